@@ -1,0 +1,1 @@
+// Holds nothing until the program carries pictures.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, then configures and builds into build/.
+# Sourced by run-editor.sh and test.sh.
+set -euo pipefail
+
+KELVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
+
+kelvo_packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
+                libbenchmark-dev xvfb xauth icoutils imagemagick)
+
+kelvo_missing_packages() {
+    local missing=()
+    for p in "${kelvo_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    echo "${missing[@]:-}"
+}
+
+kelvo_install() {
+    local missing
+    missing="$(kelvo_missing_packages)"
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Kelvo Editor needs these Debian packages: $missing" >&2
+        echo "Install them with: sudo apt-get install $missing" >&2
+        exit 1
+    fi
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+}
+
+kelvo_build() {
+    local werror="${KELVO_WERROR:-OFF}"
+    cmake -S "$KELVO_ROOT" -B "$KELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKELVO_WERROR="$werror" >/dev/null
+    cmake --build "$KELVO_BUILD" --parallel "$(nproc)"
+}
+
+kelvo_install
+kelvo_build

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvo::platform {
+
+// A plain byte file read and written by offset and length. Every failure throws FileError.
+class ByteFile {
+public:
+    virtual ~ByteFile() = default;
+    // Exactly `length` bytes from `offset`; a short file gives "Read beyond end of file".
+    virtual std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t length) = 0;
+    virtual void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    virtual std::uint64_t size() = 0;
+    // Flushes what was written; errors surface here too (a full disk, for one).
+    virtual void close() = 0;
+};
+
+// The file system as the program uses it. Paths use "/". Every failure throws FileError.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
+    // Creates the file or empties it. A symbolic link in its place is refused, not followed.
+    virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
+    // True for an existing regular file (not a folder).
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual void remove(const std::string& path) = 0;
+    // Replaces `to` if it exists.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    virtual std::string currentDirectory() = 0;
+
+    std::vector<std::uint8_t> readAll(const std::string& path);
+    void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
+};
+
+// The real file system through POSIX calls, errors mapped from their error codes.
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<ByteFile> openRead(const std::string& path) override;
+    std::unique_ptr<ByteFile> create(const std::string& path) override;
+    bool fileExists(const std::string& path) override;
+    void remove(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    std::string currentDirectory() override;
+};
+
+// Wraps another file system and fails one chosen operation, so tests can show what a
+// full disk or a refused open does (permission bits refuse nothing to root).
+// Operations are counted from 1 across opens, reads, writes, closes, removes and renames.
+class FaultyFileSystem final : public FileSystem {
+public:
+    explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+    // The n-th operation from now throws FileError(text); 0 disarms.
+    void failOperation(int n, std::string text);
+    // Every write to a path ending in `suffix` throws FileError(text).
+    void failWritesTo(std::string suffix, std::string text);
+    int operationCount() const { return count_; }
+
+    std::unique_ptr<ByteFile> openRead(const std::string& path) override;
+    std::unique_ptr<ByteFile> create(const std::string& path) override;
+    bool fileExists(const std::string& path) override;
+    void remove(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    std::string currentDirectory() override;
+
+    // Used by the wrapped files.
+    void tick(const std::string& path, bool isWrite);
+
+private:
+    FileSystem& inner_;
+    int count_ = 0;
+    int failAt_ = 0;
+    std::string failText_;
+    std::string writeSuffix_;
+    std::string writeText_;
+};
+
+}  // namespace kelvo::platform

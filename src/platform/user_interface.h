@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "raster/bitmap.h"
+#include "raster/geometry.h"
+
+namespace kelvo::platform {
+
+enum class MessageKind { Warning, Error, Information, Confirm };
+
+// "Warning", "Error", "Information" or "Confirm".
+const char* messageTitle(MessageKind kind);
+
+enum class Button : unsigned { None = 0, Yes = 1, No = 2, Ok = 4, Cancel = 8 };
+using Buttons = unsigned;
+constexpr Buttons operator|(Button a, Button b) { return unsigned(a) | unsigned(b); }
+constexpr Buttons operator|(Buttons a, Button b) { return a | unsigned(b); }
+// "Yes", "No", "OK", "Cancel".
+const char* buttonText(Button button);
+
+struct FileDialogRequest {
+    std::string title;   // empty: the system's default title
+    std::string filter;  // "Description|*.a;*.b|Other|*.c"
+    std::string fileName;  // offered at start
+};
+
+struct FontSpec {
+    std::string family = "MS Sans Serif";
+    int pixelHeight = 11;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    raster::Colour colour = raster::kBlack;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// The system clipboard, holding one bitmap with its palette.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool hasBitmap() = 0;
+    virtual std::optional<raster::Bitmap> bitmap() = 0;
+    virtual void setBitmap(const raster::Bitmap& bitmap) = 0;
+};
+
+// Draws text without smoothing, so glyphs stay crisp at icon size.
+class TextRasteriser {
+public:
+    virtual ~TextRasteriser() = default;
+    // Draws `text` with its top-left corner at `origin` on an opaque white background behind
+    // the characters, in the font's colour, cut off at the edges of `target`.
+    virtual void drawText(raster::Bitmap& target, raster::Point origin, const FontSpec& font,
+                          const std::string& text) = 0;
+};
+
+// Everything the program asks of the user and the desktop.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    // A message box of `kind` with its fixed title; returns the button pressed
+    // (Cancel, or No where there is no Cancel, when the box is closed).
+    virtual Button message(MessageKind kind, const std::string& text, Buttons buttons) = 0;
+    virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
+    // The dialog itself asks before an existing file is chosen.
+    virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<FontSpec> chooseFont(const FontSpec& current) = 0;
+    virtual Clipboard& clipboard() = 0;
+    virtual TextRasteriser& textRasteriser() = 0;
+};
+
+}  // namespace kelvo::platform

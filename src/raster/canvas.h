@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "raster/bitmap.h"
+
+namespace kelvo::raster {
+
+enum class PenMode {
+    Copy,   // the pixel becomes the pen colour
+    Not,    // the pixel becomes its bitwise complement
+    Black,  // the pixel becomes black, whatever the pen colour
+    White,  // the pixel becomes white, whatever the pen colour
+};
+
+struct Pen {
+    Colour colour = kBlack;
+    PenMode mode = PenMode::Copy;
+    int width = 1;
+};
+
+// A bitmap with the drawing state that persists between calls: the pen and the current
+// point. It records the area drawn since the last takeDirty(), so a view repaints only that.
+class Canvas {
+public:
+    Canvas() = default;
+    explicit Canvas(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+    const Bitmap& bitmap() const { return bitmap_; }
+    // Direct access marks the whole bitmap as changed.
+    Bitmap& bitmap();
+    void setBitmap(Bitmap bitmap);
+
+    Pen& pen() { return pen_; }
+    const Pen& pen() const { return pen_; }
+    Point currentPoint() const { return current_; }
+
+    void moveTo(Point p) { current_ = p; }
+    // From the current point to `p`, then `p` becomes the current point. A one-pixel pen
+    // excludes the end point; a wide pen draws round ends (a zero-length line is a dot).
+    void lineTo(Point p);
+    // One figure: every pixel it covers is drawn once, so an inverting pen drawn twice
+    // restores the picture. Leaves the current point at the last point.
+    void polyline(std::span<const Point> points);
+
+    // Pen mode applied to one pixel (clipped).
+    void plot(Point p);
+    // Colour stored as by Bitmap::setPixel (clipped).
+    void setPixel(Point p, Colour c);
+    Colour pixel(Point p) const { return bitmap_.pixel(p.x, p.y); }
+
+    Rect takeDirty();
+    void markDirty(Rect r);
+
+private:
+    Bitmap bitmap_;
+    Pen pen_;
+    Point current_;
+    Rect dirty_;
+};
+
+}  // namespace kelvo::raster
