@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+#include "raster/bitmap.h"
+
+namespace kelvo::document {
+
+// A Windows bitmap file read or written through the byte-file layer. A damaged file
+// throws raster::BmpFormatError, a file failure platform::FileError.
+raster::Bitmap loadBitmapFile(platform::FileSystem& files, const std::string& path);
+void saveBitmapFile(platform::FileSystem& files, const std::string& path,
+                    const raster::Bitmap& bitmap);
+
+}  // namespace kelvo::document

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "document/document.h"
+#include "platform/file_system.h"
+
+namespace kelvo::document {
+
+// A refusal with a message for the error box, such as a missing data file or an image
+// in a format the editor does not support.
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds a new, fully transparent document: format, palette from defpal.dat, temporary
+// bitmaps, picToUse all black and picMask all white. A missing defpal.dat throws
+// DocumentError("Cannot locate file \"defpal.dat\". Palette initial error."); file
+// failures throw platform::FileError. doc.loading stays set on failure.
+void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps, Kind kind,
+                       int detail, const std::string& fileName);
+
+enum class OpenOutcome {
+    Opened,
+    // The file holds several images; the first supported one was opened and saving
+    // will keep only that one.
+    OpenedOneOfSeveral,
+    // An animated cursor, refused without reading the file.
+    AnimatedCursor,
+};
+
+// Loads an icon or cursor. The kind comes from the extension. Checks what it reads before
+// it trusts it: an unsupported or damaged file throws DocumentError naming the file and
+// the supported formats; a missing fileform.dat throws DocumentError("Cannot locate file
+// \"fileform.dat\". Information reading error."); file failures throw platform::FileError.
+OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                         const std::string& fileName);
+
+// Writes the document to `newName` and makes it the document's file name. The file it
+// replaces is only swapped out once the new one is complete; on failure nothing of the
+// document changes (name, modified flag, temporary names) and the old file is intact.
+void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                  const std::string& newName);
+
+}  // namespace kelvo::document

@@ -1,0 +1,54 @@
+#include "document/file_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kelvo::document {
+
+namespace {
+std::size_t nameStart(const std::string& path) {
+    const std::size_t sep = path.find_last_of("/:");
+    return sep == std::string::npos ? 0 : sep + 1;
+}
+}  // namespace
+
+std::string fileNamePart(const std::string& path) { return path.substr(nameStart(path)); }
+
+std::string directoryPart(const std::string& path) { return path.substr(0, nameStart(path)); }
+
+std::string extensionOf(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart(path)) return {};
+    return path.substr(dot);
+}
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+std::string forceExtension(const std::string& name, Kind kind) {
+    const bool cursor = kind == Kind::Cursor;
+    const std::string wanted = cursor ? ".CUR" : ".ICO";
+    if (upperCase(extensionOf(name)) == wanted) return name;
+    return name + (cursor ? ".cur" : ".ico");
+}
+
+Kind kindFromExtension(const std::string& path) {
+    const std::string ext = upperCase(extensionOf(path));
+    if (ext == ".CUR") return Kind::Cursor;
+    if (ext == ".ANI") return Kind::AnimatedCursor;
+    return Kind::Icon;
+}
+
+bool sameFileName(const std::string& a, const std::string& b) {
+    return upperCase(a) == upperCase(b);
+}
+
+std::string documentCaption(Kind kind, const std::string& fileName) {
+    static const char* const kPrefixes[] = {"Icon : ", "Cursor : ", "Animated Cursor : "};
+    return kPrefixes[int(kind)] + fileNamePart(fileName);
+}
+
+}  // namespace kelvo::document

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "document/detail.h"
+
+namespace kelvo::document {
+
+// The text after the last "/" (or drive colon).
+std::string fileNamePart(const std::string& path);
+// Everything up to and including the last "/" (or drive colon); empty if none.
+std::string directoryPart(const std::string& path);
+// From the last dot after the last "/" or colon, dot included; empty if none.
+std::string extensionOf(const std::string& path);
+std::string upperCase(std::string text);
+
+// Appends ".ico" or ".cur" unless the upper-case extension already is ".ICO" or ".CUR".
+std::string forceExtension(const std::string& name, Kind kind);
+// Icon for ".ICO" and any unknown extension, cursor for ".CUR", animated cursor for ".ANI".
+Kind kindFromExtension(const std::string& path);
+
+// Whether two full paths name the same file, ignoring letter case.
+bool sameFileName(const std::string& a, const std::string& b);
+
+// "Icon : ", "Cursor : " or "Animated Cursor : " followed by the file-name part.
+std::string documentCaption(Kind kind, const std::string& fileName);
+
+}  // namespace kelvo::document

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "document/document.h"
+#include "platform/file_system.h"
+
+namespace kelvo::document {
+
+// Writes the document's colour, mask and palette-grid bitmaps to doc.temp from the bitmap
+// header template and grid pixels of fileform.dat in `homeDir`, with the given colour
+// table (64 or 1024 bytes) and pixel areas (rows bottom-up, as in the files). Needs the
+// document's format and temporary names set. File failures throw platform::FileError,
+// leaving the files as far as they were written.
+void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, const Document& doc,
+                      std::span<const std::uint8_t> colourTable,
+                      std::span<const std::uint8_t> colourRows,
+                      std::span<const std::uint8_t> maskRows);
+
+// Writes only the palette-grid bitmap again (after the colour table changed).
+void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, const Document& doc,
+                      std::span<const std::uint8_t> colourTable);
+
+// Loads picToUse and picMask from the temporary colour and mask bitmaps.
+void loadDocumentBitmaps(platform::FileSystem& files, Document& doc);
+
+}  // namespace kelvo::document
