@@ -1,0 +1,1 @@
+#include "raster/bmp_codec.h"
