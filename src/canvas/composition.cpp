@@ -11,6 +11,8 @@ void overlayText(raster::Bitmap& target, const TextOverlay& text) {
     raster::stretch(target, text.colour, raster::Rop::Or);
 }
 
+}  // namespace
+
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text) {
     target.fill(back);
@@ -19,20 +21,10 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
     if (text) overlayText(target, *text);
 }
 
-}  // namespace
-
-void composeView(raster::Bitmap& view, const document::Document& doc, raster::Colour back,
-                 const TextOverlay* text) {
-    compose(view, doc, back, text);
-}
-
-void composePreview(raster::Bitmap& preview, const document::Document& doc, raster::Colour back,
-                    const TextOverlay* text) {
-    compose(preview, doc, back, text);
-}
 
 void drawGrid(raster::Canvas& view, int imageSize, int zoom) {
     const raster::Pen saved = view.pen();
+    const raster::Point savedPoint = view.currentPoint();
     view.pen().mode = raster::PenMode::Black;
     view.pen().width = 1;
     const int last = imageSize * zoom - 1;
@@ -45,6 +37,7 @@ void drawGrid(raster::Canvas& view, int imageSize, int zoom) {
         view.lineTo({last, i * zoom});
     }
     view.pen() = saved;
+    view.moveTo(savedPoint);
 }
 
 }  // namespace kelvo::canvas

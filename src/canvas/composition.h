@@ -13,17 +13,14 @@ struct TextOverlay {
     const raster::Bitmap& colour;
 };
 
-// The view's picture without its grid: every cell is (back AND mask) OR colour, then, with
-// a text pending, AND its shape OR its colour. `view` must be viewSize square at 24 bits.
-void composeView(raster::Bitmap& view, const document::Document& doc, raster::Colour back,
-                 const TextOverlay* text);
+// The composite of the document over `back`, stretched to `target` (viewSize square for
+// the view, imageSize square for the preview, 24 bits): every cell is (back AND mask) OR
+// colour, then, with a text pending, AND its shape OR its colour. No grid.
+void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
+             const TextOverlay* text);
 
 // Black lines on the first column and row of every cell, each stopping short of its end,
-// so the view's last row and column hold none. Leaves the pen as it found it.
+// so the view's last row and column hold none. Leaves the pen and current point as found.
 void drawGrid(raster::Canvas& view, int imageSize, int zoom);
-
-// The same composite at 1:1 (imageSize square, 24 bits): what the preview shows.
-void composePreview(raster::Bitmap& preview, const document::Document& doc, raster::Colour back,
-                    const TextOverlay* text);
 
 }  // namespace kelvo::canvas
