@@ -57,7 +57,7 @@ public:
     explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
     // The n-th operation from now throws FileError(text); 0 disarms.
     void failOperation(int n, std::string text);
-    // Every write to a path ending in `suffix` throws FileError(text).
+    // Every write to a path ending in `suffix` throws FileError(text); an empty text disarms.
     void failWritesTo(std::string suffix, std::string text);
     int operationCount() const { return count_; }
 

@@ -1,0 +1,29 @@
+#include "platform/file_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace kelvo::platform {
+
+std::string fileErrorText(int errnoValue) {
+    switch (errnoValue) {
+        case ENOENT:
+        case ENOTDIR:
+            return kFileNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+        case ELOOP:  // what O_NOFOLLOW gives for a symbolic link
+            return kFileAccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return kDiskFull;
+        default:
+            return std::string("File error: ") + std::strerror(errnoValue);
+    }
+}
+
+}  // namespace kelvo::platform

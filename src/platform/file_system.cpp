@@ -1,0 +1,18 @@
+#include "platform/file_system.h"
+
+namespace kelvo::platform {
+
+std::vector<std::uint8_t> FileSystem::readAll(const std::string& path) {
+    std::unique_ptr<ByteFile> file = openRead(path);
+    std::vector<std::uint8_t> bytes = file->read(0, static_cast<std::size_t>(file->size()));
+    file->close();
+    return bytes;
+}
+
+void FileSystem::writeAll(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::unique_ptr<ByteFile> file = create(path);
+    file->write(0, bytes);
+    file->close();
+}
+
+}  // namespace kelvo::platform

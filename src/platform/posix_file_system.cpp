@@ -1,0 +1,140 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+
+namespace kelvo::platform {
+
+namespace {
+
+[[noreturn]] void throwErrno() {
+    throw FileError(fileErrorText(errno));
+}
+
+class PosixByteFile final : public ByteFile {
+  public:
+    explicit PosixByteFile(int fd) : fd_(fd) {}
+    ~PosixByteFile() override {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PosixByteFile(const PosixByteFile&) = delete;
+    PosixByteFile& operator=(const PosixByteFile&) = delete;
+
+    std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t length) override {
+        std::vector<std::uint8_t> bytes(length);
+        std::size_t done = 0;
+        while (done < length) {
+            ssize_t n = ::pread(fd_, bytes.data() + done, length - done, position(offset, done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throwErrno();
+            if (n == 0)
+                throw FileError(kReadBeyondEnd);
+            done += static_cast<std::size_t>(n);
+        }
+        return bytes;
+    }
+
+    void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            errno = 0;
+            ssize_t n =
+                ::pwrite(fd_, bytes.data() + done, bytes.size() - done, position(offset, done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throwErrno();
+            if (n == 0)
+                throw FileError(kDiskFull);
+            done += static_cast<std::size_t>(n);
+        }
+        written_ = written_ || !bytes.empty();
+    }
+
+    std::uint64_t size() override {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0)
+            throwErrno();
+        return static_cast<std::uint64_t>(info.st_size);
+    }
+
+    void close() override {
+        if (fd_ < 0)
+            return;
+        int fd = fd_;
+        fd_ = -1;
+        // Space may only run out when the data reaches the disk; other sync failures (a
+        // file system that cannot sync) say nothing about the file.
+        bool full = written_ && ::fsync(fd) != 0 && (errno == ENOSPC || errno == EDQUOT);
+        if (::close(fd) != 0 && errno != EINTR)
+            throwErrno();
+        if (full)
+            throw FileError(kDiskFull);
+    }
+
+  private:
+    static off_t position(std::uint64_t offset, std::size_t done) {
+        return static_cast<off_t>(offset + done);
+    }
+
+    int fd_;
+    bool written_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno();
+    auto file = std::make_unique<PosixByteFile>(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throwErrno();
+    if (S_ISDIR(info.st_mode))
+        throw FileError(kFileAccessDenied);
+    return file;
+}
+
+std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throwErrno();
+    return std::make_unique<PosixByteFile>(fd);
+}
+
+bool PosixFileSystem::fileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void PosixFileSystem::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0)
+        throwErrno();
+}
+
+void PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throwErrno();
+}
+
+std::string PosixFileSystem::currentDirectory() {
+    std::string buffer(256, '\0');
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            throwErrno();
+        buffer.resize(buffer.size() * 2);
+    }
+    buffer.resize(buffer.find('\0'));
+    return buffer;
+}
+
+}  // namespace kelvo::platform

@@ -1,0 +1,102 @@
+#include "platform/qt/bitmap_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kelvo::platform {
+
+namespace {
+
+using raster::Bitmap;
+using raster::Colour;
+
+QImage paletteImage(const Bitmap& bitmap) {
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (Colour c : bitmap.palette()) table.append(toQRgb(c));
+    image.setColorTable(table);
+    const std::uint8_t* row = bitmap.indices().data();
+    const auto width = static_cast<std::size_t>(bitmap.width());
+    for (int y = 0; y < bitmap.height(); ++y, row += width) {
+        std::memcpy(image.scanLine(y), row, width);
+    }
+    return image;
+}
+
+QImage trueColourImage(const Bitmap& bitmap) {
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    const Colour* source = bitmap.colours().data();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x) {
+            // 0x00BBGGRR to 0xFFRRGGBB: swap red and blue, make opaque.
+            Colour c = *source++;
+            line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+    return image;
+}
+
+int bitCountFor(qsizetype colourCount) {
+    if (colourCount <= 2)
+        return 1;
+    if (colourCount <= 16)
+        return 4;
+    return 8;
+}
+
+bool indicesInTable(const QImage& indexed) {
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* line = indexed.constScanLine(y);
+        if (std::any_of(line, line + indexed.width(),
+                        [&](uchar i) { return i >= indexed.colorCount(); })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bitmap paletteBitmap(const QImage& indexed) {
+    std::vector<Colour> palette;
+    for (QRgb c : indexed.colorTable()) palette.push_back(fromQRgb(c));
+    Bitmap bitmap(indexed.width(), indexed.height(), bitCountFor(indexed.colorCount()), palette);
+    std::uint8_t* row = bitmap.indices().data();
+    const auto width = static_cast<std::size_t>(bitmap.width());
+    for (int y = 0; y < bitmap.height(); ++y, row += width) {
+        std::memcpy(row, indexed.constScanLine(y), width);
+    }
+    return bitmap;
+}
+
+Bitmap trueColourBitmap(const QImage& image) {
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Bitmap bitmap(rgb.width(), rgb.height(), 24);
+    Colour* target = bitmap.colours().data();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) *target++ = fromQRgb(line[x]);
+    }
+    return bitmap;
+}
+
+bool isIndexed(QImage::Format format) {
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+           format == QImage::Format_MonoLSB;
+}
+
+}  // namespace
+
+QImage toQImage(const Bitmap& bitmap) {
+    return bitmap.isPalette() ? paletteImage(bitmap) : trueColourImage(bitmap);
+}
+
+Bitmap fromQImage(const QImage& image) {
+    if (isIndexed(image.format()) && image.colorCount() > 0) {
+        QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+        if (indicesInTable(indexed))
+            return paletteBitmap(indexed);
+    }
+    return trueColourBitmap(image);
+}
+
+}  // namespace kelvo::platform
