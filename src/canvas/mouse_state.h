@@ -14,6 +14,7 @@ struct MouseState {
     int endY = 0;
     bool leftDown = false;
     bool rightDown = false;
+    bool bandShown = false;  // a line's rubber band is on the view and must be removed first
 };
 
 // The cell of a view position: division truncating toward zero.

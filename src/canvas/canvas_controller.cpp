@@ -1,0 +1,53 @@
+#include "canvas/canvas_controller.h"
+
+#include <string>
+
+#include "canvas/tools.h"
+
+namespace kelvo::canvas {
+
+namespace {
+
+// Positions outside the view arrive while the mouse is captured and are used as they are.
+void locate(const ToolContext& ctx, int x, int y) {
+    const int zoom = ctx.doc.format.zoom;
+    ctx.mouse.downX = cellOf(x, zoom);
+    ctx.mouse.downY = cellOf(y, zoom);
+}
+
+void holdButton(MouseState& mouse, MouseButton button) {
+    if (button == MouseButton::Right)
+        mouse.rightDown = true;
+    if (button == MouseButton::Left)
+        mouse.leftDown = true;
+}
+
+std::string cellStatus(const MouseState& mouse) {
+    return "X = " + std::to_string(mouse.downX) + " Y = " + std::to_string(mouse.downY);
+}
+
+}  // namespace
+
+void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, int x, int y) {
+    locate(ctx_, x, y);
+    holdButton(ctx_.mouse, button);
+    ctx_.doc.modified = true;
+    pressTool(ctx_);
+    ctx_.host.updateMenuItems();
+}
+
+void CanvasController::move(bool shift, int x, int y) {
+    locate(ctx_, x, y);
+    ctx_.host.setCellStatus(cellStatus(ctx_.mouse));
+    moveTool(ctx_, shift);
+}
+
+void CanvasController::release(bool shift) {
+    releaseTool(ctx_, shift);
+    ctx_.mouse.leftDown = false;
+    ctx_.mouse.rightDown = false;
+    ctx_.host.redrawView(0);
+    ctx_.host.updateMenuItems();
+}
+
+}  // namespace kelvo::canvas

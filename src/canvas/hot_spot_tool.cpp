@@ -1,0 +1,11 @@
+#include "canvas/tool_steps.h"
+
+namespace kelvo::canvas {
+
+void setHotSpot(const ToolContext& ctx) {
+    ctx.doc.hotSpotX = ctx.mouse.downX;
+    ctx.doc.hotSpotY = ctx.mouse.downY;
+    ctx.host.updatePreview();
+}
+
+}  // namespace kelvo::canvas

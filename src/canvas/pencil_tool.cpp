@@ -1,0 +1,72 @@
+#include "canvas/cell_points.h"
+#include "canvas/held_paint.h"
+#include "canvas/tool_steps.h"
+
+namespace kelvo::canvas {
+
+namespace {
+
+using Paint = std::optional<colours::PaintValues>;
+
+void startColour(raster::Canvas& pic, raster::Point cell, const Paint& paint) {
+    pic.pen().mode = raster::PenMode::Copy;
+    pic.pen().width = 1;
+    pic.moveTo(cell);
+    if (!paint)
+        return;
+    pic.pen().colour = paint->colour;
+    pic.setPixel(cell, paint->colour);
+}
+
+// The mask pen writes white or black whatever its colour, so the stroke needs no colour.
+void startMask(raster::Canvas& mask, raster::Point cell, const Paint& paint) {
+    mask.pen().width = 1;
+    mask.moveTo(cell);
+    if (!paint)
+        return;
+    const bool transparent = paint->mask == raster::kWhite;
+    mask.pen().mode = transparent ? raster::PenMode::White : raster::PenMode::Black;
+    mask.setPixel(cell, paint->mask);
+}
+
+void startView(raster::Canvas& view, raster::Point centre, int zoom, const Paint& paint) {
+    view.pen().mode = raster::PenMode::Copy;
+    view.pen().width = zoom;
+    view.moveTo(centre);
+    if (!paint)
+        return;
+    view.pen().colour = paint->view;
+    view.lineTo(centre);
+}
+
+}  // namespace
+
+void startStroke(const ToolContext& ctx) {
+    const raster::Point cell = downCell(ctx.mouse);
+    const int zoom = ctx.doc.format.zoom;
+    const Paint paint = heldPaint(ctx);
+    startColour(ctx.doc.picToUse, cell, paint);
+    startMask(ctx.doc.picMask, cell, paint);
+    startView(ctx.view, viewCentre(cell, zoom), zoom, paint);
+}
+
+void extendStroke(const ToolContext& ctx) {
+    const raster::Point cell = downCell(ctx.mouse);
+    ctx.doc.picToUse.lineTo(cell);
+    ctx.doc.picMask.lineTo(cell);
+    ctx.view.lineTo(viewCentre(cell, ctx.doc.format.zoom));
+}
+
+// One-pixel lines stop short of their end, so the last cell is set on its own.
+void finishStroke(const ToolContext& ctx) {
+    const raster::Point cell = downCell(ctx.mouse);
+    raster::Canvas& pic = ctx.doc.picToUse;
+    pic.lineTo(cell);
+    pic.setPixel(cell, pic.pen().colour);
+    raster::Canvas& mask = ctx.doc.picMask;
+    mask.lineTo(cell);
+    const bool white = mask.pen().mode == raster::PenMode::White;
+    mask.setPixel(cell, white ? raster::kWhite : raster::kBlack);
+}
+
+}  // namespace kelvo::canvas
