@@ -7,7 +7,8 @@ namespace kelvo::canvas {
 // image, where there is no colour to pick.
 void pickColour(const ToolContext& ctx) {
     const raster::Point cell = downCell(ctx.mouse);
-    if (!ctx.doc.picToUse.bitmap().contains(cell.x, cell.y))
+    const raster::Canvas& pic = ctx.doc.picToUse;
+    if (!pic.bitmap().contains(cell.x, cell.y))
         return;
     const bool left = ctx.mouse.leftDown;
     bool& isBack = left ? ctx.paints.leftIsBack : ctx.paints.rightIsBack;
