@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <vector>
+
+#include "document/data_files.h"
+#include "document/document_io.h"
+#include "document/temp_bitmaps.h"
+
+namespace kelvo::document {
+
+namespace {
+
+PaletteBytes readDefaultPalette(platform::FileSystem& files, const std::string& path,
+                                std::uint8_t bitCount) {
+    std::unique_ptr<platform::ByteFile> file = files.openRead(path);
+    const bool full = bitCount == 8;
+    const std::vector<std::uint8_t> bytes =
+        file->read(full ? kPalette256Offset : kPalette16Offset, full ? 1024 : 64);
+    file->close();
+    PaletteBytes palette{};
+    std::copy(bytes.begin(), bytes.end(), palette.begin());
+    return palette;
+}
+
+// Builds the temporary bitmaps and loads a blank, fully transparent image from them.
+void buildBlankImage(Document& doc, platform::FileSystem& files, const std::string& homeDir) {
+    const DetailInfo& info = detailInfo(doc.format.detail);
+    // The pixel areas written are overwritten as soon as the bitmaps are loaded.
+    const std::vector<std::uint8_t> colourRows(std::size_t(info.colourRowsBytes), 0);
+    const std::vector<std::uint8_t> maskRows(std::size_t(info.maskRowsBytes), 0);
+    buildTempBitmaps(files, homeDir, doc, doc.palette, colourRows, maskRows);
+    loadDocumentBitmaps(files, doc);
+    doc.picToUse.bitmap().fill(raster::kBlack);
+    doc.picMask.bitmap().fill(raster::kWhite);
+}
+
+}  // namespace
+
+void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps, Kind kind,
+                       int detail, const std::string& fileName) {
+    doc.fileName = fileName;
+    doc.format.kind = kind;
+    doc.hotSpotX = 0;
+    doc.hotSpotY = 0;
+    doc.format.setDetail(detail);
+
+    const std::string homeDir = temps.homeDir();
+    const std::string palettePath = dataFilePath(homeDir, kDefaultPaletteFile);
+    if (!files.fileExists(palettePath))
+        throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
+    doc.palette = readDefaultPalette(files, palettePath, doc.format.bitCount);
+
+    doc.temp = temps.acquire(fileName);
+    try {
+        buildBlankImage(doc, files, homeDir);
+    } catch (...) {
+        // A document that was never built holds no temporary names.
+        temps.release(doc.temp);
+        doc.temp = {};
+        throw;
+    }
+    doc.loading = false;
+    doc.modified = false;
+}
+
+}  // namespace kelvo::document
