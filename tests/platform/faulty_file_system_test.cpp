@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "file_test_support.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+
+namespace kelvo::platform {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FaultyFileSystemTest : public TempFolderTest {
+  protected:
+    PosixFileSystem disk_;
+    FaultyFileSystem files_{disk_};
+};
+
+TEST_F(FaultyFileSystemTest, CountsEveryOperationOnFilesAndNames) {
+    files_.writeAll(path("a.bin"), Bytes{1, 2});  // create, write, close
+    EXPECT_EQ(files_.operationCount(), 3);
+    files_.readAll(path("a.bin"));  // open, read, close; size is not counted
+    EXPECT_EQ(files_.operationCount(), 6);
+    files_.rename(path("a.bin"), path("b.bin"));
+    files_.remove(path("b.bin"));
+    EXPECT_EQ(files_.operationCount(), 8);
+    files_.fileExists(path("b.bin"));
+    files_.currentDirectory();
+    EXPECT_EQ(files_.operationCount(), 8);
+}
+
+TEST_F(FaultyFileSystemTest, FailsTheChosenOperationOnce) {
+    files_.writeAll(path("a.bin"), Bytes{1, 2});
+    files_.failOperation(2, kReadBeyondEnd);
+    auto file = files_.openRead(path("a.bin"));
+    EXPECT_EQ(errorOf([&] { file->read(0, 2); }), kReadBeyondEnd);
+    EXPECT_EQ(file->read(0, 2), (Bytes{1, 2}));
+}
+
+TEST_F(FaultyFileSystemTest, ARefusedCreateMakesNoFile) {
+    files_.failOperation(1, kFileAccessDenied);
+    EXPECT_EQ(errorOf([&] { files_.create(path("new.bin")); }), kFileAccessDenied);
+    EXPECT_FALSE(disk_.fileExists(path("new.bin")));
+}
+
+TEST_F(FaultyFileSystemTest, ZeroDisarms) {
+    files_.failOperation(1, kDiskFull);
+    files_.failOperation(0, "");
+    EXPECT_NO_THROW(files_.writeAll(path("a.bin"), Bytes{1}));
+}
+
+TEST_F(FaultyFileSystemTest, FailsWritesToMatchingPathsOnly) {
+    files_.failWritesTo(".ico", kDiskFull);
+    EXPECT_EQ(errorOf([&] { files_.writeAll(path("icon.ico"), Bytes{1}); }), kDiskFull);
+    EXPECT_NO_THROW(files_.writeAll(path("icon.bmp"), Bytes{1}));
+    files_.failWritesTo(".ico", "");
+    EXPECT_NO_THROW(files_.writeAll(path("icon.ico"), Bytes{1}));
+}
+
+TEST_F(FaultyFileSystemTest, AFailedCloseIsNotRepeated) {
+    auto file = files_.create(path("a.bin"));
+    files_.failOperation(1, kDiskFull);
+    EXPECT_EQ(errorOf([&] { file->close(); }), kDiskFull);
+    EXPECT_NO_THROW(file->close());
+}
+
+}  // namespace
+}  // namespace kelvo::platform

@@ -1,0 +1,90 @@
+#include "platform/qt/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QMessageBox>
+
+#include "modal_helper.h"
+
+namespace kelvo::platform {
+namespace {
+
+QStringList buttonsInOrder(QMessageBox& box) {
+    QStringList texts;
+    QLayout* row = box.findChild<QDialogButtonBox*>()->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        if (auto* button = qobject_cast<QAbstractButton*>(row->itemAt(i)->widget())) {
+            texts.append(button->text());
+        }
+    }
+    return texts;
+}
+
+void press(QMessageBox& box, const QString& text) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text)
+            return button->click();
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    box.close();
+}
+
+struct BoxCase {
+    Buttons buttons;
+    QStringList shown;
+    QString pressed;  // empty: the box is closed
+    Button expected;
+};
+
+class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxTest, ShowsTheButtonsInOrderAndAnswersThePressedOne) {
+    const BoxCase& c = GetParam();
+    QStringList shown;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = buttonsInOrder(box);
+        if (c.pressed.isEmpty()) {
+            box.close();
+        } else {
+            press(box, c.pressed);
+        }
+    });
+    EXPECT_EQ(showMessageBox(nullptr, MessageKind::Confirm, "Save?", c.buttons), c.expected);
+    EXPECT_EQ(shown, c.shown);
+}
+
+const unsigned kYesNoCancel = Button::Yes | Button::No | Button::Cancel;
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MessageBoxTest,
+    ::testing::Values(BoxCase{kYesNoCancel, {"Yes", "No", "Cancel"}, "No", Button::No},
+                      BoxCase{kYesNoCancel, {"Yes", "No", "Cancel"}, "", Button::Cancel},
+                      BoxCase{Button::Yes | Button::No, {"Yes", "No"}, "", Button::No},
+                      BoxCase{Button::Ok | Button::Cancel, {"OK", "Cancel"}, "OK", Button::Ok},
+                      BoxCase{unsigned(Button::Ok), {"OK"}, "", Button::Ok}));
+
+TEST(MessageBox, HasTheKindsIconAndTitleAndBreaksLines) {
+    struct Case {
+        MessageKind kind;
+        QMessageBox::Icon icon;
+        QString title;
+    };
+    const Case cases[] = {{MessageKind::Warning, QMessageBox::Warning, "Warning"},
+                          {MessageKind::Error, QMessageBox::Critical, "Error"},
+                          {MessageKind::Information, QMessageBox::Information, "Information"},
+                          {MessageKind::Confirm, QMessageBox::Question, "Confirm"}};
+    for (const Case& c : cases) {
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.windowTitle(), c.title);
+            EXPECT_EQ(box.text(), "One\nTwo\nThree <b>");
+            box.close();
+        });
+        showMessageBox(nullptr, c.kind, "One\r\nTwo\n\rThree <b>", unsigned(Button::Ok));
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::platform

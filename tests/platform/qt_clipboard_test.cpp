@@ -1,0 +1,80 @@
+#include "platform/qt/qt_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/qt/bitmap_image.h"
+
+namespace kelvo::platform {
+namespace {
+
+using raster::Bitmap;
+using raster::rgb;
+
+// A 16-colour picture whose palette holds one colour twice, so only the indices tell which
+// entry a pixel uses.
+Bitmap paletteBitmap() {
+    std::vector<raster::Colour> palette(16, raster::kBlack);
+    palette[1] = rgb(200, 10, 10);
+    palette[2] = rgb(200, 10, 10);
+    palette[15] = raster::kWhite;
+    Bitmap bitmap(5, 3, 4, palette);
+    bitmap.setIndex(0, 0, 2);
+    bitmap.setIndex(4, 2, 15);
+    bitmap.setIndex(2, 1, 1);
+    return bitmap;
+}
+
+TEST(QtClipboard, APaletteBitmapComesBackWithPaletteAndIndices) {
+    QtClipboard clipboard;
+    Bitmap copied = paletteBitmap();
+    clipboard.setBitmap(copied);
+    ASSERT_TRUE(clipboard.hasBitmap());
+    std::optional<Bitmap> pasted = clipboard.bitmap();
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->bitCount(), 4);
+    EXPECT_EQ(pasted->index(0, 0), 2);
+    EXPECT_TRUE(*pasted == copied);
+}
+
+TEST(QtClipboard, ATrueColourBitmapComesBackUnchanged) {
+    QtClipboard clipboard;
+    Bitmap copied(4, 2, 24);
+    copied.setPixel(0, 0, rgb(1, 2, 3));
+    copied.setPixel(3, 1, rgb(250, 128, 7));
+    clipboard.setBitmap(copied);
+    std::optional<Bitmap> pasted = clipboard.bitmap();
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_TRUE(*pasted == copied);
+}
+
+TEST(QtClipboard, AnotherProgramsPictureBecomesTrueColour) {
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 0, 255));
+    QGuiApplication::clipboard()->setImage(picture);
+    QtClipboard clipboard;
+    std::optional<Bitmap> pasted = clipboard.bitmap();
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->bitCount(), 24);
+    EXPECT_EQ(pasted->pixel(1, 1), rgb(0, 0, 255));
+}
+
+TEST(QtClipboard, TextIsNoBitmap) {
+    QGuiApplication::clipboard()->setText("words");
+    QtClipboard clipboard;
+    EXPECT_FALSE(clipboard.hasBitmap());
+    EXPECT_EQ(clipboard.bitmap(), std::nullopt);
+}
+
+TEST(BitmapImage, IndexedImagesKeepTheSmallestDepthThatHoldsTheirTable) {
+    for (int bitCount : {1, 4, 8}) {
+        Bitmap bitmap(3, 3, bitCount, std::vector<raster::Colour>(1u << bitCount, rgb(9, 9, 9)));
+        bitmap.setIndex(1, 1, 1);
+        EXPECT_TRUE(fromQImage(toQImage(bitmap)) == bitmap) << bitCount;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::platform
