@@ -1,0 +1,252 @@
+#include "app/KelvoEdit_MainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/bottom_strip.h"
+#include "app/colour_controls.h"
+#include "app/document_windows.h"
+#include "app/file_commands.h"
+#include "app/frame_menus.h"
+#include "app/kelvoedit_about.h"
+#include "app/status_panels.h"
+#include "app/tool_bar.h"
+#include "canvas/ui/KelvoEdit_Text.h"
+#include "colours/background_colours.h"
+#include "colours/ui/back_color_combo.h"
+#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/KelvoEdit_New.h"
+
+namespace kelvo::ui {
+
+TMainForm::TMainForm(Platform platform, QStringList commandLine)
+    : platform_(platform),
+      commandLine_(std::move(commandLine)),
+      temps_(platform.files.currentDirectory()) {
+    setObjectName("MainForm");
+    setWindowTitle("Kelvo Editor (Incomplete version)");
+    resize(634, 469);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    buildLayout();
+    FormCreate();
+    newForm_ = new TNewForm(this);
+    aboutBox_ = new TAboutBox(this);
+    textForm_ = new TTextInputForm(this);
+    connectCommands();
+    UpdateMenuItems();
+}
+
+TMainForm::~TMainForm() {
+    QObject::disconnect(focusHook_);
+}
+
+void TMainForm::buildLayout() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolBar_ = new ToolBar(central);
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName("ClientArea");
+    strip_ = new BottomStrip(cursors_.cursor(5), central);
+    layout->addWidget(toolBar_);
+    layout->addWidget(mdiArea_, 1);
+    layout->addWidget(strip_);
+    setCentralWidget(central);
+    status_ = std::make_unique<StatusPanels>(statusBar());
+    documents_ = new DocumentWindows(mdiArea_, *this);
+    menus_ = new FrameMenus(this, *documents_);
+    selectionTimer_.setInterval(400);
+}
+
+void TMainForm::FormCreate() {
+    editor_.homeDir = temps_.homeDir();
+    // A change of the active window, the text window and dialogs included, refreshes
+    // the commands; so does the application becoming active again (for Paste).
+    focusHook_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateMenuItems(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            UpdateMenuItems();
+    });
+    toolBar_->backColorCombo()->setCurrentIndex(colours::kWhiteBackgroundItem);
+    editor_.backColor = raster::kWhite;
+    editor_.tool = canvas::ToolId::Pencil;
+    editor_.textActive = false;
+    editor_.firstShow = true;
+}
+
+void TMainForm::connectCommands() {
+    fileCommands_ = std::make_unique<FileCommands>(*documents_, platform_.ui, platform_.files,
+                                                   platform_.forms, *newForm_);
+    colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
+                                         [this] { RenderText(); });
+    connect(toolBar_->bNew(), &QToolButton::clicked, this, [this] { fileNew(); });
+    connect(toolBar_->bOpen(), &QToolButton::clicked, this, [this] { fileOpen(); });
+    connect(toolBar_->bSave(), &QToolButton::clicked, this, [this] {
+        if (TChildForm* active = documents_->active())
+            active->FileSaveItemClick();
+    });
+    connect(toolBar_, &ToolBar::toolClicked, this, [this] {
+        SelectTool();
+        UpdateMenuItems();
+    });
+    connect(menus_, &FrameMenus::fileNew, this, [this] { fileNew(); });
+    connect(menus_, &FrameMenus::fileOpen, this, [this] { fileOpen(); });
+    connect(menus_, &FrameMenus::fileExit, this, [this] { close(); });
+    connect(menus_, &FrameMenus::helpAbout, this, [this] { HelpAboutItemClick(); });
+    connect(documents_, &DocumentWindows::activated, this, [this](TChildForm* active) {
+        menus_->merge(active);
+        UpdateMenuItems();
+    });
+    connect(documents_, &DocumentWindows::countChanged, this, [this] { UpdateMenuItems(); });
+    connect(textForm_, &TTextInputForm::textEdited, this, [this] { RenderText(); });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainForm::FormShow() {
+    if (!editor_.firstShow)
+        return;
+    editor_.firstShow = false;
+    fileCommands_->openCommandLine(commandLine_);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        status_->setText(3, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!documents_->queryCloseAll() || !documents_->closeAll()) {
+        event->ignore();
+        return;
+    }
+    textForm_->hide();
+    event->accept();
+}
+
+void TMainForm::UpdateMenuItems() {
+    const int n = documents_->count();
+    if (n == 0) {
+        for (QToolButton* b : {toolBar_->bCopy(), toolBar_->bPaste(), toolBar_->bSave()})
+            b->setEnabled(false);
+    }
+    strip_->setDocumentControlsVisible(n > 0);
+    menus_->setWindowItemsEnabled(n > 0);
+    if (TChildForm* active = documents_->active()) {
+        active->UpdateMenuItems();
+        toolBar_->bSave()->setEnabled(active->isSaveEnabled());
+    }
+}
+
+void TMainForm::SelectTool() {
+    for (int i = 0; i <= 6; ++i) {
+        auto* button = findChild<QToolButton*>(QString("B%1").arg(i));
+        if (button && button->isChecked())
+            editor_.tool = canvas::ToolId(i);
+    }
+    TChildForm* active = documents_->active();
+    if (!active)
+        return;
+    if (editor_.tool != canvas::ToolId::Select) {
+        active->CommitSelection();
+        selectionTimer_.stop();
+    }
+    active->UpdateToolCursor();
+}
+
+void TMainForm::HelpAboutItemClick() {
+    platform_.forms.exec(*aboutBox_);
+}
+
+void TMainForm::fileNew() {
+    fileCommands_->FileNewItemClick();
+}
+void TMainForm::fileOpen() {
+    fileCommands_->FileOpenItemClick();
+}
+
+bool TMainForm::isFileOpen(const std::string& fileName) {
+    return documents_->isFileOpen(fileName);
+}
+
+std::optional<std::string> TMainForm::askSaveName(const std::string& title,
+                                                  const std::string& filter) {
+    return fileCommands_->askSaveName(title, filter);
+}
+
+QString TMainForm::statusPanel(int panel) const {
+    return status_->text(panel);
+}
+
+void TMainForm::setStatusPanel(int panel, const std::string& text) {
+    status_->setText(panel, QString::fromStdString(text));
+}
+
+void TMainForm::setHotSpotButtonEnabled(bool enabled) {
+    toolBar_->tool(6)->setEnabled(enabled);
+}
+
+bool TMainForm::hotSpotButtonDown() {
+    return toolBar_->tool(6)->isChecked();
+}
+
+void TMainForm::putSelectButtonDown() {
+    toolBar_->tool(0)->setChecked(true);
+    editor_.tool = canvas::ToolId::Select;
+}
+
+void TMainForm::setEditButtons(bool copyEnabled, bool pasteEnabled) {
+    toolBar_->bCopy()->setEnabled(copyEnabled);
+    toolBar_->bPaste()->setEnabled(pasteEnabled);
+}
+
+void TMainForm::showPaints(const colours::Paints& paints) {
+    strip_->showPaints(paints, editor_.backColor);
+}
+
+void TMainForm::showPreview(const raster::Bitmap& preview) {
+    strip_->showPreview(preview);
+}
+void TMainForm::showPaletteGrid(const raster::Bitmap& grid) {
+    strip_->showPaletteGrid(grid);
+}
+void TMainForm::showBackColourSwatch() {
+    strip_->showBackColour(editor_.backColor);
+}
+
+const canvas::TextOverlay* TMainForm::pendingText() {
+    return editor_.textActive && textOverlay_ ? &*textOverlay_ : nullptr;
+}
+
+void TMainForm::beginText() {
+    textForm_->startText();
+}
+
+void TMainForm::RenderText() {
+    TChildForm* active = documents_->active();
+    if (!active)
+        return;
+    const colours::Paints& paints = active->paints();
+    const raster::Colour paint = paints.leftIsBack ? editor_.backColor : paints.leftColor;
+    canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->font(),
+                               textForm_->text(), {editor_.textX, editor_.textY},
+                               active->document().format.imageSize, paint);
+    textOverlay_.emplace(canvas::TextOverlay{textPictures_.shape, textPictures_.colour});
+    active->RedrawView(0);
+}
+
+}  // namespace kelvo::ui

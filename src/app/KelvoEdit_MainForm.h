@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "app/cursor_table.h"
+#include "canvas/text_pictures.h"
+#include "document/temp_names.h"
+#include "document/ui/frame_services.h"
+#include "platform/qt/form_runner.h"
+
+class QMdiArea;
+
+namespace kelvo::ui {
+
+class BottomStrip;
+class ColourControls;
+class DocumentWindows;
+class FileCommands;
+class FrameMenus;
+class StatusPanels;
+class TAboutBox;
+class TChildForm;
+class TNewForm;
+class TTextInputForm;
+class ToolBar;
+
+// What the program is given to talk to the user and the disk.
+struct Platform {
+    platform::UserInterface& ui;
+    platform::FileSystem& files;
+    platform::FormRunner& forms;
+};
+
+// The frame: menus, tool bar, bottom strip and status bar around the document windows.
+// It owns the editor-wide state and the windows created at start.
+class TMainForm : public QMainWindow, public FrameServices {
+    Q_OBJECT
+  public:
+    TMainForm(Platform platform, QStringList commandLine);
+    ~TMainForm() override;
+
+    void UpdateMenuItems();
+    void SelectTool();
+    void RenderText();
+
+    DocumentWindows& documents() { return *documents_; }
+    FileCommands& fileCommands() { return *fileCommands_; }
+    ToolBar& toolBar() { return *toolBar_; }
+    TNewForm& newForm() { return *newForm_; }
+    TAboutBox& aboutBox() { return *aboutBox_; }
+    TTextInputForm& textInputForm() { return *textForm_; }
+    QString statusPanel(int panel) const;
+    QTimer& selectionTimer() { return selectionTimer_; }
+
+    // FrameServices
+    canvas::EditorState& editor() override { return editor_; }
+    platform::UserInterface& ui() override { return platform_.ui; }
+    platform::FileSystem& files() override { return platform_.files; }
+    document::TempNamePool& temps() override { return temps_; }
+    const QCursor& cursor(int number) override { return cursors_.cursor(number); }
+    void setHotSpotButtonEnabled(bool enabled) override;
+    bool hotSpotButtonDown() override;
+    void putSelectButtonDown() override;
+    void setEditButtons(bool copyEnabled, bool pasteEnabled) override;
+    void startSelectionTimer() override { selectionTimer_.start(); }
+    void updateMenuItems() override { UpdateMenuItems(); }
+    void setStatusPanel(int panel, const std::string& text) override;
+    void showPaints(const colours::Paints& paints) override;
+    void showPreview(const raster::Bitmap& preview) override;
+    void showPaletteGrid(const raster::Bitmap& grid) override;
+    void showBackColourSwatch() override;
+    const canvas::TextOverlay* pendingText() override;
+    void beginText() override;
+    void renderText() override { RenderText(); }
+    void fileNew() override;
+    void fileOpen() override;
+    void exitApplication() override { close(); }
+    bool isFileOpen(const std::string& fileName) override;
+    std::optional<std::string> askSaveName(const std::string& title,
+                                           const std::string& filter) override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void HelpAboutItemClick();
+    void buildLayout();
+    void connectCommands();
+
+    Platform platform_;
+    QStringList commandLine_;
+    canvas::EditorState editor_;
+    document::TempNamePool temps_;
+    CursorTable cursors_;
+    canvas::TextPictures textPictures_;
+    std::optional<canvas::TextOverlay> textOverlay_;
+    QTimer selectionTimer_;
+    QMetaObject::Connection focusHook_;
+
+    ToolBar* toolBar_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    BottomStrip* strip_ = nullptr;
+    std::unique_ptr<StatusPanels> status_;
+    DocumentWindows* documents_ = nullptr;
+    FrameMenus* menus_ = nullptr;
+    ColourControls* colourControls_ = nullptr;
+    std::unique_ptr<FileCommands> fileCommands_;
+
+    TNewForm* newForm_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    TTextInputForm* textForm_ = nullptr;
+};
+
+}  // namespace kelvo::ui

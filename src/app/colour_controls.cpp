@@ -1,0 +1,83 @@
+#include "app/colour_controls.h"
+
+#include "app/bottom_strip.h"
+#include "app/document_windows.h"
+#include "colours/background_colours.h"
+#include "colours/ui/back_color_combo.h"
+#include "colours/ui/palette_grid_view.h"
+#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/hints.h"
+
+namespace kelvo::ui {
+
+ColourControls::ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
+                               canvas::EditorState& editor, std::function<void()> renderText)
+    : QObject(&strip),
+      strip_(strip),
+      windows_(windows),
+      editor_(editor),
+      renderText_(std::move(renderText)) {
+    PaletteGridView* grid = strip.palImage();
+    connect(grid, &PaletteGridView::hovered, this, &ColourControls::PalImageMouseMove);
+    connect(grid, &PaletteGridView::released, this, &ColourControls::PalImageMouseUp);
+    connect(&strip, &BottomStrip::backColorPanelReleased, this,
+            &ColourControls::BackColorPanelMouseUp);
+    connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::BackColorComboChange);
+}
+
+void ColourControls::PalImageMouseMove(int x, int y) {
+    PaletteGridView* grid = strip_.palImage();
+    const auto colour = grid->colourAt(x, y);
+    if (!windows_.active() || !colour) {
+        setHint(grid, "");
+        return;
+    }
+    setHint(grid, QString("|R=%1, G=%2, B=%3")
+                      .arg(raster::redOf(*colour))
+                      .arg(raster::greenOf(*colour))
+                      .arg(raster::blueOf(*colour)));
+}
+
+void ColourControls::PalImageMouseUp(canvas::MouseButton button, int x, int y) {
+    TChildForm* document = windows_.active();
+    // A release dragged off the grid's picture names no colour and changes nothing.
+    const auto colour = strip_.palImage()->colourAt(x, y);
+    if (!document || !colour || button == canvas::MouseButton::Middle)
+        return;
+    colours::Paints& paints = document->paints();
+    if (button == canvas::MouseButton::Left) {
+        paints.leftColor = *colour;
+        paints.leftIsBack = false;
+    } else {
+        paints.rightColor = *colour;
+        paints.rightIsBack = false;
+    }
+    document->UpdatePreview();
+    if (editor_.textActive)
+        renderText_();
+}
+
+void ColourControls::BackColorPanelMouseUp(canvas::MouseButton button) {
+    TChildForm* document = windows_.active();
+    if (!document)
+        return;
+    colours::Paints& paints = document->paints();
+    if (button == canvas::MouseButton::Left) {
+        paints.leftColor = editor_.backColor;
+        paints.leftIsBack = true;
+    } else if (button == canvas::MouseButton::Right) {
+        paints.rightColor = editor_.backColor;
+        paints.rightIsBack = true;
+    }
+    document->UpdatePreview();
+}
+
+void ColourControls::BackColorComboChange(int index) {
+    if (index < 0 || index >= int(colours::kBackgroundColours.size()))
+        return;
+    editor_.backColor = colours::kBackgroundColours[std::size_t(index)].value;
+    if (TChildForm* document = windows_.active())
+        document->RedrawView(0);
+}
+
+}  // namespace kelvo::ui

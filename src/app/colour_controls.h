@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "canvas/editor_state.h"
+#include "canvas/mouse_state.h"
+
+namespace kelvo::ui {
+
+class BackColorCombo;
+class BottomStrip;
+class DocumentWindows;
+
+// The palette grid, the background swatch and the background list acting on the active
+// document's paints and on the editor's background colour.
+class ColourControls : public QObject {
+    Q_OBJECT
+  public:
+    ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
+                   canvas::EditorState& editor, std::function<void()> renderText);
+
+    void PalImageMouseMove(int x, int y);
+    void PalImageMouseUp(canvas::MouseButton button, int x, int y);
+    void BackColorPanelMouseUp(canvas::MouseButton button);
+    void BackColorComboChange(int index);
+
+  private:
+    BottomStrip& strip_;
+    DocumentWindows& windows_;
+    canvas::EditorState& editor_;
+    std::function<void()> renderText_;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,116 @@
+#include "app/document_windows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
+
+#include "document/file_names.h"
+#include "document/ui/KelvoEdit_Child.h"
+
+namespace kelvo::ui {
+
+DocumentWindows::DocumentWindows(QMdiArea* area, FrameServices& frame)
+    : QObject(area), area_(area), frame_(frame) {
+    connect(area_, &QMdiArea::subWindowActivated, this, &DocumentWindows::onSubWindowActivated);
+}
+
+TChildForm* DocumentWindows::create() {
+    auto* window = new TChildForm(frame_);
+    auto* sub =
+        area_->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    windows_.push_back(window);
+    connect(window, &TChildForm::closed, this, &DocumentWindows::onClosed);
+    // The frame of a document window is fixed: it follows the view's size.
+    connect(window, &TChildForm::viewSized, sub, [sub] {
+        sub->adjustSize();
+        sub->setFixedSize(sub->size());
+    });
+    sub->show();
+    activate(window);
+    emit countChanged();
+    return window;
+}
+
+void DocumentWindows::activate(TChildForm* window) {
+    if (QMdiSubWindow* sub = subWindowOf(window))
+        area_->setActiveSubWindow(sub);
+    onSubWindowActivated(subWindowOf(window));
+}
+
+bool DocumentWindows::isFileOpen(const std::string& fileName) const {
+    return std::any_of(windows_.rbegin(), windows_.rend(), [&](const TChildForm* w) {
+        return document::sameFileName(w->document().fileName, fileName);
+    });
+}
+
+bool DocumentWindows::queryCloseAll() {
+    const std::vector<TChildForm*> windows = windows_;
+    return std::all_of(windows.begin(), windows.end(),
+                       [](TChildForm* w) { return w->FormCloseQuery(); });
+}
+
+bool DocumentWindows::closeAll() {
+    const std::vector<TChildForm*> windows = windows_;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (QMdiSubWindow* sub = subWindowOf(*it); sub && !sub->close())
+            return false;
+    }
+    return windows_.empty();
+}
+
+void DocumentWindows::cascade() {
+    area_->cascadeSubWindows();
+}
+
+void DocumentWindows::arrangeIcons() {
+    const int height = area_->viewport()->height();
+    int left = 0;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        sub->move(left, height - sub->height());
+        left += sub->width();
+    }
+}
+
+void DocumentWindows::minimizeAll() {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (QMdiSubWindow* sub = subWindowOf(*it))
+            sub->showMinimized();
+    }
+}
+
+void DocumentWindows::onSubWindowActivated(QMdiSubWindow* sub) {
+    auto* window = sub ? qobject_cast<TChildForm*>(sub->widget()) : nullptr;
+    if (!window || window == active_)
+        return;
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        return;
+    active_ = window;
+    window->FormActivate();
+    emit activated(window);
+}
+
+void DocumentWindows::onClosed(TChildForm* window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    if (active_ == window) {
+        active_ = nullptr;
+        QMdiSubWindow* next = area_->activeSubWindow();
+        if (next && qobject_cast<TChildForm*>(next->widget()) != window)
+            onSubWindowActivated(next);
+        else if (!windows_.empty())
+            activate(windows_.back());
+    }
+    if (!active_)
+        emit activated(nullptr);
+    emit countChanged();
+}
+
+QMdiSubWindow* DocumentWindows::subWindowOf(TChildForm* window) const {
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kelvo::ui {
+
+class FrameServices;
+class TChildForm;
+
+// The frame's document windows inside its multiple-document area, in creation order.
+class DocumentWindows : public QObject {
+    Q_OBJECT
+  public:
+    DocumentWindows(QMdiArea* area, FrameServices& frame);
+
+    // A new document window, shown and active at once (still loading).
+    TChildForm* create();
+    TChildForm* active() const { return active_; }
+    const std::vector<TChildForm*>& all() const { return windows_; }
+    int count() const { return int(windows_.size()); }
+    bool isFileOpen(const std::string& fileName) const;
+    void activate(TChildForm* window);
+
+    // Asks every window in order whether it may close; false as soon as one refuses.
+    bool queryCloseAll();
+    // Closes every window from the last to the first; false if one stays open.
+    bool closeAll();
+
+    void cascade();
+    void arrangeIcons();
+    void minimizeAll();
+
+  signals:
+    // The active document window changed (null: none is open).
+    void activated(TChildForm* window);
+    void countChanged();
+
+  private:
+    void onSubWindowActivated(QMdiSubWindow* sub);
+    void onClosed(TChildForm* window);
+    QMdiSubWindow* subWindowOf(TChildForm* window) const;
+
+    QMdiArea* area_;
+    FrameServices& frame_;
+    std::vector<TChildForm*> windows_;
+    TChildForm* active_ = nullptr;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,71 @@
+#include "app/kelvoedit_about.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kelvo::ui {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place,
+              const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const char* name, const char* file, QRect place) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setPixmap(QPixmap(file));
+    return l;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle("About Kelvo Editor");
+    setFixedSize(321, 252);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(8, 8, 305, 200);
+    picture(panel, "Image2", ":/pictures/about_picture.xpm", {10, 10, 284, 175});
+    picture(panel, "Image1", ":/pictures/about_icon.xpm", {18, 18, 32, 32});
+
+    const QColor red(Qt::red);
+    const QColor navy(0, 0, 128);
+    QLabel* title = label(panel, "Label1", "Kelvo Editor", {58, 16, 180, 22}, red);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    title->setFont(bold);
+    label(panel, "Label2", "0.3", {240, 18, 50, 18}, red);
+    label(panel, "Label3", "Icons and cursors, pixel by pixel.", {58, 40, 236, 16}, navy);
+    label(panel, "Label4", "Made by the Kelvo Editor developers.", {58, 56, 236, 16}, navy);
+    auto* address = new QLineEdit("https://kelvo-editor.example.org", panel);
+    address->setObjectName("Edit1");
+    address->setReadOnly(true);
+    address->setFrame(false);
+    address->setGeometry(58, 74, 236, 18);
+    QPalette silver = address->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    address->setPalette(silver);
+
+    label(this, "Label5", "Incomplete version", {8, 220, 150, 20}, QColor(Qt::black));
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(238, 216, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "app/KelvoEdit_MainForm.h"
+#include "platform/file_system.h"
+#include "platform/qt/form_runner.h"
+#include "platform/qt/qt_user_interface.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Kelvo Editor");
+    QApplication::setApplicationDisplayName("Kelvo Editor");
+
+    kelvo::platform::PosixFileSystem files;
+    kelvo::platform::QtUserInterface ui;
+    kelvo::platform::QtFormRunner forms;
+    QStringList parameters = QApplication::arguments();
+    parameters.removeFirst();
+
+    kelvo::ui::TMainForm frame({ui, files, forms}, parameters);
+    ui.setDialogParent(&frame);
+    frame.showMaximized();
+    return QApplication::exec();
+}

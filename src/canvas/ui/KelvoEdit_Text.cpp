@@ -1,0 +1,48 @@
+#include "canvas/ui/KelvoEdit_Text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kelvo::ui {
+
+namespace {
+
+QPushButton* button(QWidget* form, const char* name, const QString& caption, QRect place) {
+    auto* b = new QPushButton(caption, form);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    return b;
+}
+
+}  // namespace
+
+TTextInputForm::TTextInputForm(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint) {
+    setObjectName("TextInputForm");
+    setWindowTitle("Text input");
+    setFixedSize(223, 100);
+    move(404, 118);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName("Edit1");
+    edit1_->setGeometry(8, 8, 145, 57);
+    button(this, "Button1", "&Style", {160, 16, 57, 41});
+    button(this, "Button2", "OK", {32, 72, 75, 25})->setDefault(true);
+    button(this, "Button3", "Cancel", {120, 72, 75, 25});
+    connect(edit1_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
+}
+
+std::string TTextInputForm::text() const {
+    return edit1_->text().toStdString();
+}
+
+void TTextInputForm::startText() {
+    edit1_->clear();
+    show();
+    activateWindow();
+    edit1_->setFocus();
+}
+
+}  // namespace kelvo::ui

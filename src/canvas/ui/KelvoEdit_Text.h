@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/user_interface.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace kelvo::ui {
+
+// "Text input": the small tool window where a pending text is typed.
+class TTextInputForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TTextInputForm(QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return edit1_; }
+    std::string text() const;
+    const platform::FontSpec& font() const { return font_; }
+    // Empties the edit box and shows the window with the focus in the edit box.
+    void startText();
+
+  signals:
+    // The text changed: the pending text must be drawn again.
+    void textEdited();
+
+  private:
+    QLineEdit* edit1_ = nullptr;
+    platform::FontSpec font_;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "canvas/canvas_controller.h"
+#include "raster/canvas.h"
+
+namespace kelvo::ui {
+
+// The zoomed editing view: shows its picture at 1:1 and hands mouse events, in view pixels,
+// to the canvas controller. Qt keeps the mouse grabbed for the view while any button is
+// held, so moves and the release arrive from outside it too, for either button.
+class ViewWidget : public QWidget {
+    Q_OBJECT
+  public:
+    ViewWidget(raster::Canvas& picture, QWidget* parent);
+
+    void setController(canvas::CanvasController* controller) { controller_ = controller; }
+    // Repaints what changed in the picture since the last refresh.
+    void refresh();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    raster::Canvas& picture_;
+    canvas::CanvasController* controller_ = nullptr;
+    QImage shown_;
+};
+
+}  // namespace kelvo::ui

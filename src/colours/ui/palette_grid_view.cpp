@@ -1,0 +1,31 @@
+#include "colours/ui/palette_grid_view.h"
+
+#include <QMouseEvent>
+
+#include "canvas/ui/mouse_buttons.h"
+
+namespace kelvo::ui {
+
+PaletteGridView::PaletteGridView(QWidget* parent) : PictureView(parent) {
+    setObjectName("PalImage");
+    setMouseTracking(true);
+}
+
+std::optional<raster::Colour> PaletteGridView::colourAt(int x, int y) const {
+    if (!picture().contains(x, y))
+        return std::nullopt;
+    return picture().pixel(x, y);
+}
+
+void PaletteGridView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    emit hovered(p.x(), p.y());
+}
+
+void PaletteGridView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (const auto button = mouseButtonOf(event->button()))
+        emit released(*button, p.x(), p.y());
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,301 @@
+#include "document/ui/KelvoEdit_Child.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "canvas/composition.h"
+#include "canvas/ui/view_widget.h"
+#include "document/bitmap_files.h"
+#include "document/document_io.h"
+#include "document/file_names.h"
+#include "document/ui/error_box.h"
+#include "document/ui/hints.h"
+#include "document/ui/tool_cursors.h"
+
+namespace kelvo::ui {
+
+using platform::Button;
+using platform::MessageKind;
+
+TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
+    : QWidget(parent),
+      frame_(frame),
+      controller_({doc_, view_, paints_, mouse_, frame.editor(), *this}) {
+    setWindowTitle("MDI Child");
+    QFont font("System");
+    font.setPixelSize(13);
+    setFont(font);
+
+    image1_ = new ViewWidget(view_, this);
+    image1_->setObjectName("Image1");
+    image1_->setController(&controller_);
+    selectionImage_ = new QWidget(this);
+    selectionImage_->setObjectName("SelectionImage");
+    selectionImage_->setCursor(frame_.cursor(6));
+    setHint(selectionImage_, "|Grasp selection to move it.");
+    selectionImage_->hide();
+    buildMenus();
+
+    // FormCreate: the left button paints black, the right one transparent.
+    paints_.leftColor = raster::kBlack;
+    paints_.rightColor = frame_.editor().backColor;
+    paints_.leftIsBack = false;
+    paints_.rightIsBack = true;
+    image1_->setEnabled(false);
+    doc_.loading = true;
+}
+
+TChildForm::~TChildForm() = default;
+
+void TChildForm::buildMenus() {
+    file1_ = new QMenu("&File", this);
+    setHint(file1_->menuAction(), "File related commands");
+    const auto item = [](QMenu* menu, const char* caption, const char* hint) {
+        QAction* action = menu->addAction(caption);
+        if (*hint)
+            setHint(action, hint);
+        return action;
+    };
+    connect(item(file1_, "&New", "New icon or cursor"), &QAction::triggered, this,
+            [this] { frame_.fileNew(); });
+    connect(item(file1_, "&Open", "Open an existing file"), &QAction::triggered, this,
+            [this] { frame_.fileOpen(); });
+    connect(item(file1_, "&Close", "Close current window"), &QAction::triggered, this,
+            [this] { parentWidget() ? parentWidget()->close() : close(); });
+    fileSaveItem_ = item(file1_, "&Save", "Save current window");
+    connect(fileSaveItem_, &QAction::triggered, this, [this] { FileSaveItemClick(); });
+    connect(item(file1_, "Save &As...", "Save current windows as..."), &QAction::triggered, this,
+            [this] { FileSaveAsItemClick(); });
+    file1_->addSeparator();
+    file1_->addMenu("&Import")->addAction("BMP");
+    file1_->addMenu("&Export")->addAction("BMP");
+    file1_->addSeparator();
+    connect(item(file1_, "E&xit", "Exit the application"), &QAction::triggered, this,
+            [this] { frame_.exitApplication(); });
+
+    edit1_ = new QMenu("&Edit", this);
+    deleteItem_ = item(edit1_, "&Delete", "");
+    cutItem_ = item(edit1_, "Cu&t", "");
+    copyItem_ = item(edit1_, "&Copy", "Copy to clipboard");
+    pasteItem_ = item(edit1_, "&Paste", "Paste from clipboard");
+}
+
+void TChildForm::sizeView() {
+    const int size = doc_.format.viewSize;
+    view_.setBitmap(raster::Bitmap(size, size, 24));
+    image1_->setGeometry(0, 0, size, size);
+    setFixedSize(size, size);
+    emit viewSized();
+}
+
+void TChildForm::finishLoading() {
+    sizeView();
+    frame_.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
+    image1_->setEnabled(true);
+    selection_.hasSelection = false;
+    doc_.modified = false;
+    doc_.loading = false;
+    RedrawView(0);
+}
+
+void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& fileName) {
+    setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
+    const bool built = reportingErrors(frame_.ui(), [&] {
+        document::createNewDocument(doc_, frame_.files(), frame_.temps(), kind, detail, fileName);
+    });
+    if (built)
+        finishLoading();
+}
+
+void TChildForm::OpenFile(const std::string& fileName) {
+    const document::Kind kind = document::kindFromExtension(fileName);
+    setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
+    document::OpenOutcome outcome{};
+    const bool built = reportingErrors(frame_.ui(), [&] {
+        outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
+    });
+    if (!built)
+        return;
+    if (outcome == document::OpenOutcome::AnimatedCursor) {
+        image1_->hide();
+        setFixedSize(200, 100);
+        emit viewSized();
+        frame_.ui().message(MessageKind::Information, "Function not available in this version",
+                            unsigned(Button::Ok));
+        parentWidget() ? parentWidget()->close() : close();
+        return;
+    }
+    if (outcome == document::OpenOutcome::OpenedOneOfSeveral) {
+        frame_.ui().message(MessageKind::Information,
+                            document::fileNamePart(fileName) +
+                                " holds several images; the editor opened its " +
+                                document::formatDescription(doc_.format.detail) +
+                                " image.\r\nSaving keeps only that image.",
+                            unsigned(Button::Ok));
+    }
+    finishLoading();
+}
+
+bool TChildForm::SaveFile(const std::string& newName) {
+    // What the user sees is what is saved: a floating selection goes into the image first.
+    CommitSelection();
+    const bool saved = reportingErrors(frame_.ui(), [&] {
+        document::saveDocument(doc_, frame_.files(), frame_.temps(), newName);
+    });
+    if (saved)
+        setWindowTitle(
+            QString::fromStdString(document::documentCaption(doc_.format.kind, newName)));
+    return saved;
+}
+
+void TChildForm::FileSaveItemClick() {
+    SaveFile(doc_.fileName);
+    RedrawView(0);
+}
+
+void TChildForm::FileSaveAsItemClick() {
+    const bool cursor = doc_.format.kind == document::Kind::Cursor;
+    const auto chosen = frame_.askSaveName(cursor ? "Save this CURSOR as" : "Save this ICON as",
+                                           cursor ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
+    if (!chosen)
+        return;
+    const std::string name = document::forceExtension(*chosen, doc_.format.kind);
+    if (frame_.files().fileExists(name) &&
+        frame_.ui().message(MessageKind::Warning,
+                            name + "\r\nThis file already exists.\r\n\r\nReplace existing file?",
+                            Button::Yes | Button::No) == Button::No)
+        return;
+    if (frame_.isFileOpen(name)) {
+        frame_.ui().message(MessageKind::Error, name + "\r\nFile already open.",
+                            unsigned(Button::Ok));
+        return;
+    }
+    SaveFile(name);
+}
+
+void TChildForm::FormActivate() {
+    mouse_.leftDown = mouse_.rightDown = false;
+    canvas::EditorState& editor = frame_.editor();
+    if (selection_.hasSelection) {
+        if (editor.tool != canvas::ToolId::Select)
+            CommitSelection();
+        else
+            frame_.startSelectionTimer();
+    }
+    if (doc_.format.kind == document::Kind::Cursor) {
+        frame_.setHotSpotButtonEnabled(true);
+    } else {
+        if (frame_.hotSpotButtonDown())
+            frame_.putSelectButtonDown();
+        frame_.setHotSpotButtonEnabled(false);
+    }
+    UpdateMenuItems();
+    UpdateToolCursor();
+    if (editor.textActive)
+        frame_.renderText();
+    else
+        RedrawView(0);
+}
+
+bool TChildForm::isSaveEnabled() const {
+    return fileSaveItem_->isEnabled();
+}
+
+void TChildForm::UpdateMenuItems() {
+    fileSaveItem_->setEnabled(doc_.modified);
+    for (QAction* action : {deleteItem_, cutItem_, copyItem_})
+        action->setEnabled(selection_.hasSelection);
+    pasteItem_->setEnabled(frame_.ui().clipboard().hasBitmap());
+    frame_.setEditButtons(copyItem_->isEnabled(), pasteItem_->isEnabled());
+}
+
+void TChildForm::UpdateToolCursor() {
+    const ToolLook look = toolLook(frame_.editor().tool);
+    image1_->setCursor(look.cursorNumber ? frame_.cursor(look.cursorNumber) : QCursor(look.shape));
+    setHint(image1_, look.hint);
+    selectionImage_->setVisible(selection_.hasSelection);
+    RedrawView(0);
+}
+
+void TChildForm::CommitSelection() {
+    RedrawView(0);
+}
+
+void TChildForm::setViewHint(const std::string& hint) {
+    setHint(image1_, QString::fromStdString(hint));
+}
+
+void TChildForm::RedrawView(int flag) {
+    if (doc_.loading)
+        return;
+    canvas::compose(view_.bitmap(), doc_, frame_.editor().backColor, frame_.pendingText());
+    if (flag == 0)
+        UpdatePreview();
+    canvas::drawGrid(view_, doc_.format.imageSize, doc_.format.zoom);
+    image1_->refresh();
+}
+
+void TChildForm::UpdatePreview() {
+    const document::Format& format = doc_.format;
+    frame_.setStatusPanel(0, document::formatLabel(format.detail));
+    frame_.setStatusPanel(2, format.kind == document::Kind::Cursor
+                                 ? "Hot spot (" + std::to_string(doc_.hotSpotX) + ", " +
+                                       std::to_string(doc_.hotSpotY) + ")"
+                                 : std::string());
+    frame_.showPaints(paints_);
+    // Composed at 1:1 from the bitmaps, so the preview never shows the view's grid.
+    raster::Bitmap preview(format.imageSize, format.imageSize, 24);
+    canvas::compose(preview, doc_, frame_.editor().backColor, frame_.pendingText());
+    frame_.showPreview(preview);
+    reportingErrors(frame_.ui(), [&] {
+        frame_.showPaletteGrid(document::loadBitmapFile(frame_.files(), doc_.temp.palette));
+        frame_.showBackColourSwatch();
+    });
+}
+
+void TChildForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery() || !FormClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed(this);
+}
+
+bool TChildForm::FormCloseQuery() {
+    if (!doc_.modified)
+        return true;
+    const Button answer = frame_.ui().message(
+        MessageKind::Confirm,
+        "Do you want to save change of \"" + document::fileNamePart(doc_.fileName) + "\"?",
+        Button::Yes | Button::No | Button::Cancel);
+    if (answer == Button::Yes) {
+        // A save that fails keeps the window open with its document.
+        if (!SaveFile(doc_.fileName))
+            return false;
+        RedrawView(0);
+        doc_.modified = false;
+        return true;
+    }
+    if (answer == Button::No) {
+        doc_.modified = false;
+        return true;
+    }
+    return false;
+}
+
+bool TChildForm::FormClose() {
+    platform::FileSystem& files = frame_.files();
+    for (const std::string* name : {&doc_.temp.body, &doc_.temp.mask, &doc_.temp.palette}) {
+        if (name->empty() || !files.fileExists(*name))
+            continue;
+        if (!reportingErrors(frame_.ui(), [&] { files.remove(*name); }))
+            return false;
+    }
+    frame_.temps().release(doc_.temp);
+    doc_.temp = {};
+    return true;
+}
+
+}  // namespace kelvo::ui

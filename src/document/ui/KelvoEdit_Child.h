@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "canvas/canvas_controller.h"
+#include "canvas/mouse_state.h"
+#include "colours/paints.h"
+#include "document/document.h"
+#include "document/ui/frame_services.h"
+#include "raster/canvas.h"
+
+class QAction;
+class QMenu;
+
+namespace kelvo::ui {
+
+class ViewWidget;
+
+// A floating selection's state; the selection tools fill it.
+struct SelectionState {
+    bool hasSelection = false;
+};
+
+// One open document: a child window of the frame showing the image enlarged with its grid.
+class TChildForm : public QWidget, private canvas::ToolHost {
+    Q_OBJECT
+  public:
+    explicit TChildForm(FrameServices& frame, QWidget* parent = nullptr);
+    ~TChildForm() override;
+
+    void CreateNew(document::Kind kind, int detail, const std::string& fileName);
+    // An animated cursor is refused and the window closes itself.
+    void OpenFile(const std::string& fileName);
+    bool SaveFile(const std::string& newName);
+
+    void FormActivate();
+    // The close question; true if the window may close.
+    bool FormCloseQuery();
+
+    void RedrawView(int flag);
+    void UpdatePreview();
+    void UpdateMenuItems();
+    void UpdateToolCursor();
+    void CommitSelection();
+
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+
+    const document::Document& document() const { return doc_; }
+    document::Document& document() { return doc_; }
+    colours::Paints& paints() { return paints_; }
+    const canvas::MouseState& mouse() const { return mouse_; }
+    const raster::Canvas& view() const { return view_; }
+    const SelectionState& selection() const { return selection_; }
+    bool isSaveEnabled() const;
+    QMenu* fileMenu() const { return file1_; }
+    QMenu* editMenu() const { return edit1_; }
+    ViewWidget* viewWidget() const { return image1_; }
+
+  signals:
+    void closed(TChildForm* form);
+    // The client area changed size: the window's frame follows.
+    void viewSized();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void finishLoading();
+    void sizeView();
+    // Deletes the temporary bitmaps; false if one could not be deleted.
+    bool FormClose();
+
+    // ToolHost
+    void commitSelection() override { CommitSelection(); }
+    void redrawView(int flag) override { RedrawView(flag); }
+    void updatePreview() override { UpdatePreview(); }
+    void updateMenuItems() override { frame_.updateMenuItems(); }
+    void setViewHint(const std::string& hint) override;
+    void setCellStatus(const std::string& text) override { frame_.setStatusPanel(1, text); }
+    void beginText() override { frame_.beginText(); }
+    void renderText() override { frame_.renderText(); }
+
+    FrameServices& frame_;
+    document::Document doc_;
+    colours::Paints paints_;
+    canvas::MouseState mouse_;
+    SelectionState selection_;
+    raster::Canvas view_;
+    canvas::CanvasController controller_;
+
+    ViewWidget* image1_ = nullptr;
+    QWidget* selectionImage_ = nullptr;
+    QMenu* file1_ = nullptr;
+    QMenu* edit1_ = nullptr;
+    QAction* fileSaveItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
+    QAction* cutItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    QAction* pasteItem_ = nullptr;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+
+#include "document/document_io.h"
+#include "platform/file_error.h"
+#include "platform/user_interface.h"
+#include "raster/bmp_codec.h"
+
+namespace kelvo::ui {
+
+// Runs a command; a file error or a refused file stops it and is shown in the error box,
+// as the run time's error would be. Returns whether the command ran to its end.
+template <typename Command>
+bool reportingErrors(platform::UserInterface& ui, Command&& command) {
+    try {
+        command();
+        return true;
+    } catch (const platform::FileError& e) {
+        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+    } catch (const document::DocumentError& e) {
+        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+    } catch (const raster::BmpFormatError& e) {
+        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+    }
+    return false;
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "canvas/composition.h"
+#include "canvas/editor_state.h"
+#include "colours/paints.h"
+#include "document/temp_names.h"
+#include "platform/file_system.h"
+#include "platform/user_interface.h"
+#include "raster/bitmap.h"
+
+class QCursor;
+
+namespace kelvo::ui {
+
+// What a document window may ask of the frame that holds it. The frame implements it; the
+// document window never sees the frame's widgets.
+class FrameServices {
+  public:
+    virtual ~FrameServices() = default;
+
+    virtual canvas::EditorState& editor() = 0;
+    virtual platform::UserInterface& ui() = 0;
+    virtual platform::FileSystem& files() = 0;
+    virtual document::TempNamePool& temps() = 0;
+    // A custom pointer from the program's table: 3 pencil, 5 eyedropper, 6 hand.
+    virtual const QCursor& cursor(int number) = 0;
+
+    // The tool bar.
+    virtual void setHotSpotButtonEnabled(bool enabled) = 0;
+    virtual bool hotSpotButtonDown() = 0;
+    // Puts the select button down and makes the select tool current.
+    virtual void putSelectButtonDown() = 0;
+    virtual void setEditButtons(bool copyEnabled, bool pasteEnabled) = 0;
+    virtual void startSelectionTimer() = 0;
+    virtual void updateMenuItems() = 0;
+
+    // The status bar and the bottom strip.
+    virtual void setStatusPanel(int panel, const std::string& text) = 0;
+    virtual void showPaints(const colours::Paints& paints) = 0;
+    virtual void showPreview(const raster::Bitmap& preview) = 0;
+    virtual void showPaletteGrid(const raster::Bitmap& grid) = 0;
+    virtual void showBackColourSwatch() = 0;
+
+    // The pending text's work pictures while a text is pending, else null.
+    virtual const canvas::TextOverlay* pendingText() = 0;
+    virtual void beginText() = 0;
+    virtual void renderText() = 0;
+
+    // Commands of the frame that the document window's menu forwards to.
+    virtual void fileNew() = 0;
+    virtual void fileOpen() = 0;
+    virtual void exitApplication() = 0;
+    // Whether an open document has this file name (full path, ignoring letter case).
+    virtual bool isFileOpen(const std::string& fileName) = 0;
+    // Save As: asks for a name with the frame's save dialog.
+    virtual std::optional<std::string> askSaveName(const std::string& title,
+                                                   const std::string& filter) = 0;
+};
+
+}  // namespace kelvo::ui

@@ -1,0 +1,81 @@
+#include "frame_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <cstdlib>
+
+#include "document/ui/KelvoEdit_New.h"
+
+namespace kelvo::testing {
+
+namespace fs = std::filesystem;
+
+FrameTest::FrameTest() : previousDirectory_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "kelvo-frame-XXXXXX").string();
+    home_ = mkdtemp(pattern.data());
+    for (const char* name : {"defpal.dat", "fileform.dat"})
+        fs::copy_file(fs::path(KELVO_RUN_DIR) / name, home_ / name);
+    fs::current_path(home_);
+}
+
+FrameTest::~FrameTest() {
+    if (frame) {
+        frame->hide();
+        frame.reset();
+    }
+    settle();
+    fs::current_path(previousDirectory_);
+    fs::remove_all(home_);
+}
+
+void FrameTest::start(const QStringList& commandLine) {
+    frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms}, commandLine);
+    frame->show();
+    settle();
+}
+
+ui::TChildForm* FrameTest::newDocument(int kind, int detail, const std::string& name) {
+    ui.answerForm([kind, detail](QDialog& dialog) {
+        auto& form = static_cast<ui::TNewForm&>(dialog);
+        form.setKind(kind);
+        form.setDetail(detail);
+        return int(QDialog::Accepted);
+    });
+    ui.answerSave(name);
+    frame->fileNew();
+    settle();
+    return active();
+}
+
+ui::TChildForm* FrameTest::openDocument(const std::string& name) {
+    ui.answerOpen(name);
+    frame->fileOpen();
+    settle();
+    return active();
+}
+
+void FrameTest::touch(ui::TChildForm* window) {
+    window->document().modified = true;
+    frame->UpdateMenuItems();
+}
+
+std::string FrameTest::home(const std::string& name) const {
+    return name.empty() ? home_.string() : (home_ / name).string();
+}
+
+QToolButton* FrameTest::button(const char* name) const {
+    return frame->findChild<QToolButton*>(name);
+}
+
+QWidget* FrameTest::widget(const char* name) const {
+    return frame->findChild<QWidget*>(name);
+}
+
+void FrameTest::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace kelvo::testing

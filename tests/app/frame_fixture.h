@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "app/KelvoEdit_MainForm.h"
+#include "app/document_windows.h"
+#include "document/ui/KelvoEdit_Child.h"
+#include "platform/file_system.h"
+#include "platform/testing/scripted_form_runner.h"
+#include "platform/testing/scripted_user_interface.h"
+
+namespace kelvo::testing {
+
+// A frame started in a fresh start-up directory holding the data files, with every question
+// to the user answered from a script.
+class FrameTest : public ::testing::Test {
+  protected:
+    FrameTest();
+    ~FrameTest() override;
+
+    void start(const QStringList& commandLine = {});
+    // File New through the New dialog and the save dialog.
+    ui::TChildForm* newDocument(int kind, int detail, const std::string& name);
+    // File Open through the open dialog.
+    ui::TChildForm* openDocument(const std::string& name);
+    // Marks a document modified as a press on its view would.
+    void touch(ui::TChildForm* window);
+
+    std::string home(const std::string& name = {}) const;
+    std::filesystem::path homePath() const { return home_; }
+    QToolButton* button(const char* name) const;
+    QWidget* widget(const char* name) const;
+    ui::TChildForm* active() const { return frame->documents().active(); }
+    int documentCount() const { return frame->documents().count(); }
+    // Lets deferred deletions and queued events run.
+    static void settle();
+
+    std::filesystem::path home_;
+    std::filesystem::path previousDirectory_;
+    platform::PosixFileSystem files;
+    platform::ScriptedUserInterface ui;
+    platform::ScriptedFormRunner forms{ui};
+    std::unique_ptr<ui::TMainForm> frame;
+};
+
+}  // namespace kelvo::testing

@@ -1,0 +1,179 @@
+#include <QMenuBar>
+#include <fstream>
+
+#include "canvas/ui/picture_view.h"
+#include "colours/ui/palette_grid_view.h"
+#include "document/ui/KelvoEdit_New.h"
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Button;
+using platform::MessageKind;
+using platform::Question;
+
+struct NewCase {
+    int kind;
+    int detail;
+    const char* name;
+    std::uintmax_t bodySize, maskSize, paletteSize;
+    const char* format;
+    int previewAt;
+    int gridHeight;
+};
+
+class NewDocumentTest : public FrameTest, public ::testing::WithParamInterface<NewCase> {};
+
+TEST_P(NewDocumentTest, BuildsATransparentDocumentWithItsTemporaryBitmaps) {
+    const NewCase& c = GetParam();
+    start();
+    ui::TChildForm* doc = newDocument(c.kind, c.detail, home(c.name));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+    EXPECT_EQ(ui.questions()[1].title, c.kind ? "Enter new CURSOR name" : "Enter new ICON name");
+    EXPECT_EQ(ui.questions()[1].request.filter,
+              c.kind ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
+    EXPECT_EQ(doc->windowTitle().toStdString(),
+              std::string(c.kind ? "Cursor : " : "Icon : ") + c.name);
+
+    EXPECT_EQ(fs::file_size(home(std::string("temp body") + c.name + ".bmp")), c.bodySize);
+    EXPECT_EQ(fs::file_size(home(std::string("temp mask") + c.name + ".bmp")), c.maskSize);
+    EXPECT_EQ(fs::file_size(home(std::string("temp palt") + c.name + ".bmp")), c.paletteSize);
+    EXPECT_FALSE(fs::exists(home(c.name)));
+
+    const document::Document& d = doc->document();
+    EXPECT_FALSE(d.loading);
+    EXPECT_FALSE(d.modified);
+    for (int y = 0; y < d.format.imageSize; ++y)
+        for (int x = 0; x < d.format.imageSize; ++x) {
+            ASSERT_EQ(d.picToUse.pixel({x, y}), raster::kBlack);
+            ASSERT_EQ(d.picMask.pixel({x, y}), raster::kWhite);
+        }
+
+    EXPECT_EQ(frame->statusPanel(0).toStdString(), c.format);
+    EXPECT_EQ(frame->statusPanel(2), c.kind ? "Hot spot (0, 0)" : "");
+    EXPECT_EQ(button("B6")->isEnabled(), c.kind == 1);
+    QWidget* preview = widget("Preview");
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->geometry(),
+              QRect(c.previewAt, c.previewAt, d.format.imageSize, d.format.imageSize));
+    auto* grid = frame->findChild<ui::PaletteGridView*>("PalImage");
+    EXPECT_EQ(grid->size(), QSize(192, c.gridHeight));
+    EXPECT_EQ(doc->viewWidget()->size(), QSize(d.format.viewSize, d.format.viewSize));
+    EXPECT_FALSE(button("BSave")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormat, NewDocumentTest,
+    ::testing::Values(NewCase{0, 0, "a.ico", 630, 190, 4726, "32x32 (16c)", 18, 48},
+                      NewCase{1, 1, "b.cur", 2102, 190, 37942, "32x32 (256c)", 18, 192},
+                      NewCase{0, 2, "c.ico", 3382, 446, 37942, "48x48 (256c)", 10, 192},
+                      NewCase{1, 2, "d.cur", 3382, 446, 37942, "48x48 (256c)", 10, 192}));
+
+using FileNewTest = FrameTest;
+
+TEST_F(FileNewTest, ForcesTheExtensionOfTheKind) {
+    const struct {
+        int kind;
+        const char* typed;
+        const char* made;
+    } cases[] = {{0, "smile", "smile.ico"},
+                 {0, "smile.Ico", "smile.Ico"},
+                 {0, "smile.bmp", "smile.bmp.ico"},
+                 {1, "arrow", "arrow.cur"},
+                 {1, "arrow.ico", "arrow.ico.cur"}};
+    start();
+    for (const auto& c : cases) {
+        ui::TChildForm* doc = newDocument(c.kind, 0, home(c.typed));
+        EXPECT_EQ(doc->document().fileName, home(c.made)) << c.typed;
+    }
+}
+
+TEST_F(FileNewTest, TheDialogKeepsTheChoicesMadeBefore) {
+    start();
+    newDocument(1, 0, home("x.cur"));
+    ui.answerForm([](QDialog& dialog) {
+        auto& form = static_cast<ui::TNewForm&>(dialog);
+        EXPECT_EQ(form.kind(), 1);
+        EXPECT_EQ(form.detail(), 0);
+        return int(QDialog::Rejected);
+    });
+    frame->fileNew();
+    EXPECT_EQ(documentCount(), 1);
+}
+
+TEST_F(FileNewTest, AnExistingFileIsReplacedOnlyIfTheUserSaysSo) {
+    start();
+    const std::string name = home("old.ico");
+    { std::ofstream(name) << "keep me"; }
+    ui.answerMessage(Button::No);
+    newDocument(0, 0, name);
+    EXPECT_EQ(documentCount(), 0);
+    const Question& warning = ui.lastQuestion();
+    EXPECT_EQ(warning.kind, MessageKind::Warning);
+    EXPECT_EQ(warning.title, "Warning");
+    EXPECT_EQ(warning.text, name + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
+    EXPECT_EQ(warning.buttons, Button::Yes | Button::No);
+
+    ui.answerMessage(Button::Yes);
+    ui::TChildForm* doc = newDocument(0, 0, name);
+    ASSERT_EQ(documentCount(), 1);
+    doc->parentWidget()->close();
+    settle();
+    EXPECT_EQ(documentCount(), 0);
+    std::ifstream in(name);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "keep me");
+}
+
+TEST_F(FileNewTest, TheNameOfAnOpenDocumentIsRefused) {
+    start();
+    newDocument(0, 0, home("same.ico"));
+    newDocument(0, 0, home("SAME.ICO"));
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, home("SAME.ICO") + "\r\nFile already open.");
+    EXPECT_EQ(ui.lastQuestion().buttons, unsigned(Button::Ok));
+}
+
+TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {
+    start();
+    ui.answerForm([](QDialog&) { return int(QDialog::Rejected); });
+    frame->fileNew();
+    ui.answerSave(std::nullopt);
+    newDocument(0, 0, "");
+    EXPECT_EQ(documentCount(), 0);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+TEST_F(FileNewTest, AMissingDefaultPaletteLeavesAnInertWindow) {
+    fs::remove(home("defpal.dat"));
+    start();
+    ui.answerMessage(Button::Ok);
+    ui::TChildForm* doc = newDocument(0, 1, home("p.ico"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, "Cannot locate file \"defpal.dat\". Palette initial error.");
+    EXPECT_TRUE(doc->document().loading);
+    EXPECT_FALSE(doc->viewWidget()->isEnabled());
+    EXPECT_EQ(doc->windowTitle(), "Icon : p.ico");
+    doc->parentWidget()->close();
+    settle();
+    EXPECT_EQ(documentCount(), 0);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+TEST_F(FileNewTest, TheDocumentMenusTakeThePlaceOfTheFramesFileMenu) {
+    start();
+    newDocument(0, 0, home("m.ico"));
+    QStringList titles;
+    for (QAction* action : frame->menuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Window", "&Help"}));
+    EXPECT_EQ(frame->menuBar()->actions()[0]->menu(), active()->fileMenu());
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,113 @@
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+
+#include "app/kelvoedit_about.h"
+#include "canvas/ui/KelvoEdit_Text.h"
+#include "document/ui/KelvoEdit_New.h"
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using StartupTest = FrameTest;
+
+QStringList menuTitles(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* action : bar->actions()) titles << action->text();
+    return titles;
+}
+
+TEST_F(StartupTest, StartsWithThePencilWhiteBackgroundAndNothingToActOn) {
+    start();
+    EXPECT_EQ(frame->windowTitle(), "Kelvo Editor (Incomplete version)");
+    const canvas::EditorState& editor = frame->editor();
+    EXPECT_EQ(editor.homeDir, home());
+    EXPECT_EQ(editor.tool, canvas::ToolId::Pencil);
+    EXPECT_EQ(editor.backColor, raster::kWhite);
+    EXPECT_FALSE(editor.textActive);
+    EXPECT_FALSE(editor.firstShow);
+
+    EXPECT_TRUE(button("B3")->isChecked());
+    EXPECT_FALSE(button("B4")->isEnabled());
+    EXPECT_TRUE(button("B6")->isEnabled());
+    for (const char* name : {"BSave", "BCopy", "BPaste"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    for (const char* name : {"BNew", "BOpen"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    for (const char* name : {"Preview", "BackColorPanel", "ScrollBox1"})
+        EXPECT_FALSE(widget(name)->isVisible()) << name;
+    for (const char* name : {"FColorPanel", "BColorPanel"}) EXPECT_TRUE(widget(name)->isVisible());
+    EXPECT_EQ(frame->findChild<QComboBox*>("BackColorCombo")->currentIndex(), 6);
+
+    EXPECT_EQ(menuTitles(frame->menuBar()), QStringList({"&File", "&Window", "&Help"}));
+    for (QAction* item : frame->findChild<QMenuBar*>()->actions()[1]->menu()->actions()) {
+        if (!item->isSeparator())
+            EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    }
+}
+
+TEST_F(StartupTest, TheFormsOfTheRunExistHidden) {
+    start();
+    EXPECT_EQ(frame->newForm().windowTitle(), "New Icon or Cursor");
+    EXPECT_EQ(frame->aboutBox().windowTitle(), "About Kelvo Editor");
+    EXPECT_EQ(frame->textInputForm().windowTitle(), "Text input");
+    EXPECT_FALSE(frame->newForm().isVisible());
+    EXPECT_FALSE(frame->aboutBox().isVisible());
+    EXPECT_FALSE(frame->textInputForm().isVisible());
+    EXPECT_EQ(frame->newForm().kind(), 0);
+    EXPECT_EQ(frame->newForm().detail(), 2);
+}
+
+TEST_F(StartupTest, StatusPanelsHaveTheirWidths) {
+    start();
+    const int widths[] = {80, 80, 90};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = frame->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->width(), widths[i]) << i;
+    }
+}
+
+TEST_F(StartupTest, HintsSplitIntoTooltipAndStatusText) {
+    start();
+    QToolButton* bNew = button("BNew");
+    EXPECT_EQ(bNew->toolTip(), "New");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(bNew, &enter);
+    EXPECT_EQ(frame->statusPanel(3), "New icon or cursor");
+    EXPECT_EQ(button("B2")->toolTip(), "Line");
+    EXPECT_EQ(widget("BackColorPanel")->toolTip(), "");
+    EXPECT_EQ(widget("BackColorPanel")->statusTip(),
+              "Click here to use background color for paint.");
+}
+
+TEST_F(StartupTest, TheAboutBoxShowsItsTexts) {
+    start();
+    ui.answerForm([](QDialog& box) {
+        EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), "Kelvo Editor");
+        EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "0.3");
+        EXPECT_EQ(box.findChild<QLabel*>("Label5")->text(), "Incomplete version");
+        EXPECT_FALSE(box.findChild<QLabel*>("Image2")->pixmap().isNull());
+        return int(QDialog::Accepted);
+    });
+    QAction* about = frame->menuBar()->actions()[2]->menu()->actions()[0];
+    EXPECT_EQ(about->text(), "&About");
+    about->trigger();
+    EXPECT_EQ(ui.lastQuestion().title, "About Kelvo Editor");
+}
+
+TEST_F(StartupTest, ToolButtonsWithoutADocumentOnlyChangeTheTool) {
+    start();
+    button("B2")->click();
+    EXPECT_EQ(frame->editor().tool, canvas::ToolId::Line);
+    EXPECT_TRUE(button("B2")->isChecked());
+    EXPECT_FALSE(button("B3")->isChecked());
+    button("B2")->click();
+    EXPECT_TRUE(button("B2")->isChecked());
+    EXPECT_EQ(documentCount(), 0);
+}
+
+}  // namespace
+}  // namespace kelvo::testing
