@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include "canvas/canvas_controller.h"
+
+namespace kelvo::canvas {
+namespace {
+
+constexpr int kMoves = 100;
+
+class NoHost : public ToolHost {
+  public:
+    void commitSelection() override {}
+    void redrawView(int) override {}
+    void updatePreview() override {}
+    void updateMenuItems() override {}
+    void setViewHint(const std::string&) override {}
+    void setCellStatus(const std::string&) override {}
+    void beginText() override {}
+    void renderText() override {}
+};
+
+// A 48 x 48 document at zoom 8 with its view.
+struct Desk {
+    explicit Desk(ToolId tool) : controller(ToolContext{doc, view, paints, mouse, editor, host}) {
+        doc.format.setDetail(2);
+        const int size = doc.format.imageSize;
+        std::vector<raster::Colour> palette(256);
+        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = raster::Colour(i * 0x010101);
+        doc.picToUse = raster::Canvas(raster::Bitmap(size, size, 8, palette));
+        doc.picMask = raster::Canvas(raster::Bitmap(size, size, 1));
+        view = raster::Canvas(raster::Bitmap(doc.format.viewSize, doc.format.viewSize, 24));
+        editor.tool = tool;
+    }
+
+    document::Document doc;
+    raster::Canvas view;
+    colours::Paints paints;
+    MouseState mouse;
+    EditorState editor;
+    NoHost host;
+    CanvasController controller;
+};
+
+// A drag of 100 mouse events across most of the view, a few screen pixels apart, as a
+// hand moves the mouse: most of them enter a new cell, some stay in one.
+void drag(benchmark::State& state, ToolId tool) {
+    Desk desk(tool);
+    for (auto _ : state) {
+        desk.controller.press(MouseButton::Left, false, 20, 100);
+        for (int i = 0; i < kMoves; ++i)
+            desk.controller.move(false, 20 + i * 3, 100 + (i % 10) * 4);
+        desk.controller.release(false);
+    }
+    state.counters["per_move"] =
+        benchmark::Counter(double(state.iterations()) * kMoves,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PencilStroke(benchmark::State& state) {
+    drag(state, ToolId::Pencil);
+}
+void BM_LineDrag(benchmark::State& state) {
+    drag(state, ToolId::Line);
+}
+
+BENCHMARK(BM_PencilStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineDrag)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvo::canvas

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "tool_desk.h"
+
+namespace kelvo::canvas::testing {
+namespace {
+
+const ToolId kTools[] = {ToolId::Select, ToolId::Text,         ToolId::Line,
+                         ToolId::Pencil, ToolId::ColourPicker, ToolId::HotSpot};
+const MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+
+std::vector<std::string> lastCalls(const RecordingHost& host, std::size_t n) {
+    const std::size_t count = std::min(n, host.calls.size());
+    return {host.calls.end() - std::ptrdiff_t(count), host.calls.end()};
+}
+
+TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndRefreshesCommands) {
+    for (ToolId tool : kTools) {
+        for (MouseButton button : kButtons) {
+            SCOPED_TRACE(::testing::Message() << "tool " << int(tool) << " button " << int(button));
+            ToolDesk desk(0, tool);
+            desk.press(button, {3, 4});
+            EXPECT_TRUE(desk.doc.modified);
+            EXPECT_EQ(desk.mouse.leftDown, button == MouseButton::Left);
+            EXPECT_EQ(desk.mouse.rightDown, button == MouseButton::Right);
+            EXPECT_EQ((std::pair{desk.mouse.downX, desk.mouse.downY}), (std::pair{3, 4}));
+            EXPECT_EQ(lastCalls(desk.host, 1), std::vector<std::string>{"updateMenuItems"});
+        }
+    }
+}
+
+TEST(MouseProtocol, ReleaseClearsBothFlagsThenRedrawsAndRefreshesCommands) {
+    for (ToolId tool : kTools) {
+        SCOPED_TRACE(::testing::Message() << "tool " << int(tool));
+        ToolDesk desk(0, tool);
+        desk.press(MouseButton::Left, {3, 4});
+        desk.press(MouseButton::Right, {5, 4});
+        desk.release();
+        EXPECT_FALSE(desk.mouse.leftDown);
+        EXPECT_FALSE(desk.mouse.rightDown);
+        EXPECT_EQ(lastCalls(desk.host, 2),
+                  (std::vector<std::string>{"redrawView 0", "updateMenuItems"}));
+    }
+}
+
+struct StatusCase {
+    int detail;
+    int x;
+    int y;
+    const char* status;
+};
+
+TEST(MouseProtocol, MoveShowsTheCellTruncatingTowardZero) {
+    const StatusCase cases[] = {
+        {0, 0, 0, "X = 0 Y = 0"},    {0, 35, 175, "X = 3 Y = 17"},   {0, -3, -9, "X = 0 Y = 0"},
+        {0, 5, -15, "X = 0 Y = -1"}, {0, -25, 319, "X = -2 Y = 31"}, {0, 320, 400, "X = 32 Y = 40"},
+        {2, 383, 8, "X = 47 Y = 1"}, {2, -7, -8, "X = 0 Y = -1"},
+    };
+    for (const StatusCase& c : cases) {
+        SCOPED_TRACE(c.status);
+        ToolDesk desk(c.detail);
+        desk.controller.move(false, c.x, c.y);
+        EXPECT_EQ(desk.host.calls, std::vector<std::string>{std::string("status ") + c.status});
+    }
+}
+
+TEST(MouseProtocol, MovesWithoutAButtonPaintNothing) {
+    for (ToolId tool : {ToolId::Pencil, ToolId::Line}) {
+        ToolDesk desk(0, tool);
+        const ToolDesk untouched(0, tool);
+        desk.move({2, 2});
+        desk.move({9, 6});
+        desk.release();
+        EXPECT_EQ(desk.doc.picToUse.bitmap(), untouched.doc.picToUse.bitmap());
+        EXPECT_EQ(desk.doc.picMask.bitmap(), untouched.doc.picMask.bitmap());
+        EXPECT_EQ(desk.view.bitmap(), untouched.view.bitmap());
+    }
+}
+
+TEST(MouseProtocol, WithBothButtonsHeldTheLeftPaintIsUsed) {
+    for (ToolId tool : {ToolId::Pencil, ToolId::Line}) {
+        SCOPED_TRACE(int(tool));
+        ToolDesk desk(0, tool);
+        desk.press(MouseButton::Left, {2, 2});
+        desk.press(MouseButton::Right, {5, 2});
+        desk.move({7, 2});
+        desk.release();
+        const Cells painted = tool == ToolId::Pencil ? Cells{{2, 2}, {5, 2}, {6, 2}, {7, 2}}
+                                                     : Cells{{5, 2}, {6, 2}, {7, 2}};
+        EXPECT_EQ(cellsOf(desk.doc.picToUse.bitmap(), kRed), painted);
+        EXPECT_TRUE(cellsOf(desk.doc.picToUse.bitmap(), kBlue).empty());
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::canvas::testing
