@@ -11,7 +11,7 @@ namespace kelvo::document {
 // A refusal with a message for the error box, such as a missing data file or an image
 // in a format the editor does not support.
 class DocumentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,6 +21,12 @@ public:
 // failures throw platform::FileError. doc.loading stays set on failure.
 void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps, Kind kind,
                        int detail, const std::string& fileName);
+
+// A file that is not one of the supported icons or cursors, or is damaged.
+class UnsupportedFileError : public DocumentError {
+public:
+    using DocumentError::DocumentError;
+};
 
 enum class OpenOutcome {
     Opened,

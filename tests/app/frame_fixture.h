@@ -41,7 +41,9 @@ class FrameTest : public ::testing::Test {
 
     std::filesystem::path home_;
     std::filesystem::path previousDirectory_;
-    platform::PosixFileSystem files;
+    platform::PosixFileSystem disk;
+    // Passes everything to the disk until a test makes an operation fail.
+    platform::FaultyFileSystem files{disk};
     platform::ScriptedUserInterface ui;
     platform::ScriptedFormRunner forms{ui};
     std::unique_ptr<ui::TMainForm> frame;

@@ -62,7 +62,7 @@ void TChildForm::buildMenus() {
     connect(item(file1_, "&Open", "Open an existing file"), &QAction::triggered, this,
             [this] { frame_.fileOpen(); });
     connect(item(file1_, "&Close", "Close current window"), &QAction::triggered, this,
-            [this] { parentWidget() ? parentWidget()->close() : close(); });
+            [this] { closeWindow(); });
     fileSaveItem_ = item(file1_, "&Save", "Save current window");
     connect(fileSaveItem_, &QAction::triggered, this, [this] { FileSaveItemClick(); });
     connect(item(file1_, "Save &As...", "Save current windows as..."), &QAction::triggered, this,
@@ -112,9 +112,17 @@ void TChildForm::OpenFile(const std::string& fileName) {
     const document::Kind kind = document::kindFromExtension(fileName);
     setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
     document::OpenOutcome outcome{};
+    bool refused = false;
     const bool built = reportingErrors(frame_.ui(), [&] {
-        outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
+        try {
+            outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
+        } catch (const document::UnsupportedFileError&) {
+            refused = true;
+            throw;
+        }
     });
+    if (refused)
+        closeWindow();
     if (!built)
         return;
     if (outcome == document::OpenOutcome::AnimatedCursor) {
@@ -123,7 +131,7 @@ void TChildForm::OpenFile(const std::string& fileName) {
         emit viewSized();
         frame_.ui().message(MessageKind::Information, "Function not available in this version",
                             unsigned(Button::Ok));
-        parentWidget() ? parentWidget()->close() : close();
+        closeWindow();
         return;
     }
     if (outcome == document::OpenOutcome::OpenedOneOfSeveral) {
@@ -135,6 +143,10 @@ void TChildForm::OpenFile(const std::string& fileName) {
                             unsigned(Button::Ok));
     }
     finishLoading();
+}
+
+void TChildForm::closeWindow() {
+    parentWidget() ? parentWidget()->close() : close();
 }
 
 bool TChildForm::SaveFile(const std::string& newName) {

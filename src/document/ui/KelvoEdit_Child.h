@@ -69,6 +69,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
   private:
     void buildMenus();
     void finishLoading();
+    void closeWindow();
     void sizeView();
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();

@@ -1,0 +1,209 @@
+#include <fstream>
+
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Button;
+using platform::MessageKind;
+
+std::vector<char> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveTest : public FrameTest {
+  protected:
+    ui::TChildForm* doc = nullptr;
+    void make(int kind, const std::string& name) {
+        start();
+        doc = newDocument(kind, 0, home(name));
+        touch(doc);
+        ui.clearQuestions();
+    }
+};
+
+TEST_F(SaveTest, SaveWritesTheFileAndClearsTheChange) {
+    make(0, "s.ico");
+    button("BSave")->click();
+    EXPECT_EQ(fs::file_size(home("s.ico")), 766u);
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(button("BSave")->isEnabled());
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {
+    make(1, "arrow.cur");
+    ui.answerSave(home("smile"));
+    doc->FileSaveAsItemClick();
+    EXPECT_EQ(ui.lastQuestion().title, "Save this CURSOR as");
+    EXPECT_EQ(ui.lastQuestion().request.filter, "Cursors (cur)|*.cur");
+    EXPECT_EQ(doc->document().fileName, home("smile.cur"));
+    EXPECT_EQ(doc->windowTitle(), "Cursor : smile.cur");
+    EXPECT_TRUE(fs::exists(home("smile.cur")));
+    EXPECT_TRUE(fs::exists(home("temp bodysmile.cur.bmp")));
+    EXPECT_FALSE(fs::exists(home("temp bodyarrow.cur.bmp")));
+}
+
+TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
+    make(0, "own.ico");
+    button("BSave")->click();
+    ui.clearQuestions();
+    ui.answerSave(home("OWN.ico"));
+    ui.answerMessage(Button::Yes);
+    ui.answerMessage(Button::Ok);
+    doc->FileSaveAsItemClick();
+    ASSERT_EQ(ui.questions().size(), 3u);
+    EXPECT_EQ(ui.questions()[0].title, "Save this ICON as");
+    EXPECT_EQ(ui.questions()[1].text,
+              home("OWN.ico") + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
+    EXPECT_EQ(ui.questions()[2].kind, MessageKind::Error);
+    EXPECT_EQ(ui.questions()[2].text, home("OWN.ico") + "\r\nFile already open.");
+
+    { std::ofstream(home("other.ico")) << "theirs"; }
+    ui.answerSave(home("other.ico"));
+    ui.answerMessage(Button::No);
+    doc->FileSaveAsItemClick();
+    EXPECT_EQ(bytesOf(home("other.ico")).size(), 6u);
+    EXPECT_EQ(doc->document().fileName, home("own.ico"));
+}
+
+TEST_F(SaveTest, AFailedSaveKeepsTheOldFileTheFlagAndTheCaption) {
+    make(0, "keep.ico");
+    button("BSave")->click();
+    const std::vector<char> saved = bytesOf(home("keep.ico"));
+    doc->document().picToUse.setPixel({0, 0}, raster::kWhite);
+    touch(doc);
+    files.failWritesTo(".saving", platform::kDiskFull);
+    ui.answerMessage(Button::Ok);
+    button("BSave")->click();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, "Disk full");
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_EQ(doc->windowTitle(), "Icon : keep.ico");
+    EXPECT_EQ(bytesOf(home("keep.ico")), saved);
+}
+
+TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {
+    make(0, "stay.ico");
+    files.failWritesTo(".saving", platform::kDiskFull);
+    ui.answerMessage(Button::Yes);
+    ui.answerMessage(Button::Ok);
+    doc->parentWidget()->close();
+    settle();
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_TRUE(doc->document().modified);
+}
+
+class OpenTest : public FrameTest {
+  protected:
+    std::string saved(int kind, int detail, const std::string& name, int hotX = 0, int hotY = 0) {
+        start();
+        ui::TChildForm* doc = newDocument(kind, detail, home(name));
+        doc->document().hotSpotX = hotX;
+        doc->document().hotSpotY = hotY;
+        doc->document().picToUse.setPixel({1, 1}, raster::kWhite);
+        doc->document().picMask.setPixel({1, 1}, raster::kBlack);
+        doc->FileSaveItemClick();
+        doc->parentWidget()->close();
+        settle();
+        ui.clearQuestions();
+        return home(name);
+    }
+};
+
+TEST_F(OpenTest, OpensASavedCursorWithItsHotSpot) {
+    const std::string name = saved(1, 2, "hot.cur", 5, 7);
+    ui::TChildForm* doc = openDocument(name);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(ui.questions()[0].request.filter,
+              "Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors "
+              "(cur)|*.cur|Animated cursors (ani)|*.ani");
+    EXPECT_EQ(doc->windowTitle(), "Cursor : hot.cur");
+    EXPECT_EQ(doc->document().format.detail, 2);
+    EXPECT_EQ(frame->statusPanel(2), "Hot spot (5, 7)");
+    EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), raster::kWhite);
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_TRUE(button("B6")->isEnabled());
+}
+
+TEST_F(OpenTest, TheSameFileTwiceIsRefused) {
+    const std::string name = saved(0, 0, "twice.ico");
+    openDocument(name);
+    ui.answerMessage(Button::Ok);
+    ui.answerOpen(home("TWICE.ICO"));
+    frame->fileOpen();
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_EQ(ui.lastQuestion().text, home("TWICE.ICO") + "\r\nFile already open.");
+}
+
+TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {
+    start();
+    ui.answerMessage(Button::Ok);
+    openDocument(home("walk.ani"));
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
+    EXPECT_EQ(ui.lastQuestion().text, "Function not available in this version");
+    EXPECT_EQ(documentCount(), 0);
+}
+
+TEST_F(OpenTest, AMissingFileLeavesAnInertWindow) {
+    start();
+    ui.answerMessage(Button::Ok);
+    ui::TChildForm* doc = openDocument(home("gone.ico"));
+    EXPECT_EQ(ui.lastQuestion().text, "File not found");
+    ASSERT_EQ(documentCount(), 1);
+    EXPECT_TRUE(doc->document().loading);
+    EXPECT_EQ(doc->windowTitle(), "Icon : gone.ico");
+}
+
+TEST_F(OpenTest, AMissingTemplateFileIsNamed) {
+    const std::string name = saved(0, 0, "t.ico");
+    fs::remove(home("fileform.dat"));
+    ui.answerMessage(Button::Ok);
+    ui::TChildForm* doc = openDocument(name);
+    EXPECT_EQ(ui.lastQuestion().text,
+              "Cannot locate file \"fileform.dat\". Information reading error.");
+    EXPECT_TRUE(doc->document().loading);
+}
+
+TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
+    start();
+    ui.answerMessage(Button::Ok);
+    openDocument(std::string(KELVO_FIXTURES_DIR) + "/split.cur");
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_NE(ui.lastQuestion().text.find("split.cur"), std::string::npos);
+    EXPECT_EQ(documentCount(), 0);
+}
+
+TEST_F(OpenTest, AFileOfSeveralImagesTellsWhatSavingKeeps) {
+    start();
+    ui.answerMessage(Button::Ok);
+    ui::TChildForm* doc = openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico");
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
+    EXPECT_NE(ui.lastQuestion().text.find("Saving keeps only that image."), std::string::npos);
+    ASSERT_EQ(documentCount(), 1);
+    EXPECT_FALSE(doc->document().loading);
+    EXPECT_EQ(doc->document().format.detail, 0);
+}
+
+using CommandLineTest = OpenTest;
+
+TEST_F(CommandLineTest, OpensEachExistingFileOnceInOrder) {
+    const std::string first = saved(0, 0, "one.ico");
+    frame.reset();
+    fs::copy_file(first, home("two.ico"));
+    fs::create_directory(home("folder.ico"));
+    ui.answerMessage(Button::Ok);
+    start({"one.ico", "missing.ico", "folder.ico", QString::fromStdString(home("two.ico")),
+           "one.ico"});
+    ASSERT_EQ(documentCount(), 2);
+    EXPECT_EQ(frame->documents().all()[0]->document().fileName, home("one.ico"));
+    EXPECT_EQ(frame->documents().all()[1]->document().fileName, home("two.ico"));
+    EXPECT_EQ(ui.lastQuestion().text, home("one.ico") + "\r\nFile already open.");
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,183 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "canvas/ui/KelvoEdit_Text.h"
+#include "canvas/ui/picture_view.h"
+#include "canvas/ui/view_widget.h"
+#include "colours/ui/palette_grid_view.h"
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+// A user painting on a document's view, with the mouse, through the real widgets.
+class PaintingTest : public FrameTest {
+  protected:
+    ui::TChildForm* doc = nullptr;
+
+    void open(int kind, int detail) {
+        start();
+        doc = newDocument(kind, detail, home(kind ? "p.cur" : "p.ico"));
+    }
+    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at,
+               Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, keys);
+        QApplication::sendEvent(target, &event);
+    }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        mouse(doc->viewWidget(), QEvent::MouseButtonPress, button, at);
+    }
+    void moveTo(QPoint at, Qt::MouseButton held = Qt::LeftButton) {
+        mouse(doc->viewWidget(), QEvent::MouseMove, held, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        mouse(doc->viewWidget(), QEvent::MouseButtonRelease, button, at);
+    }
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        press(at, button);
+        release(at, button);
+    }
+    QPoint centre(int cx, int cy) const {
+        const int zoom = doc->document().format.zoom;
+        return {cx * zoom + zoom / 2, cy * zoom + zoom / 2};
+    }
+    raster::Colour colourAt(int x, int y) const { return doc->document().picToUse.pixel({x, y}); }
+    bool transparentAt(int x, int y) const {
+        return doc->document().picMask.pixel({x, y}) == raster::kWhite;
+    }
+    ui::PaletteGridView* grid() const { return frame->findChild<ui::PaletteGridView*>("PalImage"); }
+    QLabel* label(const char* name) const { return frame->findChild<QLabel*>(name); }
+};
+
+TEST_F(PaintingTest, APencilStrokeWithTheMousePaintsEveryVisitedCell) {
+    open(0, 0);
+    press(centre(2, 3));
+    moveTo(centre(6, 3));
+    EXPECT_EQ(frame->statusPanel(1), "X = 6 Y = 3");
+    EXPECT_TRUE(doc->document().modified);
+    release(centre(6, 3));
+    for (int x = 2; x <= 6; ++x) {
+        EXPECT_EQ(colourAt(x, 3), raster::kBlack) << x;
+        EXPECT_FALSE(transparentAt(x, 3)) << x;
+    }
+    EXPECT_TRUE(transparentAt(7, 3));
+    EXPECT_TRUE(button("BSave")->isEnabled());
+    EXPECT_EQ(doc->view().pixel({centre(4, 3).x(), centre(4, 3).y()}), raster::kBlack);
+}
+
+TEST_F(PaintingTest, TheRightButtonPaintsTransparentAndTheViewShowsTheBackground) {
+    open(0, 2);
+    click(centre(5, 5));
+    ASSERT_FALSE(transparentAt(5, 5));
+    click(centre(5, 5), Qt::RightButton);
+    EXPECT_TRUE(transparentAt(5, 5));
+    EXPECT_EQ(colourAt(5, 5), raster::kBlack);
+    EXPECT_EQ(doc->view().pixel({centre(5, 5).x(), centre(5, 5).y()}), raster::kWhite);
+}
+
+TEST_F(PaintingTest, AStrokeLeavingTheViewIsClippedAndKeepsItsCells) {
+    open(0, 0);
+    press(centre(1, 4));
+    moveTo({-3, centre(1, 4).y()});
+    EXPECT_EQ(frame->statusPanel(1), "X = 0 Y = 4");
+    moveTo({-40, centre(1, 4).y()});
+    EXPECT_EQ(frame->statusPanel(1), "X = -4 Y = 4");
+    release({-40, centre(1, 4).y()});
+    EXPECT_FALSE(transparentAt(0, 4));
+    EXPECT_FALSE(transparentAt(1, 4));
+}
+
+TEST_F(PaintingTest, ThePaletteGridShowsTheColourUnderThePointerAndSetsThePaints) {
+    open(0, 1);
+    ui::PaletteGridView* palette = grid();
+    const QPoint swatch(13 * 12 + 3, 2 * 12 + 3);
+    const raster::Colour colour = *palette->colourAt(swatch.x(), swatch.y());
+    mouse(palette, QEvent::MouseMove, Qt::NoButton, swatch);
+    EXPECT_EQ(palette->statusTip(), QString("R=%1, G=%2, B=%3")
+                                        .arg(raster::redOf(colour))
+                                        .arg(raster::greenOf(colour))
+                                        .arg(raster::blueOf(colour)));
+    mouse(palette, QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+    EXPECT_EQ(doc->paints().leftColor, colour);
+    EXPECT_FALSE(doc->paints().leftIsBack);
+    EXPECT_EQ(label("FColorPanel")->text(), "");
+
+    mouse(palette, QEvent::MouseButtonRelease, Qt::RightButton, swatch);
+    EXPECT_EQ(doc->paints().rightColor, colour);
+    EXPECT_FALSE(doc->paints().rightIsBack);
+    EXPECT_EQ(label("BColorPanel")->text(), "");
+
+    const colours::Paints before = doc->paints();
+    mouse(palette, QEvent::MouseButtonRelease, Qt::LeftButton, {500, 500});
+    mouse(palette, QEvent::MouseButtonRelease, Qt::MiddleButton, swatch);
+    EXPECT_EQ(doc->paints().leftColor, before.leftColor);
+}
+
+TEST_F(PaintingTest, TheBackgroundSwatchMakesAButtonPaintTransparent) {
+    open(0, 0);
+    QWidget* swatch = widget("BackColorPanel");
+    mouse(swatch, QEvent::MouseButtonRelease, Qt::LeftButton, {3, 3});
+    EXPECT_TRUE(doc->paints().leftIsBack);
+    EXPECT_EQ(label("FColorPanel")->text(), "B");
+    click(centre(0, 0));
+    EXPECT_TRUE(transparentAt(0, 0));
+}
+
+TEST_F(PaintingTest, ChoosingABackgroundRecoloursTransparentPixelsEverywhere) {
+    open(0, 0);
+    click(centre(0, 0));
+    frame->findChild<QComboBox*>("BackColorCombo")->setCurrentIndex(0);
+    const raster::Colour red = 0x0000FF;
+    EXPECT_EQ(frame->editor().backColor, red);
+    EXPECT_EQ(doc->view().pixel({centre(3, 3).x(), centre(3, 3).y()}), red);
+    EXPECT_EQ(doc->view().pixel({centre(0, 0).x(), centre(0, 0).y()}), raster::kBlack);
+    const raster::Bitmap& preview = frame->findChild<ui::PictureView*>("Preview")->picture();
+    EXPECT_EQ(preview.pixel(3, 3), red);
+    EXPECT_EQ(preview.pixel(0, 0), raster::kBlack);
+    EXPECT_EQ(label("BackColorPanel")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(label("BColorPanel")->text(), "B");
+    EXPECT_EQ(label("BColorPanel")->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(PaintingTest, TheHotSpotToolMovesACursorsHotSpot) {
+    open(1, 0);
+    button("B6")->click();
+    click(centre(31, 2));
+    EXPECT_EQ(doc->document().hotSpotX, 31);
+    EXPECT_EQ(doc->document().hotSpotY, 2);
+    EXPECT_EQ(frame->statusPanel(2), "Hot spot (31, 2)");
+}
+
+TEST_F(PaintingTest, TheTextToolStartsAPendingTextAtTheTopLeftThenMovesIt) {
+    open(0, 0);
+    button("B1")->click();
+    click(centre(10, 12));
+    EXPECT_TRUE(frame->editor().textActive);
+    EXPECT_EQ(frame->editor().textX, 0);
+    EXPECT_EQ(frame->editor().textY, 0);
+    EXPECT_TRUE(frame->textInputForm().isVisible());
+    frame->textInputForm().edit()->setText("A");
+    click(centre(10, 12));
+    EXPECT_EQ(frame->editor().textX, 10);
+    EXPECT_EQ(frame->editor().textY, 12);
+    EXPECT_TRUE(doc->document().modified);
+}
+
+TEST_F(PaintingTest, TheColourPickerTakesAPaintFromTheImage) {
+    open(0, 0);
+    doc->document().picToUse.setPixel({4, 4}, 0x0000FF);
+    doc->document().picMask.setPixel({4, 4}, raster::kBlack);
+    button("B5")->click();
+    click(centre(4, 4), Qt::RightButton);
+    EXPECT_EQ(doc->paints().rightColor, raster::Colour(0x0000FF));
+    EXPECT_FALSE(doc->paints().rightIsBack);
+    click(centre(5, 5));
+    EXPECT_TRUE(doc->paints().leftIsBack);
+    EXPECT_EQ(label("FColorPanel")->text(), "B");
+}
+
+}  // namespace
+}  // namespace kelvo::testing
