@@ -40,10 +40,9 @@ struct Editor {
     ui::TChildForm* doc = nullptr;
 };
 
-Editor& editor() {
-    static Editor instance;
-    return instance;
-}
+// Made in main, inside the application's lifetime.
+Editor* theEditor = nullptr;
+Editor& editor() { return *theEditor; }
 
 void RedrawViewOnly(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
@@ -63,6 +62,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    Editor instance;
+    theEditor = &instance;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
