@@ -14,7 +14,8 @@ constexpr std::array<DetailInfo, kDetailCount> kDetails{{
 }  // namespace
 
 const DetailInfo& detailInfo(int detail) {
-    if (detail < 0 || detail >= kDetailCount) throw std::out_of_range("no such detail");
+    if (detail < 0 || detail >= kDetailCount)
+        throw std::out_of_range("no such detail");
     return kDetails[std::size_t(detail)];
 }
 

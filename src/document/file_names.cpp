@@ -12,13 +12,18 @@ std::size_t nameStart(const std::string& path) {
 }
 }  // namespace
 
-std::string fileNamePart(const std::string& path) { return path.substr(nameStart(path)); }
+std::string fileNamePart(const std::string& path) {
+    return path.substr(nameStart(path));
+}
 
-std::string directoryPart(const std::string& path) { return path.substr(0, nameStart(path)); }
+std::string directoryPart(const std::string& path) {
+    return path.substr(0, nameStart(path));
+}
 
 std::string extensionOf(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || dot < nameStart(path)) return {};
+    if (dot == std::string::npos || dot < nameStart(path))
+        return {};
     return path.substr(dot);
 }
 
@@ -31,14 +36,17 @@ std::string upperCase(std::string text) {
 std::string forceExtension(const std::string& name, Kind kind) {
     const bool cursor = kind == Kind::Cursor;
     const std::string wanted = cursor ? ".CUR" : ".ICO";
-    if (upperCase(extensionOf(name)) == wanted) return name;
+    if (upperCase(extensionOf(name)) == wanted)
+        return name;
     return name + (cursor ? ".cur" : ".ico");
 }
 
 Kind kindFromExtension(const std::string& path) {
     const std::string ext = upperCase(extensionOf(path));
-    if (ext == ".CUR") return Kind::Cursor;
-    if (ext == ".ANI") return Kind::AnimatedCursor;
+    if (ext == ".CUR")
+        return Kind::Cursor;
+    if (ext == ".ANI")
+        return Kind::AnimatedCursor;
     return Kind::Icon;
 }
 

@@ -18,14 +18,14 @@ struct TempNames {
 // another open at the same time, from another folder, gets " (2)" before ".bmp", and so
 // on, so no two documents share or delete each other's files.
 class TempNamePool {
-public:
+  public:
     explicit TempNamePool(std::string homeDir) : homeDir_(std::move(homeDir)) {}
 
     TempNames acquire(const std::string& fileName);
     void release(const TempNames& names);
     const std::string& homeDir() const { return homeDir_; }
 
-private:
+  private:
     std::string homeDir_;
     std::map<std::string, int> inUse_;  // upper-case body name -> holders (0 or 1)
 };
