@@ -49,6 +49,23 @@ QString lineBreaks(const std::string& text) {
     return shown;
 }
 
+using ButtonList = std::vector<std::pair<QPushButton*, Button>>;
+
+// Action buttons all share one role, so none is moved by its role; a box always has OK at least.
+ButtonList addButtons(QMessageBox& box, Buttons buttons) {
+    ButtonList added;
+    for (Button b : kButtonOrder) {
+        if (has(buttons, b)) {
+            added.emplace_back(box.addButton(buttonText(b), QMessageBox::ActionRole), b);
+        }
+    }
+    if (added.empty()) {
+        added.emplace_back(box.addButton(buttonText(Button::Ok), QMessageBox::ActionRole),
+                           Button::Ok);
+    }
+    return added;
+}
+
 }  // namespace
 
 Button closingButton(Buttons buttons) {
@@ -66,17 +83,9 @@ Button showMessageBox(QWidget* parent, MessageKind kind, const std::string& text
     box.setTextFormat(Qt::PlainText);
     if (auto* row = box.findChild<QDialogButtonBox*>())
         row->setStyle(&style);
-    // Action buttons all share one role, so none is reordered by role.
-    std::vector<std::pair<QPushButton*, Button>> added;
-    for (Button b : kButtonOrder) {
-        if (has(buttons, b))
-            added.emplace_back(box.addButton(buttonText(b), QMessageBox::ActionRole), b);
-    }
-    if (added.empty())
-        added.emplace_back(box.addButton(buttonText(Button::Ok), QMessageBox::ActionRole),
-                           Button::Ok);
+    const ButtonList added = addButtons(box, buttons);
     box.setDefaultButton(added.front().first);
-    Button onClose = closingButton(buttons);
+    const Button onClose = closingButton(buttons);
     for (const auto& [button, meaning] : added) {
         if (meaning == onClose)
             box.setEscapeButton(button);
