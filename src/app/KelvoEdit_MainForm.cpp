@@ -107,6 +107,16 @@ void TMainForm::connectCommands() {
     });
     connect(documents_, &DocumentWindows::countChanged, this, [this] { UpdateMenuItems(); });
     connect(textForm_, &TTextInputForm::textEdited, this, [this] { RenderText(); });
+    connect(textForm_, &TTextInputForm::styleClicked, this, [this] { chooseTextFont(); });
+    connect(textForm_, &TTextInputForm::okClicked, this, [this] {
+        RenderText();
+        textForm_->hide();
+        ApplyText();
+    });
+    connect(textForm_, &TTextInputForm::cancelClicked, this, [this] {
+        CancelText();
+        textForm_->hide();
+    });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -229,7 +239,8 @@ void TMainForm::showBackColourSwatch() {
 }
 
 const canvas::TextOverlay* TMainForm::pendingText() {
-    return editor_.textActive && textOverlay_ ? &*textOverlay_ : nullptr;
+    const bool rendered = textPictures_.shape.width() > 0;
+    return editor_.textActive && rendered ? &textOverlay_ : nullptr;
 }
 
 void TMainForm::beginText() {
@@ -245,8 +256,26 @@ void TMainForm::RenderText() {
     canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->font(),
                                textForm_->text(), {editor_.textX, editor_.textY},
                                active->document().format.imageSize, paint);
-    textOverlay_.emplace(canvas::TextOverlay{textPictures_.shape, textPictures_.colour});
     active->RedrawView(0);
+}
+
+void TMainForm::ApplyText() {
+    editor_.textActive = false;
+    TChildForm* active = documents_->active();
+    if (!active || textPictures_.shape.width() == 0)
+        return;
+    canvas::applyTextPictures(active->document(), textPictures_, active->paints().leftIsBack);
+    active->UpdatePreview();
+}
+
+void TMainForm::CancelText() {
+    editor_.textActive = false;
+}
+
+void TMainForm::chooseTextFont() {
+    if (const auto font = platform_.ui.chooseFont(textForm_->font()))
+        textForm_->setFont(*font);
+    RenderText();
 }
 
 }  // namespace kelvo::ui

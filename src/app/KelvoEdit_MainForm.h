@@ -46,6 +46,8 @@ class TMainForm : public QMainWindow, public FrameServices {
     void UpdateMenuItems();
     void SelectTool();
     void RenderText();
+    void ApplyText();
+    void CancelText();
 
     DocumentWindows& documents() { return *documents_; }
     FileCommands& fileCommands() { return *fileCommands_; }
@@ -92,6 +94,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     void FormCreate();
     void FormShow();
     void HelpAboutItemClick();
+    void chooseTextFont();
     void buildLayout();
     void connectCommands();
 
@@ -101,7 +104,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     document::TempNamePool temps_;
     CursorTable cursors_;
     canvas::TextPictures textPictures_;
-    std::optional<canvas::TextOverlay> textOverlay_;
+    canvas::TextOverlay textOverlay_{textPictures_.shape, textPictures_.colour};
     QTimer selectionTimer_;
     QMetaObject::Connection focusHook_;
 

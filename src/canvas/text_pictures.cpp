@@ -19,4 +19,17 @@ void renderTextPictures(TextPictures& pictures, platform::TextRasteriser& raster
     raster::blit(pictures.colour, raster::Point{0, 0}, inverse, raster::Rop::And);
 }
 
+void applyTextPictures(document::Document& doc, const TextPictures& pictures, bool transparent) {
+    const raster::Point origin{0, 0};
+    raster::blit(doc.picMask.bitmap(), origin, pictures.shape,
+                 transparent ? raster::Rop::MergePaint : raster::Rop::And);
+    const raster::Bitmap& colour = doc.picToUse.bitmap();
+    raster::Bitmap scratch(colour.width(), colour.height(), 24);
+    raster::blit(scratch, origin, colour, raster::Rop::Copy);
+    raster::blit(scratch, origin, pictures.shape, raster::Rop::And);
+    if (!transparent)
+        raster::blit(scratch, origin, pictures.colour, raster::Rop::Or);
+    raster::blit(doc.picToUse.bitmap(), origin, scratch, raster::Rop::Copy);
+}
+
 }  // namespace kelvo::canvas

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/document.h"
 #include "platform/user_interface.h"
 #include "raster/bitmap.h"
 
@@ -17,5 +18,8 @@ struct TextPictures {
 void renderTextPictures(TextPictures& pictures, platform::TextRasteriser& rasteriser,
                         const platform::FontSpec& font, const std::string& text,
                         raster::Point origin, int imageSize, raster::Colour paint);
+
+// Stamps the text into the document: its pixels take the paint, or become transparent.
+void applyTextPictures(document::Document& doc, const TextPictures& pictures, bool transparent);
 
 }  // namespace kelvo::canvas

@@ -166,6 +166,41 @@ TEST_F(PaintingTest, TheTextToolStartsAPendingTextAtTheTopLeftThenMovesIt) {
     EXPECT_TRUE(doc->document().modified);
 }
 
+// Cells that are opaque in the document.
+std::vector<std::pair<int, int>> opaqueCells(const document::Document& d) {
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 0; y < d.format.imageSize; ++y)
+        for (int x = 0; x < d.format.imageSize; ++x)
+            if (d.picMask.pixel({x, y}) == raster::kBlack)
+                cells.emplace_back(x, y);
+    return cells;
+}
+
+TEST_F(PaintingTest, OkStampsThePendingTextWhereItWasMovedAndCancelDropsIt) {
+    open(0, 0);
+    button("B1")->click();
+    click(centre(0, 0));
+    frame->textInputForm().edit()->setText("A");
+    click(centre(10, 12));
+    EXPECT_TRUE(opaqueCells(doc->document()).empty());
+    emit frame->textInputForm().edit()->returnPressed();
+    EXPECT_FALSE(frame->editor().textActive);
+    EXPECT_FALSE(frame->textInputForm().isVisible());
+    const auto cells = opaqueCells(doc->document());
+    ASSERT_FALSE(cells.empty());
+    for (const auto& [x, y] : cells) {
+        EXPECT_GE(x, 10);
+        EXPECT_GE(y, 12);
+        EXPECT_EQ(doc->document().picToUse.pixel({x, y}), raster::kBlack);
+    }
+
+    click(centre(0, 0));
+    frame->textInputForm().edit()->setText("B");
+    frame->textInputForm().close();
+    EXPECT_FALSE(frame->editor().textActive);
+    EXPECT_EQ(opaqueCells(doc->document()), cells);
+}
+
 TEST_F(PaintingTest, TheColourPickerTakesAPaintFromTheImage) {
     open(0, 0);
     doc->document().picToUse.setPixel({4, 4}, 0x0000FF);

@@ -1,5 +1,6 @@
 #include "canvas/ui/KelvoEdit_Text.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,10 +29,15 @@ TTextInputForm::TTextInputForm(QWidget* parent)
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName("Edit1");
     edit1_->setGeometry(8, 8, 145, 57);
-    button(this, "Button1", "&Style", {160, 16, 57, 41});
-    button(this, "Button2", "OK", {32, 72, 75, 25})->setDefault(true);
-    button(this, "Button3", "Cancel", {120, 72, 75, 25});
+    QPushButton* style = button(this, "Button1", "&Style", {160, 16, 57, 41});
+    QPushButton* ok = button(this, "Button2", "OK", {32, 72, 75, 25});
+    ok->setDefault(true);
+    QPushButton* cancel = button(this, "Button3", "Cancel", {120, 72, 75, 25});
     connect(edit1_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
+    connect(edit1_, &QLineEdit::returnPressed, this, &TTextInputForm::okClicked);
+    connect(style, &QPushButton::clicked, this, &TTextInputForm::styleClicked);
+    connect(ok, &QPushButton::clicked, this, &TTextInputForm::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &TTextInputForm::cancelClicked);
 }
 
 std::string TTextInputForm::text() const {
@@ -43,6 +49,12 @@ void TTextInputForm::startText() {
     show();
     activateWindow();
     edit1_->setFocus();
+}
+
+void TTextInputForm::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the text as Cancel does, so no text is left pending unseen.
+    event->accept();
+    emit cancelClicked();
 }
 
 }  // namespace kelvo::ui

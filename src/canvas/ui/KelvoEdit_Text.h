@@ -20,10 +20,18 @@ class TTextInputForm : public QWidget {
     const platform::FontSpec& font() const { return font_; }
     // Empties the edit box and shows the window with the focus in the edit box.
     void startText();
+    void setFont(const platform::FontSpec& font) { font_ = font; }
 
   signals:
     // The text changed: the pending text must be drawn again.
     void textEdited();
+    void styleClicked();
+    void okClicked();
+    // Cancel, or the close box: the pending text is dropped.
+    void cancelClicked();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QLineEdit* edit1_ = nullptr;

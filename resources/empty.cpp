@@ -1,1 +1,0 @@
-// Holds nothing until the program carries pictures.
