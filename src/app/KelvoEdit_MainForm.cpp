@@ -253,7 +253,7 @@ void TMainForm::RenderText() {
         return;
     const colours::Paints& paints = active->paints();
     const raster::Colour paint = paints.leftIsBack ? editor_.backColor : paints.leftColor;
-    canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->font(),
+    canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->textFont(),
                                textForm_->text(), {editor_.textX, editor_.textY},
                                active->document().format.imageSize, paint);
     active->RedrawView(0);
@@ -273,8 +273,8 @@ void TMainForm::CancelText() {
 }
 
 void TMainForm::chooseTextFont() {
-    if (const auto font = platform_.ui.chooseFont(textForm_->font()))
-        textForm_->setFont(*font);
+    if (const auto font = platform_.ui.chooseFont(textForm_->textFont()))
+        textForm_->setTextFont(*font);
     RenderText();
 }
 

@@ -17,10 +17,10 @@ class TTextInputForm : public QWidget {
 
     QLineEdit* edit() const { return edit1_; }
     std::string text() const;
-    const platform::FontSpec& font() const { return font_; }
+    const platform::FontSpec& textFont() const { return font_; }
     // Empties the edit box and shows the window with the focus in the edit box.
     void startText();
-    void setFont(const platform::FontSpec& font) { font_ = font; }
+    void setTextFont(const platform::FontSpec& font) { font_ = font; }
 
   signals:
     // The text changed: the pending text must be drawn again.
