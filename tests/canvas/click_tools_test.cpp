@@ -12,6 +12,10 @@ struct PickCase {
     colours::Paints after;
 };
 
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Cell (7,8) is opaque blue, (9,9) transparent; the left paint starts as opaque red,
 // the right one as opaque green.
 class ColourPick : public ::testing::TestWithParam<PickCase> {};

@@ -12,6 +12,10 @@ struct ConstraintCase {
     raster::Point end;
 };
 
+void PrintTo(const ConstraintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LineConstraint : public ::testing::TestWithParam<ConstraintCase> {};
 
 TEST_P(LineConstraint, EndsOnTheNearestDirection) {

@@ -15,6 +15,10 @@ struct LineCase {
     Cells line;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LineDraw : public ::testing::TestWithParam<LineCase> {};
 
 // Both end cells belong to the line, for an opaque paint on the transparent black image

@@ -15,6 +15,10 @@ struct PaintCase {
     bool transparent;
 };
 
+void PrintTo(const PaintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // An opaque paint (red) starts on the transparent black image; a transparent paint on an
 // opaque white one, so each paint's values stand out from what was there.
 class PencilPaint : public ::testing::TestWithParam<PaintCase> {
