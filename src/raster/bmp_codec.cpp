@@ -1,1 +1,191 @@
 #include "raster/bmp_codec.h"
+
+#include <cstdlib>
+
+#include "raster/byte_reader.h"
+
+namespace kelvo::raster {
+
+namespace {
+
+constexpr std::uint64_t kFileHeaderSize = 14;
+constexpr std::uint64_t kInfoHeaderSize = 40;
+constexpr std::int64_t kLargestEdge = 16384;
+
+const char* const kNotBitmap = "The file is not a Windows bitmap.";
+const char* const kIncomplete = "The bitmap's pixel data is incomplete.";
+const char* const kBadSize = "The bitmap's width or height is not valid.";
+const char* const kTooLarge = "The bitmap is more than 16384 pixels wide or high.";
+const char* const kCompressed = "Compressed bitmaps are not supported.";
+const char* const kDeepColour = "Bitmaps of 16 or 32 bits per pixel are not supported.";
+const char* const kBadDepth = "The bitmap's number of bits per pixel is not valid.";
+const char* const kBadTable = "The bitmap's colour table is damaged.";
+
+std::uint64_t rowBytes(std::int64_t width, int bitCount) {
+    return std::uint64_t((width * bitCount + 31) / 32 * 4);
+}
+
+struct Header {
+    std::uint64_t infoSize = 0;
+    std::uint64_t pixelOffset = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // negative for rows stored top row first
+    int bitCount = 0;
+    std::uint64_t colourCount = 0;
+};
+
+void require(bool ok, const char* message) {
+    if (!ok)
+        throw BmpFormatError(message);
+}
+
+void checkDepth(const ByteReader& in, int bitCount) {
+    require(in.u16(26) == 1, kNotBitmap);
+    require(bitCount != 16 && bitCount != 32, kDeepColour);
+    require(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24, kBadDepth);
+    require(in.u32(30) == 0, kCompressed);
+}
+
+Header readHeader(const ByteReader& in) {
+    require(in.size() >= kFileHeaderSize + kInfoHeaderSize, kNotBitmap);
+    require(in.u8(0) == 'B' && in.u8(1) == 'M', kNotBitmap);
+    Header h;
+    h.infoSize = in.u32(14);
+    require(h.infoSize >= kInfoHeaderSize && in.holds(kFileHeaderSize, h.infoSize), kNotBitmap);
+    h.pixelOffset = in.u32(10);
+    h.width = in.i32(18);
+    h.height = in.i32(22);
+    require(h.width > 0 && h.height != 0, kBadSize);
+    require(h.width <= kLargestEdge && std::abs(h.height) <= kLargestEdge, kTooLarge);
+    h.bitCount = in.u16(28);
+    checkDepth(in, h.bitCount);
+    if (h.bitCount <= 8) {
+        const std::uint64_t used = in.u32(46);
+        h.colourCount = used == 0 ? std::uint64_t{1} << h.bitCount : used;
+        require(h.colourCount <= std::uint64_t{1} << h.bitCount, kBadTable);
+        require(in.holds(kFileHeaderSize + h.infoSize, 4 * h.colourCount), kBadTable);
+    }
+    return h;
+}
+
+std::vector<Colour> readPalette(const ByteReader& in, const Header& h) {
+    std::vector<Colour> palette;
+    const auto table = in.bytes(kFileHeaderSize + h.infoSize, 4 * h.colourCount);
+    for (std::size_t i = 0; i + 3 < table.size(); i += 4)
+        palette.push_back(rgb(table[i + 2], table[i + 1], table[i]));
+    return palette;
+}
+
+void readRow(std::span<const std::uint8_t> row, Bitmap& b, int y) {
+    for (int x = 0; x < b.width(); ++x) {
+        const auto at = std::size_t(x);
+        switch (b.bitCount()) {
+            case 1:
+                b.setIndex(x, y, std::uint8_t(row[at / 8] >> (7 - at % 8) & 1));
+                break;
+            case 4:
+                b.setIndex(x, y, std::uint8_t(row[at / 2] >> (at % 2 ? 0 : 4) & 0xF));
+                break;
+            case 8:
+                b.setIndex(x, y, row[at]);
+                break;
+            default:
+                b.setPixel(x, y, rgb(row[3 * at + 2], row[3 * at + 1], row[3 * at]));
+                break;
+        }
+    }
+}
+
+void putU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.push_back(std::uint8_t(v & 0xFF));
+    out.push_back(std::uint8_t(v >> 8 & 0xFF));
+}
+
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    putU16(out, v & 0xFFFF);
+    putU16(out, v >> 16);
+}
+
+void writeHeaders(std::vector<std::uint8_t>& out, const Bitmap& b, std::uint32_t tableSize,
+                  std::uint32_t imageSize) {
+    const std::uint32_t offset = std::uint32_t(kFileHeaderSize + kInfoHeaderSize) + tableSize;
+    out.push_back('B');
+    out.push_back('M');
+    putU32(out, offset + imageSize);
+    putU32(out, 0);
+    putU32(out, offset);
+    putU32(out, std::uint32_t(kInfoHeaderSize));
+    putU32(out, std::uint32_t(b.width()));
+    putU32(out, std::uint32_t(b.height()));
+    putU16(out, 1);
+    putU16(out, std::uint32_t(b.bitCount()));
+    putU32(out, 0);  // uncompressed
+    putU32(out, imageSize);
+    for (int i = 0; i < 4; ++i) putU32(out, 0);  // resolution, colours used, important
+}
+
+void writePalette(std::vector<std::uint8_t>& out, const Bitmap& b) {
+    const std::size_t entries = std::size_t{1} << b.bitCount();
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Colour c = i < b.palette().size() ? b.palette()[i] : kBlack;
+        out.insert(out.end(), {blueOf(c), greenOf(c), redOf(c), 0});
+    }
+}
+
+void writeRow(std::vector<std::uint8_t>& out, const Bitmap& b, int y, std::size_t rowSize) {
+    const std::size_t start = out.size();
+    out.resize(start + rowSize, 0);
+    std::uint8_t* row = out.data() + start;
+    for (int x = 0; x < b.width(); ++x) {
+        const auto at = std::size_t(x);
+        switch (b.bitCount()) {
+            case 1:
+                row[at / 8] |= std::uint8_t((b.index(x, y) & 1) << (7 - at % 8));
+                break;
+            case 4:
+                row[at / 2] |= std::uint8_t((b.index(x, y) & 0xF) << (at % 2 ? 0 : 4));
+                break;
+            case 8:
+                row[at] = b.index(x, y);
+                break;
+            default: {
+                const Colour c = b.pixel(x, y);
+                row[3 * at] = blueOf(c);
+                row[3 * at + 1] = greenOf(c);
+                row[3 * at + 2] = redOf(c);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap decodeBmp(std::span<const std::uint8_t> bytes) {
+    const ByteReader in(bytes);
+    const Header h = readHeader(in);
+    const std::uint64_t stride = rowBytes(h.width, h.bitCount);
+    const std::uint64_t rows = std::uint64_t(std::abs(h.height));
+    require(in.holds(h.pixelOffset, stride * rows), kIncomplete);
+    Bitmap b(int(h.width), int(rows), h.bitCount,
+             h.bitCount <= 8 ? readPalette(in, h) : std::vector<Colour>{});
+    for (std::uint64_t r = 0; r < rows; ++r) {
+        const int y = h.height > 0 ? int(rows - 1 - r) : int(r);
+        readRow(in.bytes(h.pixelOffset + r * stride, stride), b, y);
+    }
+    return b;
+}
+
+std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap) {
+    const std::size_t stride = std::size_t(rowBytes(bitmap.width(), bitmap.bitCount()));
+    const std::uint32_t imageSize = std::uint32_t(stride * std::size_t(bitmap.height()));
+    const std::uint32_t tableSize = bitmap.isPalette() ? 4u << bitmap.bitCount() : 0;
+    std::vector<std::uint8_t> out;
+    out.reserve(kFileHeaderSize + kInfoHeaderSize + tableSize + imageSize);
+    writeHeaders(out, bitmap, tableSize, imageSize);
+    if (bitmap.isPalette())
+        writePalette(out, bitmap);
+    for (int y = bitmap.height() - 1; y >= 0; --y) writeRow(out, bitmap, y, stride);
+    return out;
+}
+
+}  // namespace kelvo::raster

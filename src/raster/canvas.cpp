@@ -1,1 +1,102 @@
 #include "raster/canvas.h"
+
+#include "raster/figure.h"
+#include "raster/rasterise.h"
+
+namespace kelvo::raster {
+
+namespace {
+
+// The colour that the Copy, Black and White modes store.
+Colour penColour(const Pen& pen) {
+    return pen.mode == PenMode::Black ? kBlack : pen.mode == PenMode::White ? kWhite : pen.colour;
+}
+
+void applyPen(Bitmap& b, const Pen& pen, int x, int y) {
+    if (pen.mode != PenMode::Not)
+        b.setPixel(x, y, penColour(pen));
+    else if (b.bitCount() == 1)
+        b.setIndex(x, y, b.index(x, y) ? 0 : 1);
+    else
+        b.setPixel(x, y, ~b.pixel(x, y) & kWhite);
+}
+
+// One run of a row with the pen's mode decided once, straight on the pixel store.
+void applyPenToRun(Bitmap& b, const Pen& pen, const RowSpan& s) {
+    const std::size_t row = std::size_t(s.y) * std::size_t(b.width());
+    const std::size_t from = row + std::size_t(s.left), to = row + std::size_t(s.right);
+    if (pen.mode == PenMode::Not && b.bitCount() == 1) {
+        for (std::size_t i = from; i < to; ++i) b.indices()[i] = b.indices()[i] ? 0 : 1;
+    } else if (pen.mode == PenMode::Not && !b.isPalette()) {
+        for (std::size_t i = from; i < to; ++i) b.colours()[i] = ~b.colours()[i] & kWhite;
+    } else if (pen.mode == PenMode::Not) {
+        for (int x = s.left; x < s.right; ++x) applyPen(b, pen, x, s.y);
+    } else {
+        b.fill({s.left, s.y, s.right, s.y + 1}, penColour(pen));
+    }
+}
+
+// Applies the pen to every pixel of the runs, which lie inside the bitmap; returns their bounds.
+Rect paintSpans(Bitmap& b, const Pen& pen, const std::vector<RowSpan>& spans) {
+    Rect touched;
+    for (const RowSpan& s : spans) {
+        applyPenToRun(b, pen, s);
+        touched = touched.united({s.left, s.y, s.right, s.y + 1});
+    }
+    return touched;
+}
+
+}  // namespace
+
+Bitmap& Canvas::bitmap() {
+    markDirty(bitmap_.bounds());
+    return bitmap_;
+}
+
+void Canvas::setBitmap(Bitmap bitmap) {
+    bitmap_ = std::move(bitmap);
+    markDirty(bitmap_.bounds());
+}
+
+void Canvas::lineTo(Point p) {
+    const Point points[] = {current_, p};
+    if (pen_.width > 1) {
+        markDirty(paintSpans(bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds())));
+    } else {
+        for (const Point q : thinLinePixels(current_, p)) plot(q);
+    }
+    current_ = p;
+}
+
+void Canvas::polyline(std::span<const Point> points) {
+    if (points.empty())
+        return;
+    markDirty(paintSpans(bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds())));
+    current_ = points.back();
+}
+
+void Canvas::plot(Point p) {
+    if (!bitmap_.contains(p.x, p.y))
+        return;
+    applyPen(bitmap_, pen_, p.x, p.y);
+    markDirty(Rect::sized(p.x, p.y, 1, 1));
+}
+
+void Canvas::setPixel(Point p, Colour c) {
+    if (!bitmap_.contains(p.x, p.y))
+        return;
+    bitmap_.setPixel(p.x, p.y, c);
+    markDirty(Rect::sized(p.x, p.y, 1, 1));
+}
+
+Rect Canvas::takeDirty() {
+    const Rect dirty = dirty_;
+    dirty_ = {};
+    return dirty;
+}
+
+void Canvas::markDirty(Rect r) {
+    dirty_ = dirty_.united(r.intersected(bitmap_.bounds()));
+}
+
+}  // namespace kelvo::raster
