@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "raster/canvas.h"
+#include "raster/rasterise.h"
+#include "raster_samples.h"
+
+namespace kelvo::raster {
+namespace {
+
+const Colour kRed = rgb(0xFF, 0, 0);
+
+Canvas canvasWithPen(Bitmap b, PenMode mode, int width, Colour colour = kBlack) {
+    Canvas c(std::move(b));
+    c.pen() = {colour, mode, width};
+    return c;
+}
+
+struct PlotCase {
+    const char* name;
+    int bits;
+    PenMode mode;
+    Colour pen;
+    Colour before;
+    Colour after;
+};
+
+class Plot : public ::testing::TestWithParam<PlotCase> {};
+
+TEST_P(Plot, AppliesThePenModeToOnePixel) {
+    const PlotCase& p = GetParam();
+    Bitmap b(2, 1, p.bits);
+    if (p.bits == 4)
+        b.setPalette({kBlack, kWhite, kRed, rgb(0, 0xFF, 0xFF), rgb(0x80, 0, 0)});
+    b.setPixel(0, 0, p.before);
+    Canvas c = canvasWithPen(b, p.mode, 1, p.pen);
+    c.plot({0, 0});
+    c.plot({2, 0});
+    c.plot({0, -1});
+    EXPECT_EQ(c.pixel({0, 0}), p.after);
+    EXPECT_EQ(c.pixel({1, 0}), b.pixel(1, 0));
+}
+
+const PlotCase kPlotCases[] = {
+    {"CopyTrueColour", 24, PenMode::Copy, 0x123456, kBlack, 0x123456},
+    {"CopyNearestEntry", 4, PenMode::Copy, rgb(0x90, 0, 0), kBlack, rgb(0x80, 0, 0)},
+    {"CopyIntoOneBitNonWhite", 1, PenMode::Copy, rgb(0xFF, 0xFF, 0xFE), kWhite, kBlack},
+    {"CopyIntoOneBitWhite", 1, PenMode::Copy, kWhite, kBlack, kWhite},
+    {"NotTrueColour", 24, PenMode::Not, kRed, 0x123456, 0xEDCBA9},
+    {"NotPaletteTakesTheNearestComplement", 4, PenMode::Not, kBlack, kRed, rgb(0, 0xFF, 0xFF)},
+    {"NotOneBitFlips", 1, PenMode::Not, kBlack, kWhite, kBlack},
+    {"BlackWhateverThePen", 24, PenMode::Black, kRed, 0x123456, kBlack},
+    {"WhiteWhateverThePen", 4, PenMode::White, kRed, kBlack, kWhite},
+    {"WhiteIntoOneBit", 1, PenMode::White, kBlack, kBlack, kWhite},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Plot, ::testing::ValuesIn(kPlotCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+PixelSet blackPixels(const Bitmap& b) {
+    PixelSet s;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) == kBlack)
+                s.insert({x, y});
+    return s;
+}
+
+Bitmap whiteBitmap(int w, int h) {
+    Bitmap b(w, h, 24);
+    b.fill(kWhite);
+    return b;
+}
+
+TEST(CanvasLine, AThinLineExcludesItsEndAndMovesTheCurrentPoint) {
+    Canvas c = canvasWithPen(whiteBitmap(10, 10), PenMode::Copy, 1);
+    c.moveTo({1, 1});
+    c.lineTo({4, 1});
+    EXPECT_EQ(blackPixels(c.bitmap()), (PixelSet{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(c.currentPoint(), (Point{4, 1}));
+}
+
+TEST(CanvasLine, LinesAreClippedToTheBitmap) {
+    Canvas c = canvasWithPen(whiteBitmap(5, 5), PenMode::Copy, 3);
+    c.moveTo({-20, 2});
+    c.lineTo({40, 2});
+    EXPECT_EQ(c.takeDirty(), (Rect{0, 1, 5, 4}));
+    EXPECT_EQ(blackPixels(c.bitmap()).size(), 15u);
+}
+
+TEST(CanvasLine, AWideLineCoversThePenGeometry) {
+    Canvas c = canvasWithPen(whiteBitmap(40, 40), PenMode::Copy, 6);
+    c.moveTo({5, 7});
+    c.lineTo({30, 18});
+    PixelSet expected;
+    forEachWidePixel({5, 7}, {30, 18}, 6, [&](Point p) { expected.insert({p.x, p.y}); });
+    EXPECT_EQ(blackPixels(c.bitmap()), expected);
+}
+
+TEST(CanvasLine, AZeroLengthWideLineIsADot) {
+    Canvas c = canvasWithPen(whiteBitmap(20, 20), PenMode::Copy, 4);
+    c.moveTo({10, 10});
+    c.lineTo({10, 10});
+    PixelSet expected;
+    forEachWidePixel({10, 10}, {10, 10}, 4, [&](Point p) { expected.insert({p.x, p.y}); });
+    EXPECT_EQ(blackPixels(c.bitmap()), expected);
+    EXPECT_EQ(expected.size(), 12u);
+}
+
+// A closed rectangle through the centres of the cells (1,1) and (6,4) of a zoomed view,
+// as a rubber band draws it.
+std::vector<Point> cellRectangle(int zoom) {
+    const auto c = [&](int v) { return v * zoom + zoom / 2; };
+    return {{c(1), c(1)}, {c(1), c(4)}, {c(6), c(4)}, {c(6), c(1)}, {c(1), c(1)}};
+}
+
+PixelSet figurePixels(int w, int h, int width, const std::vector<Point>& figure) {
+    Canvas shape = canvasWithPen(whiteBitmap(w, h), PenMode::Copy, width);
+    shape.polyline(figure);
+    return blackPixels(shape.bitmap());
+}
+
+class InvertingFigure : public ::testing::TestWithParam<int> {};
+
+// Inverting a pixel twice within one figure would leave it unchanged; the figure must
+// invert each of its pixels exactly once, so that drawing it again removes it.
+TEST_P(InvertingFigure, InvertsEachPixelOnceSoDrawingItTwiceRestoresThePicture) {
+    const int width = GetParam();
+    const Bitmap picture = test::sampleBitmap(80, 64, 24, 17);
+    const std::vector<std::vector<Point>> figures = {
+        cellRectangle(width > 1 ? width : 8),
+        {{3, 60}, {77, 2}},
+        {{5, 5}, {40, 30}, {5, 50}, {60, 40}},
+        {{10, 10}, {50, 10}, {20, 10}, {20, 40}, {20, 12}},
+    };
+    for (const auto& figure : figures) {
+        const PixelSet covered = figurePixels(80, 64, width, figure);
+        Canvas c = canvasWithPen(picture, PenMode::Not, width);
+        c.polyline(figure);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const Colour before = picture.pixel(x, y);
+                const Colour expected = covered.count({x, y}) ? ~before & kWhite : before;
+                ASSERT_EQ(c.pixel({x, y}), expected)
+                    << figure.size() << " points at " << x << "," << y;
+            }
+        }
+        c.polyline(figure);
+        EXPECT_EQ(c.bitmap(), picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, InvertingFigure, ::testing::Values(1, 3, 8, 10));
+
+TEST(CanvasPolyline, AThinFigureIncludesEverySegmentStartOnce) {
+    Canvas c = canvasWithPen(Bitmap(8, 8, 1), PenMode::Not, 1);
+    const Point open[] = {{1, 1}, {1, 4}, {5, 4}};
+    c.polyline(open);
+    PixelSet expected = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    PixelSet set;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (c.bitmap().index(x, y))
+                set.insert({x, y});
+    EXPECT_EQ(set, expected);
+    EXPECT_EQ(c.currentPoint(), (Point{5, 4}));
+}
+
+TEST(CanvasPolyline, AWidthThreeOutlinePaintsTheTwoOutermostRowsAndColumns) {
+    const int w = 9, h = 7;
+    Canvas c = canvasWithPen(whiteBitmap(w, h), PenMode::Copy, 3, kBlack);
+    const Point outline[] = {{0, 0}, {0, h - 1}, {w - 1, h - 1}, {w - 1, 0}, {0, 0}};
+    c.polyline(outline);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool border = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            EXPECT_EQ(c.pixel({x, y}), border ? kBlack : kWhite) << x << "," << y;
+        }
+    }
+}
+
+TEST(CanvasDirty, CollectsWhatWasTouchedUntilTaken) {
+    Canvas c(Bitmap(50, 40, 24));
+    EXPECT_TRUE(c.takeDirty().empty());
+    c.plot({3, 4});
+    c.setPixel({10, 2}, kRed);
+    c.setPixel({60, 2}, kRed);
+    EXPECT_EQ(c.takeDirty(), (Rect{3, 2, 11, 5}));
+    EXPECT_TRUE(c.takeDirty().empty());
+    c.bitmap();
+    EXPECT_EQ(c.takeDirty(), (Rect{0, 0, 50, 40}));
+    c.setBitmap(Bitmap(7, 6, 4));
+    EXPECT_EQ(c.takeDirty(), (Rect{0, 0, 7, 6}));
+    c.pen().width = 3;
+    c.moveTo({3, 3});
+    c.lineTo({3, 3});
+    EXPECT_EQ(c.takeDirty(), (Rect{2, 2, 5, 5}));
+}
+
+}  // namespace
+}  // namespace kelvo::raster
