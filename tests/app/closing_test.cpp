@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <fstream>
 
 #include "frame_fixture.h"

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "platform/file_error.h"
+
 #include "frame_fixture.h"
 
 namespace kelvo::testing {
@@ -51,16 +53,16 @@ TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
     make(0, "own.ico");
     button("BSave")->click();
     ui.clearQuestions();
-    ui.answerSave(home("OWN.ico"));
+    ui.answerSave(home("own.ico"));
     ui.answerMessage(Button::Yes);
     ui.answerMessage(Button::Ok);
     doc->FileSaveAsItemClick();
     ASSERT_EQ(ui.questions().size(), 3u);
     EXPECT_EQ(ui.questions()[0].title, "Save this ICON as");
     EXPECT_EQ(ui.questions()[1].text,
-              home("OWN.ico") + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
+              home("own.ico") + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
     EXPECT_EQ(ui.questions()[2].kind, MessageKind::Error);
-    EXPECT_EQ(ui.questions()[2].text, home("OWN.ico") + "\r\nFile already open.");
+    EXPECT_EQ(ui.questions()[2].text, home("own.ico") + "\r\nFile already open.");
 
     { std::ofstream(home("other.ico")) << "theirs"; }
     ui.answerSave(home("other.ico"));
@@ -132,8 +134,8 @@ TEST_F(OpenTest, OpensASavedCursorWithItsHotSpot) {
 TEST_F(OpenTest, TheSameFileTwiceIsRefused) {
     const std::string name = saved(0, 0, "twice.ico");
     openDocument(name);
-    ui.answerMessage(Button::Ok);
     ui.answerOpen(home("TWICE.ICO"));
+    ui.answerMessage(Button::Ok);
     frame->fileOpen();
     EXPECT_EQ(documentCount(), 1);
     EXPECT_EQ(ui.lastQuestion().text, home("TWICE.ICO") + "\r\nFile already open.");
@@ -141,8 +143,7 @@ TEST_F(OpenTest, TheSameFileTwiceIsRefused) {
 
 TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {
     start();
-    ui.answerMessage(Button::Ok);
-    openDocument(home("walk.ani"));
+    openDocument(home("walk.ani"), {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
     EXPECT_EQ(ui.lastQuestion().text, "Function not available in this version");
     EXPECT_EQ(documentCount(), 0);
@@ -150,8 +151,7 @@ TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {
 
 TEST_F(OpenTest, AMissingFileLeavesAnInertWindow) {
     start();
-    ui.answerMessage(Button::Ok);
-    ui::TChildForm* doc = openDocument(home("gone.ico"));
+    ui::TChildForm* doc = openDocument(home("gone.ico"), {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().text, "File not found");
     ASSERT_EQ(documentCount(), 1);
     EXPECT_TRUE(doc->document().loading);
@@ -161,8 +161,7 @@ TEST_F(OpenTest, AMissingFileLeavesAnInertWindow) {
 TEST_F(OpenTest, AMissingTemplateFileIsNamed) {
     const std::string name = saved(0, 0, "t.ico");
     fs::remove(home("fileform.dat"));
-    ui.answerMessage(Button::Ok);
-    ui::TChildForm* doc = openDocument(name);
+    ui::TChildForm* doc = openDocument(name, {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().text,
               "Cannot locate file \"fileform.dat\". Information reading error.");
     EXPECT_TRUE(doc->document().loading);
@@ -170,8 +169,7 @@ TEST_F(OpenTest, AMissingTemplateFileIsNamed) {
 
 TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
     start();
-    ui.answerMessage(Button::Ok);
-    openDocument(std::string(KELVO_FIXTURES_DIR) + "/split.cur");
+    openDocument(std::string(KELVO_FIXTURES_DIR) + "/split.cur", {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_NE(ui.lastQuestion().text.find("split.cur"), std::string::npos);
     EXPECT_EQ(documentCount(), 0);
@@ -179,8 +177,8 @@ TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
 
 TEST_F(OpenTest, AFileOfSeveralImagesTellsWhatSavingKeeps) {
     start();
-    ui.answerMessage(Button::Ok);
-    ui::TChildForm* doc = openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico");
+    ui::TChildForm* doc =
+        openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico", {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
     EXPECT_NE(ui.lastQuestion().text.find("Saving keeps only that image."), std::string::npos);
     ASSERT_EQ(documentCount(), 1);

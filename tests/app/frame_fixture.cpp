@@ -34,7 +34,8 @@ void FrameTest::start(const QStringList& commandLine) {
     settle();
 }
 
-ui::TChildForm* FrameTest::newDocument(int kind, int detail, const std::string& name) {
+ui::TChildForm* FrameTest::newDocument(int kind, int detail, const std::string& name,
+                                       std::initializer_list<platform::Button> answers) {
     ui.answerForm([kind, detail](QDialog& dialog) {
         auto& form = static_cast<ui::TNewForm&>(dialog);
         form.setKind(kind);
@@ -42,13 +43,16 @@ ui::TChildForm* FrameTest::newDocument(int kind, int detail, const std::string& 
         return int(QDialog::Accepted);
     });
     ui.answerSave(name);
+    for (platform::Button answer : answers) ui.answerMessage(answer);
     frame->fileNew();
     settle();
     return active();
 }
 
-ui::TChildForm* FrameTest::openDocument(const std::string& name) {
+ui::TChildForm* FrameTest::openDocument(const std::string& name,
+                                        std::initializer_list<platform::Button> answers) {
     ui.answerOpen(name);
+    for (platform::Button answer : answers) ui.answerMessage(answer);
     frame->fileOpen();
     settle();
     return active();

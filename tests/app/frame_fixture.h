@@ -23,10 +23,13 @@ class FrameTest : public ::testing::Test {
     ~FrameTest() override;
 
     void start(const QStringList& commandLine = {});
-    // File New through the New dialog and the save dialog.
-    ui::TChildForm* newDocument(int kind, int detail, const std::string& name);
-    // File Open through the open dialog.
-    ui::TChildForm* openDocument(const std::string& name);
+    // File New through the New dialog and the save dialog, then the message boxes that
+    // follow answered in order.
+    ui::TChildForm* newDocument(int kind, int detail, const std::string& name,
+                                std::initializer_list<platform::Button> answers = {});
+    // File Open through the open dialog, then the message boxes that follow.
+    ui::TChildForm* openDocument(const std::string& name,
+                                 std::initializer_list<platform::Button> answers = {});
     // Marks a document modified as a press on its view would.
     void touch(ui::TChildForm* window);
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "canvas/ui/picture_view.h"
+#include "canvas/ui/view_widget.h"
 #include "colours/ui/palette_grid_view.h"
 #include "document/ui/KelvoEdit_New.h"
 #include "frame_fixture.h"
@@ -80,7 +81,7 @@ TEST_F(FileNewTest, ForcesTheExtensionOfTheKind) {
         const char* typed;
         const char* made;
     } cases[] = {{0, "smile", "smile.ico"},
-                 {0, "smile.Ico", "smile.Ico"},
+                 {0, "frown.Ico", "frown.Ico"},
                  {0, "smile.bmp", "smile.bmp.ico"},
                  {1, "arrow", "arrow.cur"},
                  {1, "arrow.ico", "arrow.ico.cur"}};
@@ -108,8 +109,7 @@ TEST_F(FileNewTest, AnExistingFileIsReplacedOnlyIfTheUserSaysSo) {
     start();
     const std::string name = home("old.ico");
     { std::ofstream(name) << "keep me"; }
-    ui.answerMessage(Button::No);
-    newDocument(0, 0, name);
+    newDocument(0, 0, name, {Button::No});
     EXPECT_EQ(documentCount(), 0);
     const Question& warning = ui.lastQuestion();
     EXPECT_EQ(warning.kind, MessageKind::Warning);
@@ -117,8 +117,7 @@ TEST_F(FileNewTest, AnExistingFileIsReplacedOnlyIfTheUserSaysSo) {
     EXPECT_EQ(warning.text, name + "\r\nThis file already exists.\r\n\r\nReplace existing file?");
     EXPECT_EQ(warning.buttons, Button::Yes | Button::No);
 
-    ui.answerMessage(Button::Yes);
-    ui::TChildForm* doc = newDocument(0, 0, name);
+    ui::TChildForm* doc = newDocument(0, 0, name, {Button::Yes});
     ASSERT_EQ(documentCount(), 1);
     doc->parentWidget()->close();
     settle();
@@ -132,7 +131,7 @@ TEST_F(FileNewTest, AnExistingFileIsReplacedOnlyIfTheUserSaysSo) {
 TEST_F(FileNewTest, TheNameOfAnOpenDocumentIsRefused) {
     start();
     newDocument(0, 0, home("same.ico"));
-    newDocument(0, 0, home("SAME.ICO"));
+    newDocument(0, 0, home("SAME.ICO"), {Button::Ok});
     EXPECT_EQ(documentCount(), 1);
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, home("SAME.ICO") + "\r\nFile already open.");
@@ -143,8 +142,9 @@ TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {
     start();
     ui.answerForm([](QDialog&) { return int(QDialog::Rejected); });
     frame->fileNew();
+    ui.answerForm([](QDialog&) { return int(QDialog::Accepted); });
     ui.answerSave(std::nullopt);
-    newDocument(0, 0, "");
+    frame->fileNew();
     EXPECT_EQ(documentCount(), 0);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
@@ -152,8 +152,7 @@ TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {
 TEST_F(FileNewTest, AMissingDefaultPaletteLeavesAnInertWindow) {
     fs::remove(home("defpal.dat"));
     start();
-    ui.answerMessage(Button::Ok);
-    ui::TChildForm* doc = newDocument(0, 1, home("p.ico"));
+    ui::TChildForm* doc = newDocument(0, 1, home("p.ico"), {Button::Ok});
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "Cannot locate file \"defpal.dat\". Palette initial error.");

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
@@ -43,8 +44,9 @@ TEST_F(StartupTest, StartsWithThePencilWhiteBackgroundAndNothingToActOn) {
 
     EXPECT_EQ(menuTitles(frame->menuBar()), QStringList({"&File", "&Window", "&Help"}));
     for (QAction* item : frame->findChild<QMenuBar*>()->actions()[1]->menu()->actions()) {
-        if (!item->isSeparator())
-            EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+        if (item->isSeparator())
+            continue;
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
 }
 

@@ -155,10 +155,12 @@ bool TChildForm::SaveFile(const std::string& newName) {
     const bool saved = reportingErrors(frame_.ui(), [&] {
         document::saveDocument(doc_, frame_.files(), frame_.temps(), newName);
     });
-    if (saved)
-        setWindowTitle(
-            QString::fromStdString(document::documentCaption(doc_.format.kind, newName)));
-    return saved;
+    if (!saved)
+        return false;
+    setWindowTitle(QString::fromStdString(document::documentCaption(doc_.format.kind, newName)));
+    // Save is disabled until the next change.
+    frame_.updateMenuItems();
+    return true;
 }
 
 void TChildForm::FileSaveItemClick() {
