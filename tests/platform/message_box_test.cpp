@@ -33,11 +33,15 @@ void press(QMessageBox& box, const QString& text) {
 }
 
 struct BoxCase {
+    const char* name;
     Buttons buttons;
     QStringList shown;
     QString pressed;  // empty: the box is closed
     Button expected;
 };
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
@@ -59,11 +63,13 @@ TEST_P(MessageBoxTest, ShowsTheButtonsInOrderAndAnswersThePressedOne) {
 const unsigned kYesNoCancel = Button::Yes | Button::No | Button::Cancel;
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MessageBoxTest,
-    ::testing::Values(BoxCase{kYesNoCancel, {"Yes", "No", "Cancel"}, "No", Button::No},
-                      BoxCase{kYesNoCancel, {"Yes", "No", "Cancel"}, "", Button::Cancel},
-                      BoxCase{Button::Yes | Button::No, {"Yes", "No"}, "", Button::No},
-                      BoxCase{Button::Ok | Button::Cancel, {"OK", "Cancel"}, "OK", Button::Ok},
-                      BoxCase{unsigned(Button::Ok), {"OK"}, "", Button::Ok}));
+    ::testing::Values(
+        BoxCase{"YesNoCancelPressNo", kYesNoCancel, {"Yes", "No", "Cancel"}, "No", Button::No},
+        BoxCase{"YesNoCancelClosed", kYesNoCancel, {"Yes", "No", "Cancel"}, "", Button::Cancel},
+        BoxCase{"YesNoClosed", Button::Yes | Button::No, {"Yes", "No"}, "", Button::No},
+        BoxCase{"OkCancelPressOk", Button::Ok | Button::Cancel, {"OK", "Cancel"}, "OK", Button::Ok},
+        BoxCase{"OkClosed", unsigned(Button::Ok), {"OK"}, "", Button::Ok}),
+    [](const ::testing::TestParamInfo<BoxCase>& param) { return std::string(param.param.name); });
 
 TEST(MessageBox, HasTheKindsIconAndTitleAndBreaksLines) {
     struct Case {
