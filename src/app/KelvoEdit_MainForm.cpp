@@ -121,7 +121,8 @@ void TMainForm::connectCommands() {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FormShow();
+    // Once the frame is on screen, so that the files' messages appear in front of it.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
 void TMainForm::FormShow() {

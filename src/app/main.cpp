@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QIcon>
+#include <QScreen>
 
 #include "app/KelvoEdit_MainForm.h"
 #include "platform/file_system.h"
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kelvo Editor");
     QApplication::setApplicationDisplayName("Kelvo Editor");
+    QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
 
     kelvo::platform::PosixFileSystem files;
     kelvo::platform::QtUserInterface ui;
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
 
     kelvo::ui::TMainForm frame({ui, files, forms}, parameters);
     ui.setDialogParent(&frame);
+    // Without a window manager nothing maximises the frame, so it starts at the screen's size.
+    frame.resize(QApplication::primaryScreen()->availableSize());
     frame.showMaximized();
     return QApplication::exec();
 }
