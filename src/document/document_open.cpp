@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <vector>
+
+#include "document/data_files.h"
+#include "document/document_io.h"
+#include "document/file_names.h"
+#include "document/icon_file.h"
+#include "document/temp_bitmaps.h"
+#include "platform/file_error.h"
+
+namespace kelvo::document {
+
+namespace {
+
+// Builds the temporary bitmaps from the image's own colour table and rows and loads them.
+// Pixels stay as read, so another program's colour under a transparent pixel is kept.
+void buildFromImage(Document& doc, platform::FileSystem& files, const std::string& homeDir,
+                    std::span<const std::uint8_t> bytes, const IconImage& image) {
+    const DetailInfo& info = detailInfo(image.detail);
+    const std::size_t tableAt = image.imageOffset + kInfoHeaderBytes;
+    const std::size_t rowsAt = tableAt + image.colourTableBytes;
+    const std::size_t maskAt = rowsAt + std::size_t(info.colourRowsBytes);
+
+    // A shorter table than the depth allows leaves the rest of the entries black.
+    doc.palette = {};
+    const std::span<const std::uint8_t> table = bytes.subspan(tableAt, image.colourTableBytes);
+    std::copy(table.begin(), table.end(), doc.palette.begin());
+    buildTempBitmaps(files, homeDir, doc, doc.palette,
+                     bytes.subspan(rowsAt, std::size_t(info.colourRowsBytes)),
+                     bytes.subspan(maskAt, std::size_t(info.maskRowsBytes)));
+    loadDocumentBitmaps(files, doc);
+}
+
+// What a failed build wrote is of no use to anyone; its names go back to the pool.
+void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps) {
+    for (const std::string* path : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette}) {
+        try {
+            if (files.fileExists(*path))
+                files.remove(*path);
+        } catch (const platform::FileError&) {
+            // The build's own error is the one to report.
+        }
+    }
+    temps.release(doc.temp);
+    doc.temp = {};
+}
+
+}  // namespace
+
+OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                         const std::string& fileName) {
+    doc.fileName = fileName;
+    doc.format.kind = kindFromExtension(fileName);
+    if (doc.format.kind == Kind::AnimatedCursor)
+        return OpenOutcome::AnimatedCursor;
+
+    const std::vector<std::uint8_t> bytes = files.readAll(fileName);
+    const IconImage image = parseIconFile(bytes, fileName);
+    doc.format.setDetail(image.detail);
+    // The kind follows the name: a cursor's hot spot in a file named .ico is ignored.
+    const bool cursor = doc.format.kind == Kind::Cursor;
+    doc.hotSpotX = cursor ? image.hotSpotX : 0;
+    doc.hotSpotY = cursor ? image.hotSpotY : 0;
+
+    const std::string homeDir = temps.homeDir();
+    if (!files.fileExists(dataFilePath(homeDir, kFileFormFile)))
+        throw DocumentError("Cannot locate file \"fileform.dat\". Information reading error.");
+    doc.temp = temps.acquire(fileName);
+    try {
+        buildFromImage(doc, files, homeDir, bytes, image);
+    } catch (...) {
+        discardTempBitmaps(doc, files, temps);
+        throw;
+    }
+    doc.loading = false;
+    doc.modified = false;
+    return image.imageCount > 1 ? OpenOutcome::OpenedOneOfSeveral : OpenOutcome::Opened;
+}
+
+}  // namespace kelvo::document

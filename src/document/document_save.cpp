@@ -1,0 +1,172 @@
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "document/bitmap_files.h"
+#include "document/data_files.h"
+#include "document/document_io.h"
+#include "document/file_names.h"
+#include "document/icon_file.h"
+#include "platform/file_error.h"
+
+namespace kelvo::document {
+
+namespace {
+
+// In the temporary bitmaps the colour table follows the two headers, and a mask's two
+// colours are followed by its rows.
+constexpr std::uint64_t kBitmapTableOffset = 54;
+constexpr std::uint64_t kMaskRowsOffset = 62;
+
+constexpr std::array kTempParts{&TempNames::body, &TempNames::mask, &TempNames::palette};
+
+std::vector<std::uint8_t> readBlock(platform::FileSystem& files, const std::string& path,
+                                    std::uint64_t offset, std::size_t length) {
+    std::unique_ptr<platform::ByteFile> file = files.openRead(path);
+    std::vector<std::uint8_t> bytes = file->read(offset, length);
+    file->close();
+    return bytes;
+}
+
+void removeQuietly(platform::FileSystem& files, const std::string& path) {
+    try {
+        if (files.fileExists(path))
+            files.remove(path);
+    } catch (const platform::FileError&) {
+        // The failure that led here is the one to report.
+    }
+}
+
+// The rows are read back by position, so bitmaps of another shape would make a wrong file.
+void requireFormatShape(const Document& doc) {
+    const raster::Bitmap& colour = doc.picToUse.bitmap();
+    const raster::Bitmap& mask = doc.picMask.bitmap();
+    const int edge = doc.format.imageSize;
+    if (colour.width() != edge || colour.height() != edge ||
+        colour.bitCount() != doc.format.bitCount || mask.width() != edge || mask.height() != edge ||
+        mask.bitCount() != 1)
+        throw std::logic_error("the document's bitmaps do not match its format");
+}
+
+// The whole icon or cursor file: the header made from fileform.dat's template, then the
+// colour table and rows and the mask rows as the saved temporary bitmaps hold them.
+std::vector<std::uint8_t> assembleIconFile(platform::FileSystem& files, const std::string& homeDir,
+                                           const Document& doc) {
+    const Format& f = doc.format;
+    const DetailInfo& info = detailInfo(f.detail);
+    const std::vector<std::uint8_t> form = readBlock(files, dataFilePath(homeDir, kFileFormFile),
+                                                     kIconHeaderTemplateOffset, kIconHeaderBytes);
+    const IconHeader header = makeIconHeader(form, f.kind, f.detail, doc.hotSpotX, doc.hotSpotY);
+    const std::vector<std::uint8_t> colour =
+        readBlock(files, doc.temp.body, kBitmapTableOffset,
+                  std::size_t(info.colourTableBytes + info.colourRowsBytes));
+    const std::vector<std::uint8_t> mask =
+        readBlock(files, doc.temp.mask, kMaskRowsOffset, std::size_t(info.maskRowsBytes));
+
+    std::vector<std::uint8_t> bytes(header.begin(), header.end());
+    bytes.insert(bytes.end(), colour.begin(), colour.end());
+    bytes.insert(bytes.end(), mask.begin(), mask.end());
+    return bytes;
+}
+
+// The new file is written beside its final place and only then put there, so a failure
+// leaves the file it replaces untouched; unless put in place, it is removed again.
+class StagedFile {
+  public:
+    StagedFile(platform::FileSystem& files, const std::string& finalName)
+        : files_(files),
+          path_(directoryPart(finalName) + "." + fileNamePart(finalName) + ".saving") {}
+    ~StagedFile() {
+        if (!placed_)
+            removeQuietly(files_, path_);
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void write(std::span<const std::uint8_t> bytes) { files_.writeAll(path_, bytes); }
+    void putInPlace(const std::string& finalName) {
+        files_.rename(path_, finalName);
+        placed_ = true;
+    }
+
+  private:
+    platform::FileSystem& files_;
+    std::string path_;
+    bool placed_ = false;
+};
+
+// Moves the temporary bitmaps to the names of a new file name; unless kept, moves back
+// what was moved and gives the new names back to the pool.
+class TempMove {
+  public:
+    TempMove(platform::FileSystem& files, TempNamePool& temps, const Document& doc,
+             const std::string& newName)
+        : files_(files),
+          temps_(temps),
+          from_(doc.temp),
+          moving_(!sameFileName(fileNamePart(doc.fileName), fileNamePart(newName))),
+          to_(moving_ ? temps.acquire(newName) : doc.temp) {}
+    ~TempMove() {
+        if (kept_ || !moving_)
+            return;
+        moveBack();
+        temps_.release(to_);
+    }
+    TempMove(const TempMove&) = delete;
+    TempMove& operator=(const TempMove&) = delete;
+
+    // A leftover file under a new name is replaced.
+    void run() {
+        if (!moving_)
+            return;
+        for (; moved_ < kTempParts.size(); ++moved_)
+            files_.rename(from_.*kTempParts[moved_], to_.*kTempParts[moved_]);
+    }
+    const TempNames& keep() {
+        kept_ = true;
+        if (moving_)
+            temps_.release(from_);
+        return to_;
+    }
+
+  private:
+    void moveBack() {
+        while (moved_ > 0) {
+            --moved_;
+            try {
+                files_.rename(to_.*kTempParts[moved_], from_.*kTempParts[moved_]);
+            } catch (const platform::FileError&) {
+                // The failure that led here is the one to report.
+            }
+        }
+    }
+
+    platform::FileSystem& files_;
+    TempNamePool& temps_;
+    TempNames from_;
+    bool moving_;
+    TempNames to_;
+    std::size_t moved_ = 0;
+    bool kept_ = false;
+};
+
+}  // namespace
+
+void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                  const std::string& newName) {
+    requireFormatShape(doc);
+    saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
+    saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
+    const std::vector<std::uint8_t> bytes = assembleIconFile(files, temps.homeDir(), doc);
+
+    StagedFile staged(files, newName);
+    staged.write(bytes);
+    TempMove move(files, temps, doc, newName);
+    move.run();
+    staged.putInPlace(newName);
+    doc.temp = move.keep();
+    doc.fileName = newName;
+    doc.modified = false;
+}
+
+}  // namespace kelvo::document

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "document/file_names.h"
+#include "icon_test_support.h"
+#include "platform/file_error.h"
+
+namespace kelvo::document {
+namespace {
+
+using namespace test_support;
+namespace fs = std::filesystem;
+
+struct RoundTripCase {
+    const char* name;
+    Kind kind;
+    int detail;
+    int hotSpotX, hotSpotY;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {"Icon32x16", Kind::Icon, 0, 0, 0},       {"Icon32x256", Kind::Icon, 1, 0, 0},
+    {"Icon48x256", Kind::Icon, 2, 0, 0},      {"Cursor32x16", Kind::Cursor, 0, 31, 31},
+    {"Cursor32x256", Kind::Cursor, 1, 0, 31}, {"Cursor48x256", Kind::Cursor, 2, 47, 47},
+};
+
+class RoundTrip : public IconHomeTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTrip, SavedFileOpensToTheSameDocument) {
+    const RoundTripCase& c = GetParam();
+    const std::string path = home.file(forceExtension("pic", c.kind));
+    Document doc = paintedDocument(c.kind, c.detail, path);
+    doc.hotSpotX = c.hotSpotX;
+    doc.hotSpotY = c.hotSpotY;
+    doc.modified = true;
+    saveDocument(doc, files, temps, path);
+    EXPECT_FALSE(doc.modified);
+    EXPECT_EQ(doc.format.kind, c.kind);
+
+    Document back;
+    EXPECT_EQ(openDocument(back, files, temps, path), OpenOutcome::Opened);
+    EXPECT_EQ(back.format.kind, c.kind);
+    EXPECT_EQ(back.hotSpotX, c.hotSpotX);
+    EXPECT_EQ(back.hotSpotY, c.hotSpotY);
+    expectSameImage(back, doc);
+
+    // Saving right after opening writes the same file again.
+    const Bytes first = readBytes(path);
+    saveDocument(back, files, temps, home.file(forceExtension("again", c.kind)));
+    EXPECT_EQ(readBytes(back.fileName), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, RoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class SaveFileTest : public IconHomeTest {
+  protected:
+    void SetUp() override {
+        fs::create_directory(home.file("one"));
+        fs::create_directory(home.file("two"));
+    }
+    bool tempFilesExist(const TempNames& t) {
+        return fs::is_regular_file(t.body) && fs::is_regular_file(t.mask) &&
+               fs::is_regular_file(t.palette);
+    }
+    bool noTempFiles(const TempNames& t) {
+        return !fs::exists(t.body) && !fs::exists(t.mask) && !fs::exists(t.palette);
+    }
+    bool anyStagingFile() {
+        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+            if (entry.path().extension() == ".saving")
+                return true;
+        return false;
+    }
+    TempNames plainNames(const std::string& fileName) {
+        const std::string tail = fileNamePart(fileName) + ".bmp";
+        return {home.file("temp body" + tail), home.file("temp mask" + tail),
+                home.file("temp palt" + tail)};
+    }
+};
+
+TEST_F(SaveFileTest, SaveAsMovesTheTemporaryFilesToTheNewName) {
+    Document doc = paintedDocument(Kind::Cursor, 0, home.file("one/arrow.cur"));
+    const TempNames old = doc.temp;
+    saveDocument(doc, files, temps, home.file("two/smile.cur"));
+
+    EXPECT_EQ(doc.fileName, home.file("two/smile.cur"));
+    EXPECT_EQ(doc.temp, plainNames("smile.cur"));
+    EXPECT_TRUE(tempFilesExist(doc.temp));
+    EXPECT_TRUE(noTempFiles(old));
+    EXPECT_TRUE(namesFree("arrow.cur"));
+    EXPECT_FALSE(fs::exists(home.file("one/arrow.cur")));
+    expectSameImage(opened(doc.fileName), doc);
+}
+
+TEST_F(SaveFileTest, SameFileNameInAnotherFolderKeepsTheTemporaryNames) {
+    Document doc = paintedDocument(Kind::Icon, 1, home.file("one/pic.ico"));
+    const TempNames old = doc.temp;
+    saveDocument(doc, files, temps, home.file("two/PIC.ICO"));
+    EXPECT_EQ(doc.temp, old);
+    EXPECT_TRUE(tempFilesExist(doc.temp));
+}
+
+TEST_F(SaveFileTest, LeftoverFilesUnderTheNewNamesDoNotStopTheSave) {
+    Document doc = paintedDocument(Kind::Icon, 2, home.file("one/a.ico"));
+    const TempNames leftover = plainNames("b.ico");
+    for (const std::string& path :
+         {leftover.body, leftover.mask, leftover.palette, home.file("two/.b.ico.saving")})
+        writeBytes(path, Bytes(10, 0x55));
+
+    saveDocument(doc, files, temps, home.file("two/b.ico"));
+    EXPECT_EQ(doc.temp, leftover);
+    EXPECT_EQ(readBytes(leftover.body).size(), 3382u);
+    EXPECT_EQ(readBytes(home.file("two/b.ico")).size(), 3774u);
+    EXPECT_FALSE(fs::exists(home.file("two/.b.ico.saving")));
+}
+
+TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
+    Document doc = paintedDocument(Kind::Icon, 0, home.file("one/a.ico"));
+    saveDocument(doc, files, temps, doc.fileName);
+    const Bytes before = readBytes(doc.fileName);
+    doc.picToUse.bitmap().setIndex(3, 3, 7);
+    doc.modified = true;
+
+    platform::FaultyFileSystem faulty(files);
+    faulty.failWritesTo(".saving", platform::kDiskFull);
+    EXPECT_EQ(
+        errorText<platform::FileError>([&] { saveDocument(doc, faulty, temps, doc.fileName); }),
+        platform::kDiskFull);
+    EXPECT_EQ(readBytes(doc.fileName), before);
+    EXPECT_TRUE(doc.modified);
+    EXPECT_FALSE(fs::exists(home.file("one/.a.ico.saving")));
+}
+
+// A save that fails at any one of its file operations (open, read, write, close, rename)
+// leaves the file it would replace, the document and its temporary files as they were.
+struct FailureCase {
+    const char* name;
+    const char* target;  // relative to the start-up folder
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveFailing : public SaveFileTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
+    Document doc = paintedDocument(Kind::Cursor, 1, home.file("one/old.cur"));
+    saveDocument(doc, files, temps, doc.fileName);
+    const std::string target = home.file(GetParam().target);
+    const bool sameName = target == doc.fileName;
+    const Bytes oldFile = readBytes(doc.fileName);
+    const TempNames oldTemp = doc.temp;
+    doc.picToUse.bitmap().setIndex(0, 0, 200);
+    doc.hotSpotX = 12;
+    doc.modified = true;
+
+    platform::FaultyFileSystem faulty(files);
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        faulty.failOperation(n, "Injected failure");
+        try {
+            saveDocument(doc, faulty, temps, target);
+            break;
+        } catch (const platform::FileError& e) {
+            ++failures;
+            SCOPED_TRACE("failing operation " + std::to_string(n));
+            EXPECT_STREQ(e.what(), "Injected failure");
+            EXPECT_EQ(readBytes(home.file("one/old.cur")), oldFile);
+            EXPECT_EQ(doc.fileName, home.file("one/old.cur"));
+            EXPECT_TRUE(doc.modified);
+            EXPECT_EQ(doc.temp, oldTemp);
+            EXPECT_TRUE(tempFilesExist(oldTemp));
+            EXPECT_FALSE(anyStagingFile());
+            if (!sameName) {
+                EXPECT_FALSE(fs::exists(target));
+                EXPECT_TRUE(noTempFiles(plainNames("new.cur")));
+                EXPECT_TRUE(namesFree("new.cur"));
+            }
+        }
+    }
+    faulty.failOperation(0, "");
+    EXPECT_GT(failures, 10);
+
+    EXPECT_EQ(doc.fileName, target);
+    EXPECT_FALSE(doc.modified);
+    const Document back = opened(target);
+    EXPECT_EQ(back.hotSpotX, 12);
+    EXPECT_EQ(back.picToUse.bitmap().index(0, 0), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, SaveFailing,
+                         ::testing::Values(FailureCase{"Save", "one/old.cur"},
+                                           FailureCase{"SaveAs", "two/new.cur"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace kelvo::document
