@@ -32,12 +32,13 @@ std::size_t pixelBytes(const DetailInfo& info) {
 }
 
 [[noreturn]] void refuseUnsupported(const std::string& fileName) {
-    throw DocumentError(fileNamePart(fileName) + " is not a " + formatDescription(0) + ", " +
-                        formatDescription(1) + " or " + formatDescription(2) + " icon or cursor.");
+    throw UnsupportedFileError(fileNamePart(fileName) + " is not a " + formatDescription(0) + ", " +
+                               formatDescription(1) + " or " + formatDescription(2) +
+                               " icon or cursor.");
 }
 
 [[noreturn]] void refuseDamaged(const std::string& fileName, const std::string& why) {
-    throw DocumentError(fileNamePart(fileName) + " is damaged: " + why + ".");
+    throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
 }
 
 struct Entry {
