@@ -60,12 +60,34 @@ void Canvas::setBitmap(Bitmap bitmap) {
 
 void Canvas::lineTo(Point p) {
     const Point points[] = {current_, p};
-    if (pen_.width > 1) {
+    if (pen_.width > 1)
         markDirty(paintSpans(bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds())));
-    } else {
+    else if (current_.x == p.x || current_.y == p.y)
+        straightLineTo(p);
+    else
         for (const Point q : thinLinePixels(current_, p)) plot(q);
-    }
     current_ = p;
+}
+
+// A horizontal or vertical one-pixel line as runs, since the grid draws hundreds of them.
+void Canvas::straightLineTo(Point p) {
+    const bool horizontal = current_.y == p.y;
+    const int from = horizontal ? current_.x : current_.y;
+    const int to = horizontal ? p.x : p.y;
+    // [lo, hi) runs from the start up to, not including, the end point.
+    const int lo = from < to ? from : to + 1;
+    const int hi = from < to ? to : from + 1;
+    const Rect line = horizontal ? Rect{lo, p.y, hi, p.y + 1} : Rect{p.x, lo, p.x + 1, hi};
+    const Rect clipped = from == to ? Rect{} : line.intersected(bitmap_.bounds());
+    if (clipped.empty())
+        return;
+    if (pen_.mode == PenMode::Not) {
+        for (int y = clipped.top; y < clipped.bottom; ++y)
+            applyPenToRun(bitmap_, pen_, {y, clipped.left, clipped.right});
+    } else {
+        bitmap_.fill(clipped, penColour(pen_));
+    }
+    markDirty(clipped);
 }
 
 void Canvas::polyline(std::span<const Point> points) {

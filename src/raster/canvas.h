@@ -22,7 +22,7 @@ struct Pen {
 // A bitmap with the drawing state that persists between calls: the pen and the current
 // point. It records the area drawn since the last takeDirty(), so a view repaints only that.
 class Canvas {
-public:
+  public:
     Canvas() = default;
     explicit Canvas(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
@@ -52,7 +52,9 @@ public:
     Rect takeDirty();
     void markDirty(Rect r);
 
-private:
+  private:
+    void straightLineTo(Point p);
+
     Bitmap bitmap_;
     Pen pen_;
     Point current_;

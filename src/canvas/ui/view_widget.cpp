@@ -4,11 +4,15 @@
 #include <QPainter>
 
 #include "canvas/ui/mouse_buttons.h"
-#include "platform/qt/bitmap_image.h"
 
 namespace kelvo::ui {
 
 namespace {
+
+// 0x00BBGGRR to 0xFFRRGGBB; plain shifts so the row loop vectorises.
+QRgb opaqueRgb(raster::Colour c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
 
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
@@ -35,7 +39,7 @@ void ViewWidget::refresh() {
     for (int y = dirty.top; y < dirty.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         const raster::Colour* row = colours.data() + std::size_t(y) * std::size_t(bitmap.width());
-        for (int x = dirty.left; x < dirty.right; ++x) line[x] = platform::toQRgb(row[x]);
+        for (int x = dirty.left; x < dirty.right; ++x) line[x] = opaqueRgb(row[x]);
     }
     update(QRect(dirty.left, dirty.top, dirty.width(), dirty.height()));
 }
