@@ -7,7 +7,7 @@ KELVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
 
 kelvo_packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-                libbenchmark-dev xvfb xauth icoutils imagemagick)
+                libbenchmark-dev xvfb xauth icoutils imagemagick fonts-dejavu-core)
 
 kelvo_missing_packages() {
     local missing=()
