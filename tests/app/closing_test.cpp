@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "frame_fixture.h"
+#include "platform/file_error.h"
 
 namespace kelvo::testing {
 namespace {
@@ -111,6 +112,20 @@ TEST_F(ClosingTest, SameNamedDocumentsFromTwoFoldersKeepTheirOwnTemporaryFiles) 
         EXPECT_FALSE(fs::exists(name)) << name;
     right->RedrawView(0);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+TEST_F(ClosingTest, ATemporaryFileThatCannotBeDeletedKeepsTheWindowOpen) {
+    start();
+    ui::TChildForm* doc = newDocument(0, 0, home("stuck.ico"));
+    files.failOperation(1, platform::kFileAccessDenied);
+    ui.answerMessage(Button::Ok);
+    closeWindow(doc);
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, "File access denied");
+    EXPECT_EQ(documentCount(), 1);
+    closeWindow(doc);
+    EXPECT_EQ(documentCount(), 0);
+    EXPECT_FALSE(tempFilesExist("stuck.ico"));
 }
 
 TEST_F(ClosingTest, ExitClosesTheFrameFromEitherFileMenu) {
