@@ -24,7 +24,7 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
 
 // A file that is not one of the supported icons or cursors, or is damaged.
 class UnsupportedFileError : public DocumentError {
-public:
+  public:
     using DocumentError::DocumentError;
 };
 
