@@ -53,10 +53,6 @@ Entry readEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
     return {le32(bytes, at + 12), le32(bytes, at + 8), bytes[at + 4], bytes[at + 6]};
 }
 
-bool isPng(std::span<const std::uint8_t> image) {
-    return image[0] == 0x89 && image[1] == 'P' && image[2] == 'N' && image[3] == 'G';
-}
-
 struct ImageFormat {
     int detail;
     std::size_t colourTableBytes;
@@ -68,7 +64,8 @@ std::optional<ImageFormat> formatOf(std::span<const std::uint8_t> image,
                                     const std::string& fileName) {
     if (image.size() < 4)
         refuseDamaged(fileName, "an image is too short for its header");
-    if (isPng(image) || le32(image, 0) != kInfoHeaderBytes)
+    // A PNG image's signature is no information header size either.
+    if (le32(image, 0) != kInfoHeaderBytes)
         return std::nullopt;
     if (image.size() < kInfoHeaderBytes)
         refuseDamaged(fileName, "an image is too short for its header");

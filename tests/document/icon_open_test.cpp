@@ -124,7 +124,15 @@ const DamageCase kDamageCases[] = {
     {"SizeShorterThanHeader", [](Bytes b) { return with32(b, 14, 3); }, Expect::Damaged},
     {"NoImages", [](Bytes b) { return with16(b, 4, 0); }, Expect::Damaged},
     {"MoreImagesListedThanThere", [](Bytes b) { return with16(b, 4, 2); }, Expect::Damaged},
-    {"MoreColoursUsedThanTheDepthHas", [](Bytes b) { return with32(b, 54, 17); }, Expect::Damaged},
+    {"MoreColoursUsedThanTheDepthHas",
+     [](Bytes b) {
+         // Room for a 17th entry, so only the count itself is wrong.
+         b.insert(b.begin() + 62 + 64, 4, 0);
+         put32(b, 14, 744 + 4);
+         put32(b, 54, 17);
+         return b;
+     },
+     Expect::Damaged},
     {"Size16x16", [](Bytes b) { return withSize(b, 16, 4); }, Expect::Unsupported},
     {"Size48x48At16Colours", [](Bytes b) { return withSize(b, 48, 4); }, Expect::Unsupported},
     {"Size64x64At256Colours", [](Bytes b) { return withSize(b, 64, 8); }, Expect::Unsupported},

@@ -163,11 +163,13 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
 
     platform::FaultyFileSystem faulty(files);
     int failures = 0;
-    for (int n = 1;; ++n) {
+    bool saved = false;
+    // A save makes a few dozen file operations; one that never succeeds is a fault too.
+    for (int n = 1; n < 200 && !saved; ++n) {
         faulty.failOperation(n, "Injected failure");
         try {
             saveDocument(doc, faulty, temps, target);
-            break;
+            saved = true;
         } catch (const platform::FileError& e) {
             ++failures;
             SCOPED_TRACE("failing operation " + std::to_string(n));
@@ -186,6 +188,7 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
         }
     }
     faulty.failOperation(0, "");
+    ASSERT_TRUE(saved);
     EXPECT_GT(failures, 10);
 
     EXPECT_EQ(doc.fileName, target);
