@@ -6,15 +6,15 @@ namespace kelvo::platform {
 namespace {
 
 TEST(FontConversion, KeepsEveryPropertyAndThePassedColour) {
-    FontSpec spec;
-    spec.family = "Serif";
-    spec.pixelHeight = 17;
-    spec.bold = true;
-    spec.italic = true;
-    spec.underline = true;
-    spec.strikeOut = true;
-    spec.colour = raster::rgb(10, 20, 30);
-    EXPECT_EQ(fromQFont(toQFont(spec), spec.colour), spec);
+    FontSpec wanted;
+    wanted.family = "Serif";
+    wanted.pixelHeight = 17;
+    wanted.bold = true;
+    wanted.italic = true;
+    wanted.underline = true;
+    wanted.strikeOut = true;
+    wanted.colour = raster::rgb(10, 20, 30);
+    EXPECT_EQ(fromQFont(toQFont(wanted), wanted.colour), wanted);
     EXPECT_EQ(fromQFont(toQFont(FontSpec{}), raster::kBlack), FontSpec{});
 }
 

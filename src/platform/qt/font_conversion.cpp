@@ -4,26 +4,26 @@
 
 namespace kelvo::platform {
 
-QFont toQFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.family));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+QFont toQFont(const FontSpec& wanted) {
+    QFont font(QString::fromStdString(wanted.family));
+    font.setPixelSize(wanted.pixelHeight);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
     return font;
 }
 
 FontSpec fromQFont(const QFont& font, raster::Colour colour) {
-    FontSpec spec;
-    spec.family = font.family().toStdString();
-    spec.pixelHeight = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    spec.bold = font.bold();
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    spec.strikeOut = font.strikeOut();
-    spec.colour = colour;
-    return spec;
+    FontSpec wanted;
+    wanted.family = font.family().toStdString();
+    wanted.pixelHeight = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    wanted.bold = font.bold();
+    wanted.italic = font.italic();
+    wanted.underline = font.underline();
+    wanted.strikeOut = font.strikeOut();
+    wanted.colour = colour;
+    return wanted;
 }
 
 }  // namespace kelvo::platform

@@ -7,7 +7,7 @@
 namespace kelvo::platform {
 
 // The size is set in pixels, as the program measures fonts.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& wanted);
 
 // A font chosen in points gets the pixel height the screen resolves it to. Qt's fonts carry
 // no colour, so it is passed in.

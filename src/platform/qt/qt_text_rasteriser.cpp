@@ -10,14 +10,14 @@ namespace kelvo::platform {
 
 namespace {
 
-void paintText(QImage& image, raster::Point origin, const FontSpec& spec, const QString& text) {
-    QFont font = toQFont(spec);
+void paintText(QImage& image, raster::Point origin, const FontSpec& wanted, const QString& text) {
+    QFont font = toQFont(wanted);
     font.setStyleStrategy(QFont::NoAntialias);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
-    painter.setPen(QColor(toQRgb(spec.colour)));
+    painter.setPen(QColor(toQRgb(wanted.colour)));
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(QBrush(Qt::white));
     painter.drawText(QPoint(origin.x, origin.y + painter.fontMetrics().ascent()), text);
