@@ -1,5 +1,6 @@
 #include "document/bitmap_files.h"
 
+#include "document/staged_file.h"
 #include "raster/bmp_codec.h"
 
 namespace kelvo::document {
@@ -10,10 +11,7 @@ raster::Bitmap loadBitmapFile(platform::FileSystem& files, const std::string& pa
 
 void saveBitmapFile(platform::FileSystem& files, const std::string& path,
                     const raster::Bitmap& bitmap) {
-    const std::vector<std::uint8_t> bytes = raster::encodeBmp(bitmap);
-    std::unique_ptr<platform::ByteFile> file = files.create(path);
-    file->write(0, bytes);
-    file->close();
+    replaceFile(files, path, raster::encodeBmp(bitmap));
 }
 
 }  // namespace kelvo::document

@@ -7,7 +7,8 @@
 
 namespace kelvo::document {
 
-// A Windows bitmap file read or written through the byte-file layer. A damaged file
+// A Windows bitmap file read or written through the byte-file layer; a write that fails
+// leaves the file it would replace as it was. A damaged file
 // throws raster::BmpFormatError, a file failure platform::FileError.
 raster::Bitmap loadBitmapFile(platform::FileSystem& files, const std::string& path);
 void saveBitmapFile(platform::FileSystem& files, const std::string& path,

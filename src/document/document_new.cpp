@@ -53,9 +53,7 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
     try {
         buildBlankImage(doc, files, homeDir);
     } catch (...) {
-        // A document that was never built holds no temporary names.
-        temps.release(doc.temp);
-        doc.temp = {};
+        discardTempBitmaps(doc, files, temps);
         throw;
     }
     doc.loading = false;

@@ -31,20 +31,6 @@ void buildFromImage(Document& doc, platform::FileSystem& files, const std::strin
     loadDocumentBitmaps(files, doc);
 }
 
-// What a failed build wrote is of no use to anyone; its names go back to the pool.
-void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps) {
-    for (const std::string* path : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette}) {
-        try {
-            if (files.fileExists(*path))
-                files.remove(*path);
-        } catch (const platform::FileError&) {
-            // The build's own error is the one to report.
-        }
-    }
-    temps.release(doc.temp);
-    doc.temp = {};
-}
-
 }  // namespace
 
 OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,

@@ -7,6 +7,7 @@
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/icon_file.h"
+#include "document/staged_file.h"
 #include "platform/file_error.h"
 
 namespace kelvo::document {
@@ -26,15 +27,6 @@ std::vector<std::uint8_t> readBlock(platform::FileSystem& files, const std::stri
     std::vector<std::uint8_t> bytes = file->read(offset, length);
     file->close();
     return bytes;
-}
-
-void removeQuietly(platform::FileSystem& files, const std::string& path) {
-    try {
-        if (files.fileExists(path))
-            files.remove(path);
-    } catch (const platform::FileError&) {
-        // The failure that led here is the one to report.
-    }
 }
 
 // The rows are read back by position, so bitmaps of another shape would make a wrong file.
@@ -68,32 +60,6 @@ std::vector<std::uint8_t> assembleIconFile(platform::FileSystem& files, const st
     bytes.insert(bytes.end(), mask.begin(), mask.end());
     return bytes;
 }
-
-// The new file is written beside its final place and only then put there, so a failure
-// leaves the file it replaces untouched; unless put in place, it is removed again.
-class StagedFile {
-  public:
-    StagedFile(platform::FileSystem& files, const std::string& finalName)
-        : files_(files),
-          path_(directoryPart(finalName) + "." + fileNamePart(finalName) + ".saving") {}
-    ~StagedFile() {
-        if (!placed_)
-            removeQuietly(files_, path_);
-    }
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-
-    void write(std::span<const std::uint8_t> bytes) { files_.writeAll(path_, bytes); }
-    void putInPlace(const std::string& finalName) {
-        files_.rename(path_, finalName);
-        placed_ = true;
-    }
-
-  private:
-    platform::FileSystem& files_;
-    std::string path_;
-    bool placed_ = false;
-};
 
 // Moves the temporary bitmaps to the names of a new file name; unless kept, moves back
 // what was moved and gives the new names back to the pool.
@@ -159,11 +125,12 @@ void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temp
     saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
     const std::vector<std::uint8_t> bytes = assembleIconFile(files, temps.homeDir(), doc);
 
-    StagedFile staged(files, newName);
+    // A link is written through: the file it points to is the one replaced.
+    StagedFile staged(files, files.resolveLinks(newName));
     staged.write(bytes);
     TempMove move(files, temps, doc, newName);
     move.run();
-    staged.putInPlace(newName);
+    staged.putInPlace();
     doc.temp = move.keep();
     doc.fileName = newName;
     doc.modified = false;

@@ -1,5 +1,7 @@
 #include "document/temp_bitmaps.h"
 
+#include "platform/file_error.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -138,6 +140,19 @@ void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, c
 void loadDocumentBitmaps(platform::FileSystem& files, Document& doc) {
     doc.picToUse.setBitmap(loadBitmapFile(files, doc.temp.body));
     doc.picMask.setBitmap(loadBitmapFile(files, doc.temp.mask));
+}
+
+void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps) {
+    for (const std::string* path : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette}) {
+        try {
+            if (files.fileExists(*path))
+                files.remove(*path);
+        } catch (const platform::FileError&) {
+            // The build's own error is the one to report.
+        }
+    }
+    temps.release(doc.temp);
+    doc.temp = {};
 }
 
 }  // namespace kelvo::document

@@ -26,4 +26,8 @@ void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, c
 // Loads picToUse and picMask from the temporary colour and mask bitmaps.
 void loadDocumentBitmaps(platform::FileSystem& files, Document& doc);
 
+// Deletes what a failed build wrote, which is of no use to anyone, and gives the
+// document's temporary names back to the pool.
+void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps);
+
 }  // namespace kelvo::document

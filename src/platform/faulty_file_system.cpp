@@ -90,4 +90,13 @@ std::string FaultyFileSystem::currentDirectory() {
     return inner_.currentDirectory();
 }
 
+std::string FaultyFileSystem::resolveLinks(const std::string& path) {
+    return inner_.resolveLinks(path);
+}
+
+void FaultyFileSystem::copyPermissions(const std::string& from, const std::string& to) {
+    tick(to, false);
+    inner_.copyPermissions(from, to);
+}
+
 }  // namespace kelvo::platform

@@ -9,7 +9,7 @@ namespace kelvo::platform {
 // shows: "File not found", "File access denied", "Read beyond end of file", "Disk full",
 // or a clear text of its own for anything else.
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -10,7 +10,7 @@ namespace kelvo::platform {
 
 // A plain byte file read and written by offset and length. Every failure throws FileError.
 class ByteFile {
-public:
+  public:
     virtual ~ByteFile() = default;
     // Exactly `length` bytes from `offset`; a short file gives "Read beyond end of file".
     virtual std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t length) = 0;
@@ -22,7 +22,7 @@ public:
 
 // The file system as the program uses it. Paths use "/". Every failure throws FileError.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
@@ -33,6 +33,10 @@ public:
     // Replaces `to` if it exists.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual std::string currentDirectory() = 0;
+    // The file a path names once symbolic links are followed; the path itself if none exists.
+    virtual std::string resolveLinks(const std::string& path) = 0;
+    // Gives `to` the permission bits of `from`, if `from` exists.
+    virtual void copyPermissions(const std::string& from, const std::string& to) = 0;
 
     std::vector<std::uint8_t> readAll(const std::string& path);
     void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -40,20 +44,23 @@ public:
 
 // The real file system through POSIX calls, errors mapped from their error codes.
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     bool fileExists(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;
+    std::string resolveLinks(const std::string& path) override;
+    void copyPermissions(const std::string& from, const std::string& to) override;
 };
 
 // Wraps another file system and fails one chosen operation, so tests can show what a
 // full disk or a refused open does (permission bits refuse nothing to root).
-// Operations are counted from 1 across opens, reads, writes, closes, removes and renames.
+// Operations are counted from 1 across opens, reads, writes, closes, removes, renames and
+// permission copies.
 class FaultyFileSystem final : public FileSystem {
-public:
+  public:
     explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
     // The n-th operation from now throws FileError(text); 0 disarms.
     void failOperation(int n, std::string text);
@@ -67,11 +74,13 @@ public:
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;
+    std::string resolveLinks(const std::string& path) override;
+    void copyPermissions(const std::string& from, const std::string& to) override;
 
     // Used by the wrapped files.
     void tick(const std::string& path, bool isWrite);
 
-private:
+  private:
     FileSystem& inner_;
     int count_ = 0;
     int failAt_ = 0;

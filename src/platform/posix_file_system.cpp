@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <cerrno>
 #include <cstdio>
@@ -135,6 +136,20 @@ std::string PosixFileSystem::currentDirectory() {
     }
     buffer.resize(buffer.find('\0'));
     return buffer;
+}
+
+std::string PosixFileSystem::resolveLinks(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+void PosixFileSystem::copyPermissions(const std::string& from, const std::string& to) {
+    struct stat info {};
+    if (::stat(from.c_str(), &info) != 0)
+        return;
+    if (::chmod(to.c_str(), info.st_mode & 07777) != 0)
+        throwErrno();
 }
 
 }  // namespace kelvo::platform

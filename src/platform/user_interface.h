@@ -15,14 +15,18 @@ const char* messageTitle(MessageKind kind);
 
 enum class Button : unsigned { None = 0, Yes = 1, No = 2, Ok = 4, Cancel = 8 };
 using Buttons = unsigned;
-constexpr Buttons operator|(Button a, Button b) { return unsigned(a) | unsigned(b); }
-constexpr Buttons operator|(Buttons a, Button b) { return a | unsigned(b); }
+constexpr Buttons operator|(Button a, Button b) {
+    return unsigned(a) | unsigned(b);
+}
+constexpr Buttons operator|(Buttons a, Button b) {
+    return a | unsigned(b);
+}
 // "Yes", "No", "OK", "Cancel".
 const char* buttonText(Button button);
 
 struct FileDialogRequest {
-    std::string title;   // empty: the system's default title
-    std::string filter;  // "Description|*.a;*.b|Other|*.c"
+    std::string title;     // empty: the system's default title
+    std::string filter;    // "Description|*.a;*.b|Other|*.c"
     std::string fileName;  // offered at start
 };
 
@@ -39,7 +43,7 @@ struct FontSpec {
 
 // The system clipboard, holding one bitmap with its palette.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual bool hasBitmap() = 0;
     virtual std::optional<raster::Bitmap> bitmap() = 0;
@@ -48,7 +52,7 @@ public:
 
 // Draws text without smoothing, so glyphs stay crisp at icon size.
 class TextRasteriser {
-public:
+  public:
     virtual ~TextRasteriser() = default;
     // Draws `text` with its top-left corner at `origin` on an opaque white background behind
     // the characters, in the font's colour, cut off at the edges of `target`.
@@ -58,7 +62,7 @@ public:
 
 // Everything the program asks of the user and the desktop.
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
     // A message box of `kind` with its fixed title; returns the button pressed
     // (Cancel, or No where there is no Cancel, when the box is closed).

@@ -44,10 +44,16 @@ TEST(BitmapFiles, FailuresKeepTheirOwnErrors) {
         platform::FileError);
     EXPECT_THROW(loadBitmapFile(files, home.file("defpal.dat")), raster::BmpFormatError);
 
+    // A write that fails leaves the file it would replace as it was, and no copy beside it.
+    saveBitmapFile(files, home.file("full.bmp"), sampleBitmap());
+    const std::vector<std::uint8_t> before = files.readAll(home.file("full.bmp"));
     platform::FaultyFileSystem faulty(files);
-    faulty.failWritesTo("full.bmp", platform::kDiskFull);
-    EXPECT_THROW(saveBitmapFile(faulty, home.file("full.bmp"), sampleBitmap()),
-                 platform::FileError);
+    faulty.failWritesTo(".saving", platform::kDiskFull);
+    raster::Bitmap other = sampleBitmap();
+    other.fill(raster::kWhite);
+    EXPECT_THROW(saveBitmapFile(faulty, home.file("full.bmp"), other), platform::FileError);
+    EXPECT_EQ(files.readAll(home.file("full.bmp")), before);
+    EXPECT_FALSE(files.fileExists(home.file(".full.bmp.saving")));
 }
 
 }  // namespace

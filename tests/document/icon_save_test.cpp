@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "document/bitmap_files.h"
 #include "document/file_names.h"
 #include "icon_test_support.h"
 #include "platform/file_error.h"
@@ -120,6 +121,21 @@ TEST_F(SaveFileTest, LeftoverFilesUnderTheNewNamesDoNotStopTheSave) {
     EXPECT_FALSE(fs::exists(home.file("two/.b.ico.saving")));
 }
 
+TEST_F(SaveFileTest, ReplacingAFileKeepsItsPermissionsAndWritesThroughALink) {
+    fs::create_directories(home.file("real"));
+    Document doc = paintedDocument(Kind::Icon, 0, home.file("real/a.ico"));
+    saveDocument(doc, files, temps, doc.fileName);
+    fs::permissions(doc.fileName, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(home.file("real/a.ico"), home.file("one/alias.ico"));
+
+    saveDocument(doc, files, temps, home.file("one/alias.ico"));
+    EXPECT_TRUE(fs::is_symlink(home.file("one/alias.ico")));
+    EXPECT_EQ(fs::status(home.file("real/a.ico")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::file_size(home.file("real/a.ico")), 766u);
+    EXPECT_EQ(doc.fileName, home.file("one/alias.ico"));
+}
+
 TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
     Document doc = paintedDocument(Kind::Icon, 0, home.file("one/a.ico"));
     saveDocument(doc, files, temps, doc.fileName);
@@ -179,6 +195,9 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
             EXPECT_TRUE(doc.modified);
             EXPECT_EQ(doc.temp, oldTemp);
             EXPECT_TRUE(tempFilesExist(oldTemp));
+            // The temporary bitmaps stay whole: later commands load them for their format.
+            EXPECT_NO_THROW(loadBitmapFile(files, oldTemp.body));
+            EXPECT_NO_THROW(loadBitmapFile(files, oldTemp.mask));
             EXPECT_FALSE(anyStagingFile());
             if (!sameName) {
                 EXPECT_FALSE(fs::exists(target));

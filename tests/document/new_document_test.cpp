@@ -186,16 +186,15 @@ struct DataFault {
     std::uintmax_t keepBytes;  // the file is cut to this length; 0 removes it
     int detail;
     const char* error;
-    std::size_t colourFileSize;  // what stays of the colour bitmap
 };
 
 TEST_F(NewDocument, DataFileFaultsStopWithTheFileError) {
     const DataFault faults[] = {
-        {"fileform.dat missing", kFileFormFile, 0, 0, platform::kFileNotFound, 0},
-        {"template cut short", kFileFormFile, 40, 1, platform::kReadBeyondEnd, 0},
+        {"fileform.dat missing", kFileFormFile, 0, 0, platform::kFileNotFound},
+        {"template cut short", kFileFormFile, 40, 1, platform::kReadBeyondEnd},
         {"256-colour grid cut short", kFileFormFile, kGrid256Offset + 100, 2,
-         platform::kReadBeyondEnd, 3382},
-        {"256-colour palette cut short", kDefaultPaletteFile, 100, 1, platform::kReadBeyondEnd, 0},
+         platform::kReadBeyondEnd},
+        {"256-colour palette cut short", kDefaultPaletteFile, 100, 1, platform::kReadBeyondEnd},
     };
     for (const DataFault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -213,14 +212,14 @@ TEST_F(NewDocument, DataFileFaultsStopWithTheFileError) {
                   f.error);
         EXPECT_TRUE(doc.loading);
         EXPECT_EQ(faultPool.acquire("/b/pic.ico").body, faultHome.file("temp bodypic.ico.bmp"));
-        const std::string colour = faultHome.file("temp bodypic.ico.bmp");
-        if (f.colourFileSize != 0) {
-            EXPECT_EQ(std::filesystem::file_size(colour), f.colourFileSize);
-        }
+        // What a failed build wrote is removed, so nothing is left behind in the folder.
+        for (const char* prefix : {"temp body", "temp mask", "temp palt"})
+            EXPECT_FALSE(
+                std::filesystem::exists(faultHome.file(std::string(prefix) + "pic.ico.bmp")));
     }
 }
 
-TEST_F(NewDocument, FullDiskStopsTheBuildWithTheWrittenPartLeft) {
+TEST_F(NewDocument, FullDiskStopsTheBuildAndLeavesNoTemporaryFiles) {
     platform::FaultyFileSystem faulty(files);
     faulty.failWritesTo("temp maskpic.ico.bmp", platform::kDiskFull);
     Document doc;
@@ -228,9 +227,8 @@ TEST_F(NewDocument, FullDiskStopsTheBuildWithTheWrittenPartLeft) {
                   [&] { createNewDocument(doc, faulty, pool, Kind::Icon, 2, "/art/pic.ico"); }),
               platform::kDiskFull);
     EXPECT_TRUE(doc.loading);
-    const Bytes colour = readBytes(home.file("temp bodypic.ico.bmp"));
-    ASSERT_GE(colour.size(), 54u);
-    EXPECT_EQ(le32(colour, 18), 48u);
+    EXPECT_FALSE(std::filesystem::exists(home.file("temp bodypic.ico.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(home.file("temp maskpic.ico.bmp")));
     EXPECT_TRUE(namesFree("/art/pic.ico"));
 }
 

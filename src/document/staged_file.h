@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace kelvo::document {
+
+// A file written beside its final place and only then put there, so a failure leaves the
+// file it replaces untouched; unless put in place, it is removed again.
+class StagedFile {
+  public:
+    StagedFile(platform::FileSystem& files, std::string finalName);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void write(std::span<const std::uint8_t> bytes);
+    // Replaces the final file, keeping its permission bits.
+    void putInPlace();
+
+  private:
+    platform::FileSystem& files_;
+    std::string finalName_;
+    std::string path_;
+    bool placed_ = false;
+};
+
+// Writes a whole file through a staged copy.
+void replaceFile(platform::FileSystem& files, const std::string& path,
+                 std::span<const std::uint8_t> bytes);
+
+}  // namespace kelvo::document
