@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kelvo Editor");
-    QApplication::setApplicationDisplayName("Kelvo Editor");
     QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
 
     kelvo::platform::PosixFileSystem files;

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
 
@@ -80,6 +81,10 @@ TEST_F(StartupTest, HintsSplitIntoTooltipAndStatusText) {
     QApplication::sendEvent(bNew, &enter);
     EXPECT_EQ(frame->statusPanel(3), "New icon or cursor");
     EXPECT_EQ(button("B2")->toolTip(), "Line");
+    QMenu* file = frame->menuBar()->actions()[0]->menu();
+    // What a highlighted menu item shows, sent the way the menu bar sends it.
+    file->actions()[1]->showStatusText(frame->menuBar());
+    EXPECT_EQ(frame->statusPanel(3), "Open an existing file");
     EXPECT_EQ(widget("BackColorPanel")->toolTip(), "");
     EXPECT_EQ(widget("BackColorPanel")->statusTip(),
               "Click here to use background color for paint.");

@@ -35,6 +35,27 @@ TEST_F(ToolSelectionTest, TheViewTakesThePointerAndHintOfTheTool) {
     }
 }
 
+TEST_F(ToolSelectionTest, TheCustomPointersAreTheirOwnPicturesWithTheirHotSpots) {
+    const struct {
+        const char* button;
+        QPoint hotSpot;
+    } cases[] = {{"B3", {7, 22}}, {"B5", {8, 22}}};
+    start();
+    ui::TChildForm* doc = newDocument(0, 0, home("p.ico"));
+    QImage previous;
+    for (const auto& c : cases) {
+        button(c.button)->click();
+        const QCursor pointer = doc->viewWidget()->cursor();
+        EXPECT_EQ(pointer.hotSpot(), c.hotSpot) << c.button;
+        EXPECT_EQ(pointer.pixmap().size(), QSize(32, 32)) << c.button;
+        EXPECT_NE(pointer.pixmap().toImage(), previous) << c.button;
+        previous = pointer.pixmap().toImage();
+    }
+    const QCursor hand = doc->findChild<QWidget*>("SelectionImage")->cursor();
+    EXPECT_EQ(hand.hotSpot(), QPoint(15, 17));
+    EXPECT_EQ(hand.pixmap().size(), QSize(32, 32));
+}
+
 TEST_F(ToolSelectionTest, ActivatingAnIconWhileTheHotSpotToolIsCurrentSwitchesToSelect) {
     start();
     ui::TChildForm* icon = newDocument(0, 0, home("i.ico"));

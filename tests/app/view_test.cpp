@@ -57,6 +57,16 @@ TEST_P(ViewTest, ComposesEveryCellOverTheBackgroundWithTheGrid) {
         for (int x = 0; x < preview.width(); ++x) ASSERT_EQ(preview.pixel(x, y), cellColour(x, y));
 }
 
+TEST_P(ViewTest, ThePreviewAloneNeverShowsTheGrid) {
+    frame->editor().backColor = raster::rgb(0, 255, 0);
+    doc->RedrawView(0);
+    doc->UpdatePreview();
+    const raster::Bitmap& preview = previewPicture();
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            ASSERT_EQ(preview.pixel(x, y), raster::rgb(0, 255, 0)) << x << "," << y;
+}
+
 TEST_P(ViewTest, RedrawWithFlagOneLeavesThePanelsAlone) {
     frame->setStatusPanel(0, "untouched");
     doc->RedrawView(1);
