@@ -40,7 +40,7 @@ void putColour(Bytes& out, Rgb c) {
 }
 
 // The 16 standard colours, a 6x6x6 cube with red varying slowest, then 24 greys strictly
-// between black and white.
+// between black and white that repeat none of the greys before them.
 Bytes palette256() {
     Bytes out;
     for (Rgb c : kStandard16) putColour(out, c);
@@ -49,7 +49,7 @@ Bytes palette256() {
             for (int b = 0; b < 6; ++b)
                 putColour(out, {std::uint8_t(51 * r), std::uint8_t(51 * g), std::uint8_t(51 * b)});
     for (int k = 0; k < 24; ++k) {
-        const auto grey = std::uint8_t(8 + 10 * k);
+        const auto grey = std::uint8_t(5 + 10 * k);
         putColour(out, {grey, grey, grey});
     }
     return out;

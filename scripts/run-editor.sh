@@ -4,9 +4,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+# The editor starts in build/run, so relative names are made absolute from here, unchanged.
 files=()
 for f in "$@"; do
-    if [ -e "$f" ]; then files+=("$(realpath "$f")"); else files+=("$f"); fi
+    case "$f" in
+        /*) files+=("$f") ;;
+        *) files+=("$PWD/$f") ;;
+    esac
 done
 
 cd "$KELVO_BUILD/run"

@@ -35,7 +35,8 @@ kelvo_install() {
 }
 
 kelvo_build() {
-    local werror="${KELVO_WERROR:-OFF}"
+    # Both commands share build/ with the same flags, so switching between them rebuilds nothing.
+    local werror="${KELVO_WERROR:-ON}"
     cmake -S "$KELVO_ROOT" -B "$KELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKELVO_WERROR="$werror" >/dev/null
     cmake --build "$KELVO_BUILD" --parallel "$(nproc)"

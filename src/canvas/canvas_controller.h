@@ -8,14 +8,14 @@ namespace kelvo::canvas {
 // modified flag, the status text, and what every press and release does around the
 // current tool's own step. The view widget only translates its events into these calls.
 class CanvasController {
-public:
+  public:
     explicit CanvasController(ToolContext context) : ctx_(context) {}
 
     void press(MouseButton button, bool shift, int x, int y);
     void move(bool shift, int x, int y);
     void release(bool shift);
 
-private:
+  private:
     ToolContext ctx_;
 };
 

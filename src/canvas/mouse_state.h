@@ -18,8 +18,12 @@ struct MouseState {
 };
 
 // The cell of a view position: division truncating toward zero.
-inline int cellOf(int viewCoordinate, int zoom) { return viewCoordinate / zoom; }
+inline int cellOf(int viewCoordinate, int zoom) {
+    return viewCoordinate / zoom;
+}
 // The view position of a cell's centre.
-inline int cellCentre(int cell, int zoom) { return cell * zoom + zoom / 2; }
+inline int cellCentre(int cell, int zoom) {
+    return cell * zoom + zoom / 2;
+}
 
 }  // namespace kelvo::canvas

@@ -12,7 +12,7 @@ namespace kelvo::canvas {
 
 // What the tools may ask of the window they paint in, and nothing more.
 class ToolHost {
-public:
+  public:
     virtual ~ToolHost() = default;
     // Stamps a floating selection into the document and drops it; without one it only
     // recomposes the view.

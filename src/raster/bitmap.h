@@ -12,7 +12,7 @@ namespace kelvo::raster {
 // Palette bitmaps keep one index per pixel in memory; the packing of the bit depth only
 // matters in files (see bmp_codec.h).
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     // A palette bitmap gets `palette` (at most 2^bitCount entries; a one-bit bitmap with an
     // empty palette gets black and white). Every pixel starts as index 0, or black at 24 bits.
@@ -54,8 +54,10 @@ public:
     // Same size, depth, palette and pixels.
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
-private:
-    std::size_t offset(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+  private:
+    std::size_t offset(int x, int y) const {
+        return std::size_t(y) * std::size_t(width_) + std::size_t(x);
+    }
 
     int width_ = 0;
     int height_ = 0;

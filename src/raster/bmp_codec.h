@@ -11,7 +11,7 @@ namespace kelvo::raster {
 
 // A Windows bitmap file that cannot be read; what() says why in words a user understands.
 class BmpFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

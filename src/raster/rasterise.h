@@ -15,7 +15,7 @@ std::vector<Point> thinLinePixels(Point from, Point to);
 // `to`, both ends included with round caps: those whose centre lies within width/2 of the
 // segment. The pen is centred on the pixel centre for odd widths and on the pixel's
 // top-left corner for even ones, so a dot is `width` pixels across and a dot of width
-// Zoom at v*Zoom + Zoom/2 fills exactly the cell v. Each pixel once, row by row.
+// Zoom at v*Zoom + Zoom/2 is a disc that stays inside the cell v. Each pixel once, row by row.
 void forEachWidePixel(Point from, Point to, int width, const std::function<void(Point)>& visit);
 
 }  // namespace kelvo::raster

@@ -3,6 +3,7 @@
 #include "platform/file_error.h"
 
 #include "frame_fixture.h"
+#include "real_world_files.h"
 
 namespace kelvo::testing {
 namespace {
@@ -168,6 +169,7 @@ TEST_F(OpenTest, AMissingTemplateFileIsNamed) {
 }
 
 TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
+    KELVO_REQUIRE_REAL_WORLD_FILES();
     start();
     openDocument(std::string(KELVO_FIXTURES_DIR) + "/split.cur", {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
@@ -176,6 +178,7 @@ TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
 }
 
 TEST_F(OpenTest, AFileOfSeveralImagesTellsWhatSavingKeeps) {
+    KELVO_REQUIRE_REAL_WORLD_FILES();
     start();
     ui::TChildForm* doc =
         openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico", {Button::Ok});

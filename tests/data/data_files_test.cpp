@@ -84,6 +84,11 @@ TEST_F(DataFiles, ThePaletteOf256HoldsAColourCubeWithRedSlowestThenGreys) {
         EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b) << "entry " << i;
         EXPECT_GT(grey.r, previous) << "entry " << i;
         EXPECT_LT(grey.r, 255) << "entry " << i;
+        for (int j = 0; j < 232; ++j) {
+            const Rgb other = entry(defpal, kPalette256Offset, j);
+            EXPECT_FALSE(other.r == grey.r && other.g == grey.g && other.b == grey.b)
+                << "entry " << i << " repeats entry " << j;
+        }
         previous = grey.r;
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "real_world_files.h"
+
 #include <filesystem>
 
 #include "document/data_files.h"
@@ -314,6 +316,7 @@ const RealWorldCase kRealWorld[] = {
 class RealWorldFiles : public IconHomeTest, public ::testing::WithParamInterface<RealWorldCase> {};
 
 TEST_P(RealWorldFiles, OpenAs32x32With16ColoursOrAreRefused) {
+    KELVO_REQUIRE_REAL_WORLD_FILES();
     const std::string path = std::string(KELVO_FIXTURES_DIR) + "/" + GetParam().file;
     const Bytes source = readBytes(path);
     ASSERT_FALSE(source.empty()) << path;
@@ -345,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(OpenFile, RealWorldFiles, ::testing::ValuesIn(kRealWorl
                          });
 
 TEST(RealWorldFixtures, ImageOffsetsAreTheOnesTheNotesGive) {
+    KELVO_REQUIRE_REAL_WORLD_FILES();
     const std::string dir = KELVO_FIXTURES_DIR;
     EXPECT_EQ(parseIconFile(readBytes(dir + "/main.ico"), "main.ico").imageOffset, 22u);
     const IconImage wfdir = parseIconFile(readBytes(dir + "/wfdir.ico"), "wfdir.ico");

@@ -84,6 +84,24 @@ TEST(CanvasLine, AThinLineExcludesItsEndAndMovesTheCurrentPoint) {
     EXPECT_EQ(c.currentPoint(), (Point{4, 1}));
 }
 
+// Every one-pixel line, straight or not, in both modes, covers exactly the rasteriser's
+// pixels, clipped; the grid and the pencil draw mostly straight ones.
+TEST(CanvasLine, EveryThinLineCoversTheRasterisersPixels) {
+    for (const PenMode mode : {PenMode::Black, PenMode::Not})
+        for (int dx = -7; dx <= 7; ++dx)
+            for (int dy = -7; dy <= 7; ++dy) {
+                Canvas c = canvasWithPen(whiteBitmap(9, 9), mode, 1);
+                const Point from{4, 4}, to{4 + dx, 4 + dy};
+                c.moveTo(from);
+                c.lineTo(to);
+                PixelSet expected;
+                for (const Point p : thinLinePixels(from, to))
+                    if (p.x >= 0 && p.y >= 0 && p.x < 9 && p.y < 9)
+                        expected.insert({p.x, p.y});
+                EXPECT_EQ(blackPixels(c.bitmap()), expected) << dx << "," << dy;
+            }
+}
+
 TEST(CanvasLine, LinesAreClippedToTheBitmap) {
     Canvas c = canvasWithPen(whiteBitmap(5, 5), PenMode::Copy, 3);
     c.moveTo({-20, 2});
