@@ -63,6 +63,16 @@ TEST(ScriptedUserInterface, AnAnswerOfAnotherKindFailsAndStaysQueued) {
     EXPECT_NONFATAL_FAILURE(name = ui.saveFileName({"Save As", "", ""}), "open dialog");
     EXPECT_EQ(name, std::nullopt);
     EXPECT_EQ(ui.pendingAnswers(), 1u);
+    EXPECT_EQ(ui.openFileName({"", "", ""}), "a.ico");
+}
+
+TEST(ScriptedUserInterface, AnAnswerNobodyAskedForFails) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUserInterface ui;
+            ui.answerMessage(Button::Ok);
+        },
+        "never asked for");
 }
 
 TEST(ScriptedUserInterface, AButtonTheBoxDoesNotOfferFails) {

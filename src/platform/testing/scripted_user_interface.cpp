@@ -6,6 +6,11 @@
 
 namespace kelvo::platform {
 
+ScriptedUserInterface::~ScriptedUserInterface() {
+    if (!answers_.empty())
+        ADD_FAILURE() << answers_.size() << " scripted answers were never asked for";
+}
+
 namespace {
 
 const char* typeName(Question::Type type) {

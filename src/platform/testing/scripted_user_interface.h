@@ -28,6 +28,9 @@ struct Question {
 // records every question. A question the script does not expect fails the test.
 class ScriptedUserInterface final : public UserInterface {
   public:
+    // An answer left unused means a question the test expected never came.
+    ~ScriptedUserInterface() override;
+
     void answerMessage(Button button);
     void answerOpen(std::optional<std::string> fileName);
     void answerSave(std::optional<std::string> fileName);
