@@ -102,6 +102,9 @@ void expectShows(const Document& doc, const QImage& image) {
 class Interop : public IconHomeTest, public ::testing::WithParamInterface<FormatCase> {
   protected:
     void SetUp() override {
+        // The set-up installs both; only a machine set up by hand may lack them.
+        if (!haveTools() && std::getenv("CI"))
+            FAIL() << "icoutils and imagemagick are missing";
         if (!haveTools())
             GTEST_SKIP() << "needs icoutils and imagemagick";
     }
@@ -193,6 +196,9 @@ const MagickCase kMagickCases[] = {
 class MagickInterop : public IconHomeTest, public ::testing::WithParamInterface<MagickCase> {
   protected:
     void SetUp() override {
+        // The set-up installs both; only a machine set up by hand may lack them.
+        if (!haveTools() && std::getenv("CI"))
+            FAIL() << "icoutils and imagemagick are missing";
         if (!haveTools())
             GTEST_SKIP() << "needs icoutils and imagemagick";
     }

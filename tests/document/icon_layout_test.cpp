@@ -98,6 +98,11 @@ TEST_F(WrittenLayout, IconWritesNoHotSpotEvenIfOneIsSet) {
     ASSERT_EQ(bytes.size(), 2238u);
     EXPECT_EQ(le16(bytes, 10), 0);
     EXPECT_EQ(le16(bytes, 12), 0);
+    EXPECT_EQ(bytes[8], 0);
+    EXPECT_EQ(le32(bytes, 14), 2216u);
+    EXPECT_EQ(le16(bytes, 36), 8);
+    EXPECT_EQ(le32(bytes, 42), 1152u);
+    EXPECT_EQ(le32(bytes, 54), 256u);
 }
 
 // The template's other bytes are the shipped file's business: only these may change.

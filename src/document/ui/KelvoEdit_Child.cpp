@@ -127,8 +127,10 @@ void TChildForm::OpenFile(const std::string& fileName) {
         return;
     if (outcome == document::OpenOutcome::AnimatedCursor) {
         image1_->hide();
-        setFixedSize(200, 100);
-        emit viewSized();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (QWidget* frame = parentWidget())
+            frame->resize(200, 100);
         frame_.ui().message(MessageKind::Information, "Function not available in this version",
                             unsigned(Button::Ok));
         closeWindow();
