@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <filesystem>
 
 #include "app/KelvoEdit_MainForm.h"
 #include "app/document_windows.h"
+#include "canvas/ui/view_widget.h"
 #include "document/ui/KelvoEdit_Child.h"
 #include "platform/file_system.h"
 #include "platform/testing/scripted_form_runner.h"
@@ -42,7 +45,9 @@ struct Editor {
 
 // Made in main, inside the application's lifetime.
 Editor* theEditor = nullptr;
-Editor& editor() { return *theEditor; }
+Editor& editor() {
+    return *theEditor;
+}
 
 void RedrawViewOnly(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
@@ -55,6 +60,39 @@ void RedrawViewWithPreviewAndPalette(benchmark::State& state) {
     for (auto _ : state) doc->RedrawView(0);
 }
 BENCHMARK(RedrawViewWithPreviewAndPalette)->Unit(benchmark::kMicrosecond);
+
+void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A drag of 100 moves through the real view widget, from press to release; the moves step
+// `step` view pixels along both axes, the release recomposes the view once.
+void drag(benchmark::State& state, QToolButton* tool, int step) {
+    ui::TChildForm* doc = editor().doc;
+    tool->click();
+    QWidget* view = doc->viewWidget();
+    for (auto _ : state) {
+        send(view, QEvent::MouseButtonPress, Qt::LeftButton, {4, 4});
+        for (int i = 1; i <= 100; ++i)
+            send(view, QEvent::MouseMove, Qt::LeftButton, {4 + i * step, 4 + i * step});
+        send(view, QEvent::MouseButtonRelease, Qt::LeftButton, {4 + 100 * step, 4 + 100 * step});
+    }
+    state.counters["per_move"] =
+        benchmark::Counter(double(state.iterations()) * 100,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void PencilDragThroughTheView(benchmark::State& state) {
+    drag(state, editor().frame->findChild<QToolButton*>("B3"), 3);
+}
+BENCHMARK(PencilDragThroughTheView)->Unit(benchmark::kMicrosecond);
+
+void LineDragAcrossTheView(benchmark::State& state) {
+    drag(state, editor().frame->findChild<QToolButton*>("B2"), 3);
+}
+BENCHMARK(LineDragAcrossTheView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

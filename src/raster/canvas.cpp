@@ -36,14 +36,12 @@ void applyPenToRun(Bitmap& b, const Pen& pen, const RowSpan& s) {
     }
 }
 
-// Applies the pen to every pixel of the runs, which lie inside the bitmap; returns their bounds.
-Rect paintSpans(Bitmap& b, const Pen& pen, const std::vector<RowSpan>& spans) {
-    Rect touched;
+// Applies the pen to every pixel of the runs, which lie inside the bitmap.
+void paintSpans(Canvas& canvas, Bitmap& b, const Pen& pen, const std::vector<RowSpan>& spans) {
     for (const RowSpan& s : spans) {
         applyPenToRun(b, pen, s);
-        touched = touched.united({s.left, s.y, s.right, s.y + 1});
+        canvas.markDirty({s.left, s.y, s.right, s.y + 1});
     }
-    return touched;
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void Canvas::setBitmap(Bitmap bitmap) {
 void Canvas::lineTo(Point p) {
     const Point points[] = {current_, p};
     if (pen_.width > 1)
-        markDirty(paintSpans(bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds())));
+        paintSpans(*this, bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds()));
     else if (current_.x == p.x || current_.y == p.y)
         straightLineTo(p);
     else
@@ -93,7 +91,7 @@ void Canvas::straightLineTo(Point p) {
 void Canvas::polyline(std::span<const Point> points) {
     if (points.empty())
         return;
-    markDirty(paintSpans(bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds())));
+    paintSpans(*this, bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds()));
     current_ = points.back();
 }
 
@@ -114,11 +112,30 @@ void Canvas::setPixel(Point p, Colour c) {
 Rect Canvas::takeDirty() {
     const Rect dirty = dirty_;
     dirty_ = {};
+    dirtyParts_.clear();
     return dirty;
 }
 
+std::vector<Rect> Canvas::takeDirtyParts() {
+    std::vector<Rect> parts = std::move(dirtyParts_);
+    dirtyParts_.clear();
+    dirty_ = {};
+    return parts;
+}
+
 void Canvas::markDirty(Rect r) {
-    dirty_ = dirty_.united(r.intersected(bitmap_.bounds()));
+    r = r.intersected(bitmap_.bounds());
+    if (r.empty())
+        return;
+    dirty_ = dirty_.united(r);
+    // Once the whole bitmap is marked, or after very many parts, one rectangle says it all.
+    constexpr std::size_t kMostParts = 2048;
+    if (!dirtyParts_.empty() && dirtyParts_.front() == bitmap_.bounds())
+        return;
+    if (r == bitmap_.bounds() || dirtyParts_.size() >= kMostParts)
+        dirtyParts_.assign(1, dirty_);
+    else
+        dirtyParts_.push_back(r);
 }
 
 }  // namespace kelvo::raster

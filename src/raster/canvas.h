@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "raster/bitmap.h"
 
@@ -49,7 +50,11 @@ class Canvas {
     void setPixel(Point p, Colour c);
     Colour pixel(Point p) const { return bitmap_.pixel(p.x, p.y); }
 
+    // The bounds of what was drawn, and forgets it.
     Rect takeDirty();
+    // What was drawn as a few rectangles (a row run each for wide pens), and forgets it, so
+    // a view converts only the pixels a stroke touched.
+    std::vector<Rect> takeDirtyParts();
     void markDirty(Rect r);
 
   private:
@@ -59,6 +64,7 @@ class Canvas {
     Pen pen_;
     Point current_;
     Rect dirty_;
+    std::vector<Rect> dirtyParts_;
 };
 
 }  // namespace kelvo::raster

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <Qt>
 #include <optional>
 
@@ -19,6 +20,11 @@ inline std::optional<canvas::MouseButton> mouseButtonOf(Qt::MouseButton button) 
         default:
             return std::nullopt;
     }
+}
+
+// Whole pixels of the control, truncated toward zero like the cell arithmetic, not rounded.
+inline QPoint truncatedPosition(const QMouseEvent* event) {
+    return {int(event->position().x()), int(event->position().y())};
 }
 
 }  // namespace kelvo::ui

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "canvas/ui/mouse_buttons.h"
 
@@ -27,21 +28,31 @@ ViewWidget::ViewWidget(raster::Canvas& picture, QWidget* parent)
 }
 
 void ViewWidget::refresh() {
-    const raster::Bitmap& bitmap = picture_.bitmap();
-    raster::Rect dirty = picture_.takeDirty().intersected(bitmap.bounds());
+    // Read through a const reference: the non-const access would mark everything changed.
+    const raster::Bitmap& bitmap = std::as_const(picture_).bitmap();
+    std::vector<raster::Rect> parts = picture_.takeDirtyParts();
     if (shown_.width() != bitmap.width() || shown_.height() != bitmap.height()) {
         shown_ = QImage(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-        dirty = bitmap.bounds();
+        parts.assign(1, bitmap.bounds());
     }
-    if (dirty.empty() || bitmap.isPalette())
+    if (bitmap.isPalette())
         return;
+    raster::Rect changed;
+    for (const raster::Rect& part : parts) {
+        convert(bitmap, part);
+        changed = changed.united(part);
+    }
+    if (!changed.empty())
+        update(QRect(changed.left, changed.top, changed.width(), changed.height()));
+}
+
+void ViewWidget::convert(const raster::Bitmap& bitmap, raster::Rect part) {
     const auto& colours = bitmap.colours();
-    for (int y = dirty.top; y < dirty.bottom; ++y) {
+    for (int y = part.top; y < part.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         const raster::Colour* row = colours.data() + std::size_t(y) * std::size_t(bitmap.width());
-        for (int x = dirty.left; x < dirty.right; ++x) line[x] = opaqueRgb(row[x]);
+        for (int x = part.left; x < part.right; ++x) line[x] = opaqueRgb(row[x]);
     }
-    update(QRect(dirty.left, dirty.top, dirty.width(), dirty.height()));
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
@@ -57,7 +68,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
     const auto button = mouseButtonOf(event->button());
     if (!controller_ || !button)
         return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = truncatedPosition(event);
     controller_->press(*button, shiftHeld(event), p.x(), p.y());
     refresh();
 }
@@ -65,7 +76,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!controller_)
         return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = truncatedPosition(event);
     controller_->move(shiftHeld(event), p.x(), p.y());
     refresh();
 }

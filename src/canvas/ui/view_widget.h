@@ -27,6 +27,8 @@ class ViewWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void convert(const raster::Bitmap& bitmap, raster::Rect part);
+
     raster::Canvas& picture_;
     canvas::CanvasController* controller_ = nullptr;
     QImage shown_;

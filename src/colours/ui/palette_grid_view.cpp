@@ -18,12 +18,12 @@ std::optional<raster::Colour> PaletteGridView::colourAt(int x, int y) const {
 }
 
 void PaletteGridView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = truncatedPosition(event);
     emit hovered(p.x(), p.y());
 }
 
 void PaletteGridView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = truncatedPosition(event);
     if (const auto button = mouseButtonOf(event->button()))
         emit released(*button, p.x(), p.y());
 }
