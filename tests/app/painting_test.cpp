@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "canvas/ui/KelvoEdit_Text.h"
 #include "canvas/ui/picture_view.h"
@@ -94,27 +95,31 @@ TEST_F(PaintingTest, AStrokeLeavingTheViewIsClippedAndKeepsItsCells) {
 TEST_F(PaintingTest, ThePaletteGridShowsTheColourUnderThePointerAndSetsThePaints) {
     open(0, 1);
     ui::PaletteGridView* palette = grid();
+    // Row 2, column 13 of the default 256-colour grid: red 0, green 204, blue 255.
     const QPoint swatch(13 * 12 + 3, 2 * 12 + 3);
-    const raster::Colour colour = *palette->colourAt(swatch.x(), swatch.y());
+    const raster::Colour colour = raster::rgb(0, 204, 255);
     mouse(palette, QEvent::MouseMove, Qt::NoButton, swatch);
-    EXPECT_EQ(palette->statusTip(), QString("R=%1, G=%2, B=%3")
-                                        .arg(raster::redOf(colour))
-                                        .arg(raster::greenOf(colour))
-                                        .arg(raster::blueOf(colour)));
+    EXPECT_EQ(palette->statusTip(), "R=0, G=204, B=255");
     mouse(palette, QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
     EXPECT_EQ(doc->paints().leftColor, colour);
     EXPECT_FALSE(doc->paints().leftIsBack);
     EXPECT_EQ(label("FColorPanel")->text(), "");
+    EXPECT_EQ(label("FColorPanel")->palette().color(QPalette::Window), QColor(0, 204, 255));
 
     mouse(palette, QEvent::MouseButtonRelease, Qt::RightButton, swatch);
     EXPECT_EQ(doc->paints().rightColor, colour);
     EXPECT_FALSE(doc->paints().rightIsBack);
     EXPECT_EQ(label("BColorPanel")->text(), "");
 
+    // The middle button, and a release dragged off the picture, change no paint.
+    const auto same = [](const colours::Paints& a, const colours::Paints& b) {
+        return a.leftColor == b.leftColor && a.rightColor == b.rightColor &&
+               a.leftIsBack == b.leftIsBack && a.rightIsBack == b.rightIsBack;
+    };
     const colours::Paints before = doc->paints();
+    mouse(palette, QEvent::MouseButtonRelease, Qt::MiddleButton, {3, 3});
     mouse(palette, QEvent::MouseButtonRelease, Qt::LeftButton, {500, 500});
-    mouse(palette, QEvent::MouseButtonRelease, Qt::MiddleButton, swatch);
-    EXPECT_EQ(doc->paints().leftColor, before.leftColor);
+    EXPECT_TRUE(same(doc->paints(), before));
 }
 
 TEST_F(PaintingTest, TheBackgroundSwatchMakesAButtonPaintTransparent) {
@@ -125,6 +130,33 @@ TEST_F(PaintingTest, TheBackgroundSwatchMakesAButtonPaintTransparent) {
     EXPECT_EQ(label("FColorPanel")->text(), "B");
     click(centre(0, 0));
     EXPECT_TRUE(transparentAt(0, 0));
+
+    doc->paints().rightIsBack = false;
+    doc->paints().rightColor = 0x0000FF;
+    mouse(swatch, QEvent::MouseButtonRelease, Qt::MiddleButton, {3, 3});
+    EXPECT_FALSE(doc->paints().rightIsBack);
+    EXPECT_EQ(label("BColorPanel")->text(), "");
+    mouse(swatch, QEvent::MouseButtonRelease, Qt::RightButton, {3, 3});
+    EXPECT_TRUE(doc->paints().rightIsBack);
+    EXPECT_EQ(doc->paints().rightColor, raster::kWhite);
+    EXPECT_EQ(label("BColorPanel")->text(), "B");
+}
+
+// Through the window, as a user's mouse arrives: the view keeps the mouse while a button is
+// held, the right button too, so a drag off the view goes on and its release arrives.
+TEST_F(PaintingTest, TheViewKeepsTheMouseDuringADragWithEitherButton) {
+    open(0, 0);
+    QWidget* view = doc->viewWidget();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(view, button, Qt::NoModifier, centre(2, 3));
+        QTest::mouseMove(view, QPoint(-35, centre(2, 3).y()));
+        EXPECT_EQ(frame->statusPanel(1), "X = -3 Y = 3");
+        QTest::mouseRelease(view, button, Qt::NoModifier, QPoint(-35, centre(2, 3).y()));
+        EXPECT_FALSE(doc->mouse().leftDown);
+        EXPECT_FALSE(doc->mouse().rightDown);
+    }
+    EXPECT_TRUE(transparentAt(0, 3));
+    EXPECT_TRUE(transparentAt(2, 3));
 }
 
 TEST_F(PaintingTest, ChoosingABackgroundRecoloursTransparentPixelsEverywhere) {
