@@ -126,25 +126,32 @@ void TChildForm::OpenFile(const std::string& fileName) {
     if (!built)
         return;
     if (outcome == document::OpenOutcome::AnimatedCursor) {
-        image1_->hide();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (QWidget* frame = parentWidget())
-            frame->resize(200, 100);
-        frame_.ui().message(MessageKind::Information, "Function not available in this version",
-                            unsigned(Button::Ok));
-        closeWindow();
+        refuseAnimatedCursor();
         return;
     }
-    if (outcome == document::OpenOutcome::OpenedOneOfSeveral) {
-        frame_.ui().message(MessageKind::Information,
-                            document::fileNamePart(fileName) +
-                                " holds several images; the editor opened its " +
-                                document::formatDescription(doc_.format.detail) +
-                                " image.\r\nSaving keeps only that image.",
-                            unsigned(Button::Ok));
-    }
+    if (outcome == document::OpenOutcome::OpenedOneOfSeveral)
+        tellOnlyOneImageIsKept();
     finishLoading();
+}
+
+void TChildForm::refuseAnimatedCursor() {
+    image1_->hide();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QWidget* frame = parentWidget())
+        frame->resize(200, 100);
+    frame_.ui().message(MessageKind::Information, "Function not available in this version",
+                        unsigned(Button::Ok));
+    closeWindow();
+}
+
+void TChildForm::tellOnlyOneImageIsKept() {
+    frame_.ui().message(MessageKind::Information,
+                        document::fileNamePart(doc_.fileName) +
+                            " holds several images; the editor opened its " +
+                            document::formatDescription(doc_.format.detail) +
+                            " image.\r\nSaving keeps only that image.",
+                        unsigned(Button::Ok));
 }
 
 void TChildForm::closeWindow() {

@@ -70,6 +70,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void buildMenus();
     void finishLoading();
     void closeWindow();
+    void refuseAnimatedCursor();
+    void tellOnlyOneImageIsKept();
     void sizeView();
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();
