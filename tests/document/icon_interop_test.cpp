@@ -99,7 +99,8 @@ void expectShows(const Document& doc, const QImage& image) {
     }
 }
 
-class Interop : public IconHomeTest, public ::testing::WithParamInterface<FormatCase> {
+// Tests that run icoutils and ImageMagick.
+class PeerToolsTest : public IconHomeTest {
   protected:
     void SetUp() override {
         // The set-up installs both; only a machine set up by hand may lack them.
@@ -108,6 +109,10 @@ class Interop : public IconHomeTest, public ::testing::WithParamInterface<Format
         if (!haveTools())
             GTEST_SKIP() << "needs icoutils and imagemagick";
     }
+};
+
+class Interop : public PeerToolsTest, public ::testing::WithParamInterface<FormatCase> {
+  protected:
     std::string name(const std::string& base) const {
         return forceExtension(base, GetParam().kind);
     }
@@ -193,16 +198,7 @@ const MagickCase kMagickCases[] = {
     {"TrueColour48", 48, 0, ""},
 };
 
-class MagickInterop : public IconHomeTest, public ::testing::WithParamInterface<MagickCase> {
-  protected:
-    void SetUp() override {
-        // The set-up installs both; only a machine set up by hand may lack them.
-        if (!haveTools() && std::getenv("CI"))
-            FAIL() << "icoutils and imagemagick are missing";
-        if (!haveTools())
-            GTEST_SKIP() << "needs icoutils and imagemagick";
-    }
-};
+class MagickInterop : public PeerToolsTest, public ::testing::WithParamInterface<MagickCase> {};
 
 TEST_P(MagickInterop, IconsItWritesOpenOrAreRefusedCleanly) {
     const MagickCase& c = GetParam();

@@ -4,18 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "document/ui/form_controls.h"
+
 namespace kelvo::ui {
-
-namespace {
-
-QPushButton* button(QWidget* form, const char* name, const QString& caption, QRect place) {
-    auto* b = new QPushButton(caption, form);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    return b;
-}
-
-}  // namespace
 
 TTextInputForm::TTextInputForm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint) {
@@ -29,10 +20,10 @@ TTextInputForm::TTextInputForm(QWidget* parent)
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName("Edit1");
     edit1_->setGeometry(8, 8, 145, 57);
-    QPushButton* style = button(this, "Button1", "&Style", {160, 16, 57, 41});
-    QPushButton* ok = button(this, "Button2", "OK", {32, 72, 75, 25});
+    QPushButton* style = placedButton(this, "Button1", "&Style", {160, 16, 57, 41});
+    QPushButton* ok = placedButton(this, "Button2", "OK", {32, 72, 75, 25});
     ok->setDefault(true);
-    QPushButton* cancel = button(this, "Button3", "Cancel", {120, 72, 75, 25});
+    QPushButton* cancel = placedButton(this, "Button3", "Cancel", {120, 72, 75, 25});
     connect(edit1_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
     connect(edit1_, &QLineEdit::returnPressed, this, &TTextInputForm::okClicked);
     connect(style, &QPushButton::clicked, this, &TTextInputForm::styleClicked);

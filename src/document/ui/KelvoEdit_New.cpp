@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
+
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "document/ui/form_controls.h"
 
 namespace kelvo::ui {
 
@@ -25,13 +27,6 @@ QButtonGroup* radioGroup(QDialog* dialog, const char* name, const QString& capti
     return group;
 }
 
-QPushButton* button(QDialog* dialog, const char* name, const QString& caption, QRect place) {
-    auto* b = new QPushButton(caption, dialog);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    return b;
-}
-
 }  // namespace
 
 TNewForm::TNewForm(QWidget* parent) : QDialog(parent) {
@@ -46,11 +41,11 @@ TNewForm::TNewForm(QWidget* parent) : QDialog(parent) {
                           {152, 8, 137, 105});
     setKind(0);
     setDetail(2);
-    QPushButton* ok = button(this, "Button1", "OK", {72, 120, 75, 25});
+    QPushButton* ok = placedButton(this, "Button1", "OK", {72, 120, 75, 25});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(button(this, "Button2", "Cancel", {152, 120, 75, 25}), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(placedButton(this, "Button2", "Cancel", {152, 120, 75, 25}), &QPushButton::clicked,
+            this, &QDialog::reject);
 }
 
 int TNewForm::kind() const {
