@@ -1,5 +1,6 @@
 #include <QMenuBar>
 #include <fstream>
+#include <ostream>
 
 #include "canvas/ui/picture_view.h"
 #include "canvas/ui/view_widget.h"
@@ -24,6 +25,11 @@ struct NewCase {
     int previewAt;
     int gridHeight;
 };
+
+// Test listings name the case by its file.
+void PrintTo(const NewCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NewDocumentTest : public FrameTest, public ::testing::WithParamInterface<NewCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <tuple>
 
@@ -50,6 +52,11 @@ struct Placement {
     Rect dst;
     Rect src;  // of a 7 x 6 source
 };
+
+// Test listings name a placement, not its bytes.
+void PrintTo(const Placement& place, std::ostream* out) {
+    *out << place.name;
+}
 
 const Placement kPlacements[] = {
     {"Unscaled", Rect::sized(4, 3, 7, 6), Rect::sized(0, 0, 7, 6)},
