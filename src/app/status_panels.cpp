@@ -16,8 +16,9 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
         label->setObjectName(QString("StatusPanel%1").arg(i));
         const bool last = i == panels_.size() - 1;
         label->setAlignment(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        // At least their set widths; a text wider than that in the desktop's font still shows.
         if (!last)
-            label->setFixedWidth(kWidths[i]);
+            label->setMinimumWidth(kWidths[i]);
         label->setFrameShape(i == 0 ? QFrame::NoFrame : QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         bar->addWidget(label, last ? 1 : 0);
