@@ -1,0 +1,1 @@
+#include "selection/floating_selection.h"
