@@ -1,9 +1,7 @@
 #include "platform/qt/qt_user_interface.h"
 
-#include <QFontDialog>
-
 #include "platform/qt/file_dialog.h"
-#include "platform/qt/font_conversion.h"
+#include "platform/qt/font_dialog.h"
 #include "platform/qt/message_box.h"
 
 namespace kelvo::platform {
@@ -21,13 +19,7 @@ std::optional<std::string> QtUserInterface::saveFileName(const FileDialogRequest
 }
 
 std::optional<FontSpec> QtUserInterface::chooseFont(const FontSpec& current) {
-    QFontDialog dialog(toQFont(current), parent_);
-    // Qt's own dialog always offers underline and strike-out; a native one may not.
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    // The dialog has no colour choice; the text keeps the colour it had.
-    return fromQFont(dialog.selectedFont(), current.colour);
+    return runFontDialog(parent_, current);
 }
 
 }  // namespace kelvo::platform
