@@ -10,6 +10,8 @@ constexpr int kMoves = 100;
 class NoHost : public ToolHost {
   public:
     void commitSelection() override {}
+    void dropSelection() override {}
+    void floatSelection(raster::Rect) override {}
     void redrawView(int) override {}
     void updatePreview() override {}
     void updateMenuItems() override {}

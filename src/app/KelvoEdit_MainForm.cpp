@@ -64,6 +64,7 @@ void TMainForm::buildLayout() {
     documents_ = new DocumentWindows(mdiArea_, *this);
     menus_ = new FrameMenus(this, *documents_);
     selectionTimer_.setInterval(400);
+    connect(&selectionTimer_, &QTimer::timeout, this, [this] { SelectionTimerTimer(); });
 }
 
 void TMainForm::FormCreate() {
@@ -177,6 +178,13 @@ void TMainForm::SelectTool() {
         selectionTimer_.stop();
     }
     active->UpdateToolCursor();
+}
+
+// The outline blinks between light grey and grey on the active window only.
+void TMainForm::SelectionTimerTimer() {
+    selectionTimerTag_ = selectionTimerTag_ == 0xE0E0E0 ? 0x808080 : 0xE0E0E0;
+    if (TChildForm* active = documents_->active())
+        active->ShowSelectionOutline(selectionTimerTag_);
 }
 
 void TMainForm::HelpAboutItemClick() {

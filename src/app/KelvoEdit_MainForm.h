@@ -45,6 +45,7 @@ class TMainForm : public QMainWindow, public FrameServices {
 
     void UpdateMenuItems();
     void SelectTool();
+    void SelectionTimerTimer();
     void RenderText();
     void ApplyText();
     void CancelText();
@@ -57,6 +58,8 @@ class TMainForm : public QMainWindow, public FrameServices {
     TTextInputForm& textInputForm() { return *textForm_; }
     QString statusPanel(int panel) const;
     QTimer& selectionTimer() { return selectionTimer_; }
+    // The outline's current colour, 0 before the first tick.
+    raster::Colour selectionTimerTag() const { return selectionTimerTag_; }
 
     // FrameServices
     canvas::EditorState& editor() override { return editor_; }
@@ -106,6 +109,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     canvas::TextPictures textPictures_;
     canvas::TextOverlay textOverlay_{textPictures_.shape, textPictures_.colour};
     QTimer selectionTimer_;
+    raster::Colour selectionTimerTag_ = 0;
     QMetaObject::Connection focusHook_;
 
     ToolBar* toolBar_ = nullptr;

@@ -17,6 +17,11 @@ class ToolHost {
     // Stamps a floating selection into the document and drops it; without one it only
     // recomposes the view.
     virtual void commitSelection() = 0;
+    // Forgets a floating selection without stamping it.
+    virtual void dropSelection() = 0;
+    // Lifts `block` (image cells, end exclusive) out of the document into a floating
+    // selection shown over the view, and starts its outline timer.
+    virtual void floatSelection(raster::Rect block) = 0;
     // flag 0 also refreshes the preview and the panels.
     virtual void redrawView(int flag) = 0;
     virtual void updatePreview() = 0;

@@ -17,6 +17,11 @@ void startBand(const ToolContext& ctx);               // held
 void moveBand(const ToolContext& ctx, bool shift);    // held
 void finishLine(const ToolContext& ctx, bool shift);  // held
 
+// Select: an inverting rectangle while dragging, a floating selection on release.
+void startRectangle(const ToolContext& ctx);               // held
+void moveRectangle(const ToolContext& ctx, bool shift);    // held
+void finishRectangle(const ToolContext& ctx, bool shift);  // held
+
 void pickColour(const ToolContext& ctx);  // held
 void setHotSpot(const ToolContext& ctx);
 void clickText(const ToolContext& ctx);

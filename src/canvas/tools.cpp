@@ -32,6 +32,9 @@ void pressTool(const ToolContext& ctx) {
             setHotSpot(ctx);
             break;
         case ToolId::Select:
+            if (held(ctx.mouse))
+                startRectangle(ctx);
+            break;
         case ToolId::Filler:
             break;
     }
@@ -48,6 +51,8 @@ void moveTool(const ToolContext& ctx, bool shift) {
             extendStroke(ctx);
             break;
         case ToolId::Select:
+            moveRectangle(ctx, shift);
+            break;
         case ToolId::Text:
         case ToolId::Filler:
         case ToolId::ColourPicker:
@@ -67,6 +72,8 @@ void releaseTool(const ToolContext& ctx, bool shift) {
             finishStroke(ctx);
             break;
         case ToolId::Select:
+            finishRectangle(ctx, shift);
+            break;
         case ToolId::Text:
         case ToolId::Filler:
         case ToolId::ColourPicker:

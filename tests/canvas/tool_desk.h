@@ -19,6 +19,12 @@ inline constexpr raster::Colour kGrey = raster::rgb(128, 128, 128);
 class RecordingHost : public ToolHost {
   public:
     void commitSelection() override { calls.push_back("commitSelection"); }
+    void dropSelection() override { calls.push_back("dropSelection"); }
+    void floatSelection(raster::Rect block) override {
+        calls.push_back("floatSelection " + std::to_string(block.left) + "," +
+                        std::to_string(block.top) + " " + std::to_string(block.width()) + "x" +
+                        std::to_string(block.height()));
+    }
     void redrawView(int flag) override { calls.push_back("redrawView " + std::to_string(flag)); }
     void updatePreview() override { calls.push_back("updatePreview"); }
     void updateMenuItems() override { calls.push_back("updateMenuItems"); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <utility>
 
 #include "canvas/composition.h"
 #include "canvas/ui/view_widget.h"
@@ -12,6 +13,10 @@
 #include "document/ui/error_box.h"
 #include "document/ui/hints.h"
 #include "document/ui/tool_cursors.h"
+#include "selection/selection_block.h"
+#include "selection/selection_geometry.h"
+#include "selection/ui/bitmap_exchange.h"
+#include "selection/ui/selection_image.h"
 
 namespace kelvo::ui {
 
@@ -30,11 +35,16 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     image1_ = new ViewWidget(view_, this);
     image1_->setObjectName("Image1");
     image1_->setController(&controller_);
-    selectionImage_ = new QWidget(this);
+    selectionImage_ = new SelectionImage(this);
     selectionImage_->setObjectName("SelectionImage");
     selectionImage_->setCursor(frame_.cursor(6));
     setHint(selectionImage_, "|Grasp selection to move it.");
     selectionImage_->hide();
+    connect(selectionImage_, &SelectionImage::pressed, this,
+            [this](QPoint at) { SelectionImageMouseDown(at); });
+    connect(selectionImage_, &SelectionImage::moved, this,
+            [this](QPoint at) { SelectionImageMouseMove(at); });
+    connect(selectionImage_, &SelectionImage::released, this, [this] { SelectionImageMouseUp(); });
     buildMenus();
 
     // FormCreate: the left button paints black, the right one transparent.
@@ -68,14 +78,17 @@ void TChildForm::buildMenus() {
     connect(item(file1_, "Save &As...", "Save current windows as..."), &QAction::triggered, this,
             [this] { FileSaveAsItemClick(); });
     file1_->addSeparator();
-    file1_->addMenu("&Import")->addAction("BMP");
-    file1_->addMenu("&Export")->addAction("BMP");
+    connect(file1_->addMenu("&Import")->addAction("BMP"), &QAction::triggered, this,
+            [this] { BMP1Click(); });
+    connect(file1_->addMenu("&Export")->addAction("BMP"), &QAction::triggered, this,
+            [this] { BMP2Click(); });
     file1_->addSeparator();
     connect(item(file1_, "E&xit", "Exit the application"), &QAction::triggered, this,
             [this] { frame_.exitApplication(); });
 
     edit1_ = new QMenu("&Edit", this);
     deleteItem_ = item(edit1_, "&Delete", "");
+    connect(deleteItem_, &QAction::triggered, this, [this] { DeleteItemClick(); });
     cutItem_ = item(edit1_, "Cu&t", "");
     copyItem_ = item(edit1_, "&Copy", "Copy to clipboard");
     pasteItem_ = item(edit1_, "&Paste", "Paste from clipboard");
@@ -197,6 +210,21 @@ void TChildForm::FileSaveAsItemClick() {
     SaveFile(name);
 }
 
+// A floating selection goes into the image first, as it would be lost with the old image.
+void TChildForm::BMP1Click() {
+    CommitSelection();
+    if (!importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_))
+        return;
+    sizeView();
+    RedrawView(0);
+    UpdatePreview();
+    frame_.updateMenuItems();
+}
+
+void TChildForm::BMP2Click() {
+    exportBitmap(frame_.ui(), frame_.files(), doc_);
+}
+
 void TChildForm::FormActivate() {
     mouse_.leftDown = mouse_.rightDown = false;
     canvas::EditorState& editor = frame_.editor();
@@ -242,7 +270,75 @@ void TChildForm::UpdateToolCursor() {
 }
 
 void TChildForm::CommitSelection() {
+    if (selection_.hasSelection)
+        selection::stampSelection(doc_, selection_.floating);
+    selection_.hasSelection = false;
     RedrawView(0);
+}
+
+void TChildForm::floatSelection(raster::Rect block) {
+    selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
+    RedrawView(1);
+    FloatSelection(std::move(lifted));
+}
+
+void TChildForm::FloatSelection(selection::FloatingSelection floating) {
+    selection_.floating = std::move(floating);
+    composeSelectionImage(selection::SelectionGrid::View);
+    selection_.hasSelection = true;
+    selection_.grasping = false;
+    frame_.startSelectionTimer();
+}
+
+void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
+    const selection::FloatingSelection& floating = selection_.floating;
+    selectionImage_->setPicture(
+        selection::composeSelectionPicture(view_.bitmap(), floating, doc_.format, grid));
+    selectionImage_->move(floating.selX * doc_.format.zoom, floating.selY * doc_.format.zoom);
+}
+
+// The view already shows the document without the selection; the next tick hides it.
+void TChildForm::DeleteItemClick() {
+    selection_.hasSelection = false;
+    UpdateMenuItems();
+}
+
+void TChildForm::ShowSelectionOutline(raster::Colour colour) {
+    selectionImage_->setVisible(selection_.hasSelection);
+    if (!selection_.hasSelection)
+        return;
+    raster::Canvas& picture = selectionImage_->picture();
+    picture.pen() = raster::Pen{colour, raster::PenMode::Copy, 3};
+    const raster::Bitmap& shown = std::as_const(picture).bitmap();
+    picture.polyline(selection::borderOutline(shown.width(), shown.height()));
+    selectionImage_->refresh();
+}
+
+void TChildForm::SelectionImageMouseDown(QPoint at) {
+    selection_.graspX = at.x();
+    selection_.graspY = at.y();
+    selection_.grasping = true;
+}
+
+void TChildForm::SelectionImageMouseUp() {
+    selection_.grasping = false;
+}
+
+void TChildForm::SelectionImageMouseMove(QPoint at) {
+    selection::FloatingSelection& floating = selection_.floating;
+    frame_.setStatusPanel(
+        1, "[X = " + std::to_string(floating.selX) + " Y = " + std::to_string(floating.selY) + "]");
+    if (!selection_.grasping)
+        return;
+    const int zoom = doc_.format.zoom;
+    const int left = selection::snapToCell(selectionImage_->x() + at.x() - selection_.graspX, zoom);
+    const int top = selection::snapToCell(selectionImage_->y() + at.y() - selection_.graspY, zoom);
+    if (left / zoom == floating.selX && top / zoom == floating.selY)
+        return;
+    floating.selX = left / zoom;
+    floating.selY = top / zoom;
+    composeSelectionImage(selection::SelectionGrid::Drag);
+    frame_.showPreview(selection::previewWithSelection(doc_, floating, frame_.editor().backColor));
 }
 
 void TChildForm::setViewHint(const std::string& hint) {

@@ -9,17 +9,25 @@
 #include "document/document.h"
 #include "document/ui/frame_services.h"
 #include "raster/canvas.h"
+#include "selection/floating_selection.h"
+#include "selection/selection_picture.h"
 
 class QAction;
 class QMenu;
 
 namespace kelvo::ui {
 
+class SelectionImage;
+
 class ViewWidget;
 
 // A floating selection's state; the selection tools fill it.
 struct SelectionState {
     bool hasSelection = false;
+    bool grasping = false;  // a button went down on the selection image and is still down
+    int graspX = 0;         // where it went down, in the selection image's pixels
+    int graspY = 0;
+    selection::FloatingSelection floating;
 };
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
@@ -43,9 +51,22 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void UpdateMenuItems();
     void UpdateToolCursor();
     void CommitSelection();
+    // Floats `floating` over the view at its place with a new selection's grid, and starts
+    // the outline timer; it shows at the timer's next tick.
+    void FloatSelection(selection::FloatingSelection floating);
+    void DeleteItemClick();
+    // A tick of the outline timer while this window is active.
+    void ShowSelectionOutline(raster::Colour colour);
+
+    void SelectionImageMouseDown(QPoint at);
+    void SelectionImageMouseMove(QPoint at);
+    void SelectionImageMouseUp();
 
     void FileSaveItemClick();
     void FileSaveAsItemClick();
+    // File > Import > BMP and File > Export > BMP.
+    void BMP1Click();
+    void BMP2Click();
 
     const document::Document& document() const { return doc_; }
     document::Document& document() { return doc_; }
@@ -57,6 +78,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     QMenu* fileMenu() const { return file1_; }
     QMenu* editMenu() const { return edit1_; }
     ViewWidget* viewWidget() const { return image1_; }
+    SelectionImage* selectionImage() const { return selectionImage_; }
 
   signals:
     void closed(TChildForm* form);
@@ -73,11 +95,14 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void refuseAnimatedCursor();
     void tellOnlyOneImageIsKept();
     void sizeView();
+    void composeSelectionImage(selection::SelectionGrid grid);
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();
 
     // ToolHost
     void commitSelection() override { CommitSelection(); }
+    void dropSelection() override { selection_.hasSelection = false; }
+    void floatSelection(raster::Rect block) override;
     void redrawView(int flag) override { RedrawView(flag); }
     void updatePreview() override { UpdatePreview(); }
     void updateMenuItems() override { frame_.updateMenuItems(); }
@@ -95,7 +120,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     canvas::CanvasController controller_;
 
     ViewWidget* image1_ = nullptr;
-    QWidget* selectionImage_ = nullptr;
+    SelectionImage* selectionImage_ = nullptr;
     QMenu* file1_ = nullptr;
     QMenu* edit1_ = nullptr;
     QAction* fileSaveItem_ = nullptr;

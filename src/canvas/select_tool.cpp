@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "canvas/cell_points.h"
+#include "canvas/tool_steps.h"
+#include "selection/selection_geometry.h"
+
+namespace kelvo::canvas {
+
+namespace {
+
+std::string fromHint(const MouseState& mouse) {
+    return "|From(" + std::to_string(mouse.startX) + "," + std::to_string(mouse.startY) + ")";
+}
+
+// The sizes are the corner cells' differences: a one-cell rectangle shows 0x0.
+std::string rectangleHint(const MouseState& mouse) {
+    return fromHint(mouse) + " To(" + std::to_string(mouse.endX) + "," +
+           std::to_string(mouse.endY) + ")   Size " +
+           std::to_string(std::abs(mouse.startX - mouse.endX)) + "x" +
+           std::to_string(std::abs(mouse.startY - mouse.endY));
+}
+
+void computeEnd(MouseState& mouse, bool shift) {
+    const raster::Point down = downCell(mouse);
+    const raster::Point end = shift ? selection::squareEnd(startCell(mouse), down) : down;
+    mouse.endX = end.x;
+    mouse.endY = end.y;
+}
+
+// With the inverting pen the same outline drawn again removes itself.
+void drawOutline(const ToolContext& ctx) {
+    const auto points =
+        selection::bandOutline(startCell(ctx.mouse), endCell(ctx.mouse), ctx.doc.format.zoom);
+    ctx.view.polyline(points);
+}
+
+raster::Rect cellsBetween(raster::Point a, raster::Point b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+}
+
+}  // namespace
+
+void startRectangle(const ToolContext& ctx) {
+    ctx.host.commitSelection();
+    MouseState& mouse = ctx.mouse;
+    mouse.startX = mouse.downX;
+    mouse.startY = mouse.downY;
+    mouse.bandShown = false;
+    ctx.view.pen().mode = raster::PenMode::Not;
+    ctx.view.pen().width = ctx.doc.format.zoom;
+    ctx.host.setViewHint(fromHint(mouse));
+}
+
+void moveRectangle(const ToolContext& ctx, bool shift) {
+    ctx.host.dropSelection();
+    if (ctx.mouse.bandShown)
+        drawOutline(ctx);
+    computeEnd(ctx.mouse, shift);
+    drawOutline(ctx);
+    ctx.mouse.bandShown = true;
+    ctx.host.setViewHint(rectangleHint(ctx.mouse));
+}
+
+// The outline stays: lifting the block recomposes the view from the bitmaps.
+void finishRectangle(const ToolContext& ctx, bool shift) {
+    computeEnd(ctx.mouse, shift);
+    ctx.host.floatSelection(cellsBetween(startCell(ctx.mouse), endCell(ctx.mouse)));
+    ctx.host.setViewHint("|Draw rectangular selection.");
+}
+
+}  // namespace kelvo::canvas
