@@ -25,9 +25,10 @@ constexpr Buttons operator|(Buttons a, Button b) {
 const char* buttonText(Button button);
 
 struct FileDialogRequest {
-    std::string title;     // empty: the system's default title
-    std::string filter;    // "Description|*.a;*.b|Other|*.c"
-    std::string fileName;  // offered at start
+    std::string title;       // empty: the system's default title
+    std::string filter;      // "Description|*.a;*.b|Other|*.c"
+    std::string fileName;    // offered at start
+    bool mustExist = false;  // an open dialog accepts only a file that exists
 };
 
 struct FontSpec {

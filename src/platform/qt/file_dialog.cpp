@@ -36,7 +36,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, FileDialogMode mode,
         dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave
                                                       : QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     setFilter(dialog, request.filter);
     offerFileName(dialog, request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

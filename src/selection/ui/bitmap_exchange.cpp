@@ -1,0 +1,54 @@
+#include "selection/ui/bitmap_exchange.h"
+
+#include <optional>
+
+#include "document/ui/error_box.h"
+#include "selection/bitmap_import.h"
+
+namespace kelvo::ui {
+
+using platform::Button;
+using platform::MessageKind;
+
+namespace {
+
+constexpr const char* kBitmapFilter = "Windows Bitmap (bmp)|*.bmp";
+
+std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::FileSystem& files,
+                                         std::string& path) {
+    platform::FileDialogRequest request{"Import from BMP", kBitmapFilter, ""};
+    request.mustExist = true;
+    const std::optional<std::string> chosen = ui.openFileName(request);
+    if (!chosen)
+        return std::nullopt;
+    path = *chosen;
+    std::optional<raster::Bitmap> picture;
+    reportingErrors(ui, [&] { picture = selection::readImportPicture(files, path); });
+    return picture;
+}
+
+}  // namespace
+
+bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
+                  const std::string& homeDir, document::Document& doc) {
+    std::string path;
+    std::optional<raster::Bitmap> picture = askPicture(ui, files, path);
+    if (!picture)
+        return false;
+    if (ui.message(MessageKind::Confirm, "Replace current image with \r\n" + path + "?",
+                   Button::Yes | Button::No) != Button::Yes)
+        return false;
+    // A failure part-way still leaves the imported format in the document.
+    reportingErrors(ui,
+                    [&] { selection::importPicture(doc, files, homeDir, std::move(*picture)); });
+    return true;
+}
+
+void exportBitmap(platform::UserInterface& ui, platform::FileSystem& files,
+                  const document::Document& doc) {
+    const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
+    if (chosen)
+        reportingErrors(ui, [&] { selection::exportPicture(doc, files, *chosen); });
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "document/document.h"
+#include "platform/file_system.h"
+#include "platform/user_interface.h"
+
+namespace kelvo::ui {
+
+// File > Import > BMP: asks for a bitmap file, refuses one of another format, asks before
+// replacing the image and replaces it. True when the document's image was replaced, also
+// in part, so the window must follow its new format.
+bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
+                  const std::string& homeDir, document::Document& doc);
+
+// File > Export > BMP: writes the colour bitmap under the name chosen, as typed.
+void exportBitmap(platform::UserInterface& ui, platform::FileSystem& files,
+                  const document::Document& doc);
+
+}  // namespace kelvo::ui

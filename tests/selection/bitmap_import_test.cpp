@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "../document/temp_home.h"
+#include "document/bitmap_files.h"
+#include "document/document_io.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+#include "raster/bmp_codec.h"
+#include "selection/bitmap_import.h"
+
+namespace kelvo::selection {
+namespace {
+
+using raster::Bitmap;
+using test_support::readBytes;
+using test_support::TempHome;
+using test_support::writeBytes;
+
+std::vector<raster::Colour> ramp(std::size_t count) {
+    std::vector<raster::Colour> colours(count);
+    for (std::size_t i = 0; i < count; ++i)
+        colours[i] = raster::rgb(std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2));
+    return colours;
+}
+
+// Every pixel a different index, so a lost or shifted pixel shows.
+Bitmap pattern(int size, int bits, std::size_t colours) {
+    Bitmap b(size, size, bits, ramp(colours));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            b.setIndex(x, y, std::uint8_t(std::size_t(x + 3 * y) % colours));
+    return b;
+}
+
+class BitmapImport : public ::testing::Test {
+  protected:
+    TempHome home;
+    platform::PosixFileSystem files;
+    document::TempNamePool temps{home.path()};
+    document::Document doc;
+
+    void create(document::Kind kind, int detail) {
+        document::createNewDocument(doc, files, temps, kind, detail, home.file("pic.cur"));
+    }
+    std::string write(const std::string& name, const Bitmap& b) {
+        writeBytes(home.file(name), raster::encodeBmp(b));
+        return home.file(name);
+    }
+    void import(const Bitmap& b) {
+        importPicture(doc, files, home.path(), readImportPicture(files, write("in.bmp", b)));
+    }
+};
+
+struct FormatCase {
+    const char* name;
+    int size;
+    int bits;
+    int detail;  // -1: refused
+};
+
+class ImportFormats : public BitmapImport, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ImportFormats, OnlyTheThreeDocumentFormatsAreAccepted) {
+    const FormatCase& c = GetParam();
+    const std::string path =
+        write("f.bmp", c.bits == 24 ? Bitmap(c.size, c.size, 24)
+                                    : pattern(c.size, c.bits, std::size_t(1) << c.bits));
+    if (c.detail < 0) {
+        try {
+            readImportPicture(files, path);
+            FAIL() << "accepted";
+        } catch (const document::DocumentError& e) {
+            EXPECT_STREQ(e.what(), kInvalidPictureMessage);
+        }
+        return;
+    }
+    EXPECT_EQ(importDetail(readImportPicture(files, path)), c.detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportFormats,
+    ::testing::Values(FormatCase{"Colours16At32", 32, 4, 0}, FormatCase{"Colours256At32", 32, 8, 1},
+                      FormatCase{"Colours256At48", 48, 8, 2}, FormatCase{"TrueColour", 32, 24, -1},
+                      FormatCase{"Small", 16, 8, -1}, FormatCase{"Colours16At48", 48, 4, -1},
+                      FormatCase{"Monochrome", 32, 1, -1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(BitmapImport, RefusesANonSquarePictureAndADamagedFile) {
+    EXPECT_THROW(readImportPicture(files, write("wide.bmp", Bitmap(48, 32, 8))),
+                 document::DocumentError);
+    std::vector<std::uint8_t> bytes = raster::encodeBmp(pattern(32, 4, 16));
+    bytes.resize(100);
+    writeBytes(home.file("cut.bmp"), bytes);
+    EXPECT_THROW(readImportPicture(files, home.file("cut.bmp")), raster::BmpFormatError);
+    EXPECT_THROW(readImportPicture(files, home.file("none.bmp")), platform::FileError);
+}
+
+TEST_F(BitmapImport, TheDocumentTakesThePicturesFormatPixelsAndColoursFullyOpaque) {
+    create(document::Kind::Icon, 2);
+    const Bitmap picture = pattern(32, 8, 256);
+    import(picture);
+    EXPECT_EQ(doc.format.detail, 1);
+    EXPECT_EQ(doc.format.viewSize, 320);
+    EXPECT_EQ(doc.format.zoom, 10);
+    EXPECT_EQ(doc.picToUse.bitmap(), picture);
+    EXPECT_EQ(doc.picMask.bitmap(), Bitmap(32, 32, 1));
+    EXPECT_EQ(document::paletteColours(doc.palette, 8), ramp(256));
+    EXPECT_TRUE(doc.modified);
+
+    // The temporary bitmaps are what a reopened document would load.
+    EXPECT_EQ(document::loadBitmapFile(files, doc.temp.body), picture);
+    EXPECT_EQ(document::loadBitmapFile(files, doc.temp.mask), Bitmap(32, 32, 1));
+    const Bitmap grid = document::loadBitmapFile(files, doc.temp.palette);
+    EXPECT_EQ(grid.width(), 192);
+    EXPECT_EQ(grid.height(), 192);
+    EXPECT_EQ(grid.palette(), ramp(256));
+}
+
+TEST_F(BitmapImport, SixteenColoursIntoA256ColourDocumentMakeA16ColourOne) {
+    create(document::Kind::Icon, 1);
+    import(pattern(32, 4, 16));
+    EXPECT_EQ(doc.format.detail, 0);
+    EXPECT_EQ(doc.format.bitCount, 4);
+    EXPECT_EQ(document::paletteColours(doc.palette, 4), ramp(16));
+    EXPECT_EQ(readBytes(doc.temp.body).size(), 118u + 512u);
+    const Bitmap grid = document::loadBitmapFile(files, doc.temp.palette);
+    EXPECT_EQ(grid.height(), 48);
+    EXPECT_EQ(grid.bitCount(), 4);
+}
+
+TEST_F(BitmapImport, AShortColourTableIsPaddedWithBlack) {
+    create(document::Kind::Icon, 0);
+    import(pattern(32, 4, 5));
+    std::vector<raster::Colour> padded = ramp(5);
+    padded.resize(16, raster::kBlack);
+    EXPECT_EQ(document::paletteColours(doc.palette, 4), padded);
+    EXPECT_EQ(doc.picToUse.bitmap().palette(), padded);
+}
+
+TEST_F(BitmapImport, KindNameAndHotSpotStayAlsoOutsideTheSmallerImage) {
+    create(document::Kind::Cursor, 2);
+    doc.hotSpotX = 40;
+    doc.hotSpotY = 47;
+    const document::TempNames names = doc.temp;
+    import(pattern(32, 8, 256));
+    EXPECT_EQ(doc.format.kind, document::Kind::Cursor);
+    EXPECT_EQ(doc.fileName, home.file("pic.cur"));
+    EXPECT_EQ(doc.temp, names);
+    EXPECT_EQ(doc.hotSpotX, 40);
+    EXPECT_EQ(doc.hotSpotY, 47);
+}
+
+TEST_F(BitmapImport, ExportWritesTheColourBitmapUnderTheNameAsGiven) {
+    create(document::Kind::Icon, 0);
+    import(pattern(32, 4, 16));
+    doc.modified = false;
+    exportPicture(doc, files, home.file("out"));
+    const Bitmap written = document::loadBitmapFile(files, home.file("out"));
+    EXPECT_EQ(written.bitCount(), 4);
+    EXPECT_EQ(written.palette(), ramp(16));
+    EXPECT_EQ(written, doc.picToUse.bitmap());
+    EXPECT_EQ(doc.fileName, home.file("pic.cur"));
+    EXPECT_FALSE(doc.modified);
+}
+
+}  // namespace
+}  // namespace kelvo::selection
