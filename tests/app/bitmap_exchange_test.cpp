@@ -6,6 +6,7 @@
 #include "colours/ui/palette_grid_view.h"
 #include "document/bitmap_files.h"
 #include "frame_fixture.h"
+#include "platform/file_error.h"
 #include "raster/bmp_codec.h"
 #include "selection/bitmap_import.h"
 
@@ -156,6 +157,18 @@ TEST_F(BitmapExchangeTest, ExportWritesTheColourBitmapUnderTheNameAsTyped) {
     EXPECT_EQ(written.bitCount(), 8);
     EXPECT_FALSE(std::filesystem::exists(home("plain.bmp")));
     EXPECT_EQ(doc->document().fileName, home("big.cur"));
+}
+
+TEST_F(BitmapExchangeTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
+    writeFile(home("old.bmp"), {1, 2, 3});
+    files.failWritesTo(".saving", platform::kDiskFull);
+    ui.answerSave(home("old.bmp"));
+    ui.answerMessage(Button::Ok);
+    doc->BMP2Click();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, platform::kDiskFull);
+    EXPECT_EQ(std::filesystem::file_size(home("old.bmp")), 3u);
+    EXPECT_FALSE(doc->document().modified);
 }
 
 }  // namespace

@@ -163,5 +163,15 @@ TEST_F(BitmapImport, ExportWritesTheColourBitmapUnderTheNameAsGiven) {
     EXPECT_FALSE(doc.modified);
 }
 
+TEST_F(BitmapImport, AFailedWriteIsReportedWithTheNewFormatKept) {
+    create(document::Kind::Icon, 2);
+    const Bitmap picture = readImportPicture(files, write("in.bmp", pattern(32, 4, 16)));
+    platform::FaultyFileSystem faulty(files);
+    faulty.failWritesTo(".saving", platform::kDiskFull);
+    EXPECT_THROW(importPicture(doc, faulty, home.path(), picture), platform::FileError);
+    EXPECT_EQ(doc.format.detail, 0);
+    EXPECT_EQ(doc.picToUse.bitmap(), picture);
+}
+
 }  // namespace
 }  // namespace kelvo::selection
