@@ -21,6 +21,7 @@ void SelectionImage::setPicture(raster::Bitmap picture) {
     refresh();
 }
 
+// The picture is small: it is converted whole, so what was drawn is only forgotten.
 void SelectionImage::refresh() {
     picture_.takeDirty();
     shown_ = platform::toQImage(std::as_const(picture_).bitmap());
