@@ -138,6 +138,19 @@ TEST_F(BitmapExchangeTest, ARefusedOrDeclinedImportLeavesTheDocument) {
     }
 }
 
+TEST_F(BitmapExchangeTest, AFloatingSelectionGoesIntoTheImageBeforeTheImport) {
+    const raster::Bitmap& image = doc->document().picToUse.bitmap();
+    selection::FloatingSelection floating{raster::Bitmap(2, 2, 8, image.palette()),
+                                          raster::Bitmap(2, 2, 1), 3, 4};
+    floating.colour.fill(raster::kWhite);
+    doc->FloatSelection(std::move(floating));
+    ui.answerOpen(writeBitmap("in.bmp", striped(32, 4)));
+    ui.answerMessage(Button::No);
+    doc->BMP1Click();
+    EXPECT_FALSE(doc->selection().hasSelection);
+    EXPECT_EQ(doc->document().picToUse.pixel({4, 5}), raster::kWhite);
+}
+
 TEST_F(BitmapExchangeTest, CancellingTheOpenDialogAsksNothingMore) {
     ui.answerOpen(std::nullopt);
     doc->BMP1Click();
