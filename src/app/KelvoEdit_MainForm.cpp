@@ -21,6 +21,7 @@
 #include "colours/ui/back_color_combo.h"
 #include "document/ui/KelvoEdit_Child.h"
 #include "document/ui/KelvoEdit_New.h"
+#include "selection/ui/clipboard_commands.h"
 
 namespace kelvo::ui {
 
@@ -93,6 +94,14 @@ void TMainForm::connectCommands() {
     connect(toolBar_->bSave(), &QToolButton::clicked, this, [this] {
         if (TChildForm* active = documents_->active())
             active->FileSaveItemClick();
+    });
+    connect(toolBar_->bCopy(), &QToolButton::clicked, this, [this] {
+        if (TChildForm* active = documents_->active())
+            CopyItemClick(*active, *this);
+    });
+    connect(toolBar_->bPaste(), &QToolButton::clicked, this, [this] {
+        if (TChildForm* active = documents_->active())
+            PasteItemClick(*active, *this);
     });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] {
         SelectTool();

@@ -78,6 +78,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     void showPreview(const raster::Bitmap& preview) override;
     void showPaletteGrid(const raster::Bitmap& grid) override;
     void showBackColourSwatch() override;
+    selection::OwnCopy& ownCopy() override { return ownCopy_; }
     const canvas::TextOverlay* pendingText() override;
     void beginText() override;
     void renderText() override { RenderText(); }
@@ -109,6 +110,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     canvas::TextPictures textPictures_;
     canvas::TextOverlay textOverlay_{textPictures_.shape, textPictures_.colour};
     QTimer selectionTimer_;
+    selection::OwnCopy ownCopy_;
     raster::Colour selectionTimerTag_ = 0;
     QMetaObject::Connection focusHook_;
 

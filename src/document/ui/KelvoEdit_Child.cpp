@@ -16,6 +16,7 @@
 #include "selection/selection_block.h"
 #include "selection/selection_geometry.h"
 #include "selection/ui/bitmap_exchange.h"
+#include "selection/ui/clipboard_commands.h"
 #include "selection/ui/selection_image.h"
 
 namespace kelvo::ui {
@@ -92,6 +93,9 @@ void TChildForm::buildMenus() {
     cutItem_ = item(edit1_, "Cu&t", "");
     copyItem_ = item(edit1_, "&Copy", "Copy to clipboard");
     pasteItem_ = item(edit1_, "&Paste", "Paste from clipboard");
+    connect(cutItem_, &QAction::triggered, this, [this] { CutItemClick(*this, frame_); });
+    connect(copyItem_, &QAction::triggered, this, [this] { CopyItemClick(*this, frame_); });
+    connect(pasteItem_, &QAction::triggered, this, [this] { PasteItemClick(*this, frame_); });
 }
 
 void TChildForm::sizeView() {

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/user_interface.h"
 #include "raster/bitmap.h"
+#include "selection/clipboard_picture.h"
 
 class QCursor;
 
@@ -43,6 +44,9 @@ class FrameServices {
     virtual void showPreview(const raster::Bitmap& preview) = 0;
     virtual void showPaletteGrid(const raster::Bitmap& grid) = 0;
     virtual void showBackColourSwatch() = 0;
+
+    // The editor's own copy of the last copied selection, shared by every document.
+    virtual selection::OwnCopy& ownCopy() = 0;
 
     // The pending text's work pictures while a text is pending, else null.
     virtual const canvas::TextOverlay* pendingText() = 0;

@@ -1,0 +1,69 @@
+#include "selection/ui/clipboard_commands.h"
+
+#include <random>
+
+#include "document/ui/KelvoEdit_Child.h"
+#include "selection/clipboard_picture.h"
+
+namespace kelvo::ui {
+
+using platform::Button;
+using platform::MessageKind;
+
+namespace {
+
+int randomBelow(int bound) {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, bound - 1)(generator);
+}
+
+// Nothing floats; the commit and the switch to the select tool stay done.
+void refusePaste(TChildForm& window, FrameServices& frame) {
+    frame.ui().message(MessageKind::Error, "Picture in clipboard is too large",
+                       unsigned(Button::Ok));
+    window.UpdateToolCursor();
+}
+
+}  // namespace
+
+void CopyItemClick(TChildForm& window, FrameServices& frame) {
+    const selection::FloatingSelection& floating = window.selection().floating;
+    frame.ui().clipboard().setBitmap(floating.colour);
+    frame.ownCopy() = {floating.colour, floating.mask};
+    window.UpdateMenuItems();
+}
+
+void CutItemClick(TChildForm& window, FrameServices& frame) {
+    CopyItemClick(window, frame);
+    window.DeleteItemClick();
+}
+
+void PasteItemClick(TChildForm& window, FrameServices& frame) {
+    window.CommitSelection();
+    frame.putSelectButtonDown();
+    window.UpdateToolCursor();
+    const std::optional<raster::Bitmap> picture = frame.ui().clipboard().bitmap();
+    if (!picture) {
+        frame.ui().message(MessageKind::Error, "The clipboard holds no picture.",
+                           unsigned(Button::Ok));
+        return;
+    }
+    const selection::OwnCopy& own = frame.ownCopy();
+    const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
+    if (picture->width() > selection::kLargestPaste ||
+        picture->height() > selection::kLargestPaste) {
+        refusePaste(window, frame);
+        return;
+    }
+    if (!selection::matchesDocumentPalette(*picture, window.document()))
+        frame.ui().message(MessageKind::Warning,
+                           "Palette of picture in clipboard and current image are not "
+                           "match.\n\rPasted color may not be painted correctly.",
+                           unsigned(Button::Ok));
+    window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr));
+    window.document().modified = true;
+    // Delete, Cut, Copy and Save follow the new selection at once.
+    frame.updateMenuItems();
+}
+
+}  // namespace kelvo::ui
