@@ -1,6 +1,7 @@
 #include "selection/bitmap_import.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "document/bitmap_files.h"
@@ -37,6 +38,22 @@ void takeColourTable(document::Document& doc, const raster::Bitmap& picture) {
     std::copy(table, table + std::ptrdiff_t(tableBytes), doc.palette.begin());
 }
 
+std::int32_t le32At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::int32_t(std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 |
+                        std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24);
+}
+
+// Width at 18, height at 22 and bits per pixel at 28 of a file with the usual headers; a
+// file too short for them is left for the reader to refuse as damaged.
+bool headerNamesAnImportFormat(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 30)
+        return true;
+    const std::int32_t width = le32At(bytes, 18);
+    const std::int32_t height = le32At(bytes, 22);
+    const int bits = bytes[28] | bytes[29] << 8;
+    return (height == width || height == -width) && document::detailFor(width, bits).has_value();
+}
+
 }  // namespace
 
 std::optional<int> importDetail(const raster::Bitmap& picture) {
@@ -46,7 +63,12 @@ std::optional<int> importDetail(const raster::Bitmap& picture) {
 }
 
 raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string& path) {
-    raster::Bitmap picture = document::loadBitmapFile(files, path);
+    const std::vector<std::uint8_t> bytes = files.readAll(path);
+    // The header decides first, so a bitmap of a depth the reader does not take (16 or 32
+    // bits, say) gets the same answer as any other picture of a wrong format.
+    if (!headerNamesAnImportFormat(bytes))
+        throw document::DocumentError(kInvalidPictureMessage);
+    raster::Bitmap picture = raster::decodeBmp(bytes);
     if (!importDetail(picture))
         throw document::DocumentError(kInvalidPictureMessage);
     return picture;

@@ -77,6 +77,19 @@ TEST_P(ImportFormats, OnlyTheThreeDocumentFormatsAreAccepted) {
     EXPECT_EQ(importDetail(readImportPicture(files, path)), c.detail);
 }
 
+// Depths the bitmap reader does not take at all get the same answer as any other format.
+TEST_F(BitmapImport, ThirtyTwoBitFilesAreAnInvalidPictureToo) {
+    std::vector<std::uint8_t> bytes = raster::encodeBmp(Bitmap(32, 32, 24));
+    bytes[28] = 32;
+    writeBytes(home.file("deep.bmp"), bytes);
+    try {
+        readImportPicture(files, home.file("deep.bmp"));
+        FAIL() << "accepted";
+    } catch (const document::DocumentError& e) {
+        EXPECT_STREQ(e.what(), kInvalidPictureMessage);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFormats,
     ::testing::Values(FormatCase{"Colours16At32", 32, 4, 0}, FormatCase{"Colours256At32", 32, 8, 1},

@@ -217,11 +217,11 @@ void TChildForm::FileSaveAsItemClick() {
 // A floating selection goes into the image first, as it would be lost with the old image.
 void TChildForm::BMP1Click() {
     CommitSelection();
-    if (!importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_))
-        return;
-    sizeView();
-    RedrawView(0);
-    UpdatePreview();
+    if (importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_)) {
+        sizeView();
+        RedrawView(0);
+        UpdatePreview();
+    }
     frame_.updateMenuItems();
 }
 
