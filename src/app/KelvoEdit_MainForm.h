@@ -71,7 +71,11 @@ class TMainForm : public QMainWindow, public FrameServices {
     bool hotSpotButtonDown() override;
     void putSelectButtonDown() override;
     void setEditButtons(bool copyEnabled, bool pasteEnabled) override;
-    void startSelectionTimer() override { selectionTimer_.start(); }
+    // Enabling a running timer keeps its rhythm.
+    void startSelectionTimer() override {
+        if (!selectionTimer_.isActive())
+            selectionTimer_.start();
+    }
     void updateMenuItems() override { UpdateMenuItems(); }
     void setStatusPanel(int panel, const std::string& text) override;
     void showPaints(const colours::Paints& paints) override;

@@ -10,6 +10,8 @@ FloatingSelection liftBlock(document::Document& doc, raster::Rect block) {
     FloatingSelection lifted;
     lifted.colour =
         raster::Bitmap(block.width(), block.height(), colours.bitCount(), colours.palette());
+    // Cells beyond the image float transparent: white mask over black, whatever entry 0 is.
+    lifted.colour.fill(raster::kBlack);
     lifted.mask = raster::Bitmap(block.width(), block.height(), 1);
     lifted.mask.fill(raster::kWhite);
     raster::blit(lifted.colour, whole, colours, block, raster::Rop::Copy);

@@ -8,20 +8,25 @@ namespace kelvo::selection {
 
 namespace {
 
-// Black lines on every cell's first column and row, each `length` pixels long from 0.
-void drawCellLines(raster::Bitmap& picture, int zoom, int columnLength, int rowLength) {
-    for (int x = 0; x < picture.width(); x += zoom)
+// Black lines on the first column and row of the cells that start before `linesEnd`, each
+// as long as given, from 0.
+void drawCellLines(raster::Bitmap& picture, int zoom, raster::Point linesEnd, int columnLength,
+                   int rowLength) {
+    for (int x = 0; x < linesEnd.x; x += zoom)
         picture.fill({x, 0, x + 1, columnLength}, raster::kBlack);
-    for (int y = 0; y < picture.height(); y += zoom)
+    for (int y = 0; y < linesEnd.y; y += zoom)
         picture.fill({0, y, rowLength, y + 1}, raster::kBlack);
 }
 
+// A new selection carries the view's own lines, of which there are only as many as the
+// image has cells; a drag step's lines cover the picture and stop short of its far edges.
 void drawGrid(raster::Bitmap& picture, int zoom, int viewSize, SelectionGrid grid) {
     const int w = picture.width(), h = picture.height();
     if (grid == SelectionGrid::View)
-        drawCellLines(picture, zoom, std::min(h, viewSize - 1), std::min(w, viewSize - 1));
+        drawCellLines(picture, zoom, {std::min(w, viewSize), std::min(h, viewSize)},
+                      std::min(h, viewSize - 1), std::min(w, viewSize - 1));
     else
-        drawCellLines(picture, zoom, h - 1, w - 1);
+        drawCellLines(picture, zoom, {w, h}, h - 1, w - 1);
 }
 
 }  // namespace

@@ -248,5 +248,36 @@ TEST_F(SelectionTest, DeleteDropsTheSelectionLeavingItsPlaceTransparent) {
     EXPECT_FALSE(image()->isVisible());
 }
 
+TEST_F(SelectionTest, ActivationStampsTheSelectionUnlessTheSelectToolIsCurrent) {
+    paint(4, 4, kRed);
+    select(4, 4, 4, 4);
+    ui::TChildForm* other = newDocument(0, 0, home("other.ico"));
+    frame->selectionTimer().stop();
+    frame->documents().activate(doc);
+    EXPECT_TRUE(floating());
+    EXPECT_TRUE(frame->selectionTimer().isActive());
+
+    frame->documents().activate(other);
+    button("B3")->click();
+    frame->documents().activate(doc);
+    EXPECT_FALSE(floating());
+    EXPECT_EQ(colourAt(4, 4), kRed);
+    EXPECT_FALSE(transparentAt(4, 4));
+}
+
+TEST_F(SelectionTest, EveryButtonGraspsTheSelection) {
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        select(2, 2, 3, 3);
+        const QPoint at = centre(2, 2);
+        mouse(image(), QEvent::MouseButtonPress, button, at - image()->pos());
+        mouse(image(), QEvent::MouseMove, button, centre(5, 2) - image()->pos());
+        mouse(image(), QEvent::MouseButtonRelease, button, centre(5, 2) - image()->pos());
+        EXPECT_EQ(selected().selX, 5) << button;
+        EXPECT_EQ(selected().selY, 2) << button;
+        press(0, 0);
+        release(0, 0);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::testing

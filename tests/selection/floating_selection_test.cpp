@@ -196,6 +196,25 @@ TEST_F(SelectionPictureTest, ANewSelectionsGridReachesItsFarEdgesADragsStopsShor
     }
 }
 
+// A new selection wider than the image has only as many lines as the view has cells.
+TEST_F(SelectionPictureTest, ANewSelectionsGridHasNoMoreLinesThanTheView) {
+    FloatingSelection wide = liftBlock(doc, Rect::sized(-5, 0, 37, 1));
+    wide.colour.fill(kRed);
+    wide.mask.fill(kBlack);
+    const Bitmap picture = composeSelectionPicture(view, wide, doc.format, SelectionGrid::View);
+    EXPECT_EQ(picture.pixel(310, 5), kBlack);
+    EXPECT_EQ(picture.pixel(320, 5), kRed);
+    EXPECT_EQ(picture.pixel(360, 5), kRed);
+}
+
+// Cells beyond the image float transparent and black, whatever the palette's first entry.
+TEST_F(FloatingSelectionTest, CellsLiftedFromBeyondTheImageAreTransparentBlack) {
+    doc.picToUse.bitmap().setPalette({kGreen, kWhite, kRed, kBlue, kBlack});
+    const FloatingSelection lifted = liftBlock(doc, Rect::sized(-2, 0, 3, 1));
+    EXPECT_EQ(lifted.colour.pixel(0, 0), kBlack);
+    EXPECT_EQ(lifted.mask.pixel(0, 0), kWhite);
+}
+
 TEST_F(SelectionPictureTest, PartsOutsideTheViewAreNotTakenFromIt) {
     floating.selX = -1;
     const Bitmap picture = composeSelectionPicture(view, floating, doc.format, SelectionGrid::Drag);
