@@ -18,9 +18,9 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
     target.fill(back);
     raster::stretch(target, doc.picMask.bitmap(), raster::Rop::And);
     raster::stretch(target, doc.picToUse.bitmap(), raster::Rop::Or);
-    if (text) overlayText(target, *text);
+    if (text)
+        overlayText(target, *text);
 }
-
 
 void drawGrid(raster::Canvas& view, int imageSize, int zoom) {
     const raster::Pen saved = view.pen();

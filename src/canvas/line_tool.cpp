@@ -1,6 +1,7 @@
 #include <string>
 
 #include "canvas/cell_points.h"
+#include "canvas/drag_hints.h"
 #include "canvas/held_paint.h"
 #include "canvas/line_constraint.h"
 #include "canvas/tool_steps.h"
@@ -8,15 +9,6 @@
 namespace kelvo::canvas {
 
 namespace {
-
-std::string fromHint(const MouseState& mouse) {
-    return "|From(" + std::to_string(mouse.startX) + "," + std::to_string(mouse.startY) + ")";
-}
-
-std::string fromToHint(const MouseState& mouse) {
-    return fromHint(mouse) + " To(" + std::to_string(mouse.endX) + "," +
-           std::to_string(mouse.endY) + ")";
-}
 
 void computeEnd(MouseState& mouse, bool shift) {
     const raster::Point down = downCell(mouse);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/cell_points.h"
+#include "canvas/drag_hints.h"
 #include "canvas/tool_steps.h"
 #include "selection/selection_geometry.h"
 
@@ -10,16 +11,10 @@ namespace kelvo::canvas {
 
 namespace {
 
-std::string fromHint(const MouseState& mouse) {
-    return "|From(" + std::to_string(mouse.startX) + "," + std::to_string(mouse.startY) + ")";
-}
-
 // The sizes are the corner cells' differences: a one-cell rectangle shows 0x0.
 std::string rectangleHint(const MouseState& mouse) {
-    return fromHint(mouse) + " To(" + std::to_string(mouse.endX) + "," +
-           std::to_string(mouse.endY) + ")   Size " +
-           std::to_string(std::abs(mouse.startX - mouse.endX)) + "x" +
-           std::to_string(std::abs(mouse.startY - mouse.endY));
+    return fromToHint(mouse) + "   Size " + std::to_string(std::abs(mouse.startX - mouse.endX)) +
+           "x" + std::to_string(std::abs(mouse.startY - mouse.endY));
 }
 
 void computeEnd(MouseState& mouse, bool shift) {
@@ -41,17 +36,6 @@ raster::Rect cellsBetween(raster::Point a, raster::Point b) {
 }
 
 }  // namespace
-
-void startRectangle(const ToolContext& ctx) {
-    ctx.host.commitSelection();
-    MouseState& mouse = ctx.mouse;
-    mouse.startX = mouse.downX;
-    mouse.startY = mouse.downY;
-    mouse.bandShown = false;
-    ctx.view.pen().mode = raster::PenMode::Not;
-    ctx.view.pen().width = ctx.doc.format.zoom;
-    ctx.host.setViewHint(fromHint(mouse));
-}
 
 void moveRectangle(const ToolContext& ctx, bool shift) {
     ctx.host.dropSelection();

@@ -12,13 +12,15 @@ void startStroke(const ToolContext& ctx);
 void extendStroke(const ToolContext& ctx);  // held
 void finishStroke(const ToolContext& ctx);  // held
 
+// Line and select start alike: commit a floating selection, note the start, and take the
+// inverting pen that draws their bands.
+void startBand(const ToolContext& ctx);  // held
+
 // Line: a rubber band on the view while dragging, the line into the bitmaps on release.
-void startBand(const ToolContext& ctx);               // held
 void moveBand(const ToolContext& ctx, bool shift);    // held
 void finishLine(const ToolContext& ctx, bool shift);  // held
 
 // Select: an inverting rectangle while dragging, a floating selection on release.
-void startRectangle(const ToolContext& ctx);               // held
 void moveRectangle(const ToolContext& ctx, bool shift);    // held
 void finishRectangle(const ToolContext& ctx, bool shift);  // held
 

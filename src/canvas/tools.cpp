@@ -33,7 +33,7 @@ void pressTool(const ToolContext& ctx) {
             break;
         case ToolId::Select:
             if (held(ctx.mouse))
-                startRectangle(ctx);
+                startBand(ctx);
             break;
         case ToolId::Filler:
             break;
