@@ -18,6 +18,7 @@ void pressTool(const ToolContext& ctx) {
             clickText(ctx);
             break;
         case ToolId::Line:
+        case ToolId::Select:
             if (held(ctx.mouse))
                 startBand(ctx);
             break;
@@ -30,10 +31,6 @@ void pressTool(const ToolContext& ctx) {
             break;
         case ToolId::HotSpot:
             setHotSpot(ctx);
-            break;
-        case ToolId::Select:
-            if (held(ctx.mouse))
-                startBand(ctx);
             break;
         case ToolId::Filler:
             break;
