@@ -219,8 +219,8 @@ void TChildForm::BMP1Click() {
     CommitSelection();
     if (importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_)) {
         sizeView();
+        // Also refreshes the preview, the panels and the palette grid in the new format.
         RedrawView(0);
-        UpdatePreview();
     }
     frame_.updateMenuItems();
 }

@@ -9,6 +9,10 @@
 
 namespace kelvo::ui {
 
+inline void showError(platform::UserInterface& ui, const std::exception& e) {
+    ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+}
+
 // Runs a command; a file error or a refused file stops it and is shown in the error box,
 // as the run time's error would be. Returns whether the command ran to its end.
 template <typename Command>
@@ -17,11 +21,11 @@ bool reportingErrors(platform::UserInterface& ui, Command&& command) {
         command();
         return true;
     } catch (const platform::FileError& e) {
-        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+        showError(ui, e);
     } catch (const document::DocumentError& e) {
-        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+        showError(ui, e);
     } catch (const raster::BmpFormatError& e) {
-        ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+        showError(ui, e);
     }
     return false;
 }
