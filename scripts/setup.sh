@@ -37,8 +37,9 @@ kelvo_install() {
 kelvo_build() {
     # Both commands share build/ with the same flags, so switching between them rebuilds nothing.
     local werror="${KELVO_WERROR:-ON}"
+    # shellcheck disable=SC2086
     cmake -S "$KELVO_ROOT" -B "$KELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKELVO_WERROR="$werror" >/dev/null
+        -DKELVO_WERROR="$werror" ${KELVO_CMAKE_ARGS:-} >/dev/null
     cmake --build "$KELVO_BUILD" --parallel "$(nproc)"
 }
 
