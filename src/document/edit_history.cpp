@@ -1,0 +1,82 @@
+#include "document/edit_history.h"
+
+#include <utility>
+
+namespace kelvo::document {
+
+void EditHistory::begin(const Document& doc) {
+    if (!start_)
+        start_ = snapshotOf(doc);
+}
+
+bool EditHistory::end(Document& doc, std::string name) {
+    if (!start_)
+        return false;
+    std::optional<EditStep> step = stepBetween(*start_, doc);
+    start_.reset();
+    if (step) {
+        for (const EditStep& dropped : undone_) bytes_ -= dropped.bytes();
+        undone_.clear();
+        step->id = nextId_++;
+        step->name = std::move(name);
+        bytes_ += step->bytes();
+        done_.push_back(std::move(*step));
+        keepWithinLimit();
+    }
+    follow(doc);
+    return step.has_value();
+}
+
+void EditHistory::abandon(Document& doc) {
+    if (!start_)
+        return;
+    const DocumentSnapshot start = std::move(*start_);
+    start_.reset();
+    if (std::optional<EditStep> step = stepBetween(start, doc))
+        applyBefore(*step, doc);
+    follow(doc);
+}
+
+std::string EditHistory::undoName() const {
+    return done_.empty() ? std::string() : done_.back().name;
+}
+
+std::string EditHistory::redoName() const {
+    return undone_.empty() ? std::string() : undone_.back().name;
+}
+
+const EditStep* EditHistory::undo(Document& doc) {
+    if (done_.empty())
+        return nullptr;
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    applyBefore(undone_.back(), doc);
+    follow(doc);
+    return &undone_.back();
+}
+
+const EditStep* EditHistory::redo(Document& doc) {
+    if (undone_.empty())
+        return nullptr;
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    applyAfter(done_.back(), doc);
+    follow(doc);
+    return &done_.back();
+}
+
+void EditHistory::markSaved(Document& doc) {
+    savedId_ = currentId();
+    follow(doc);
+}
+
+// The oldest steps go first; the state before the oldest one kept becomes the base.
+void EditHistory::keepWithinLimit() {
+    while (bytes_ > byteLimit_ && !done_.empty()) {
+        bytes_ -= done_.front().bytes();
+        baseId_ = done_.front().id;
+        done_.pop_front();
+    }
+}
+
+}  // namespace kelvo::document

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "document/edit_step.h"
+
+namespace kelvo::document {
+
+// One document's undo and redo. An edit is opened before it touches the document and ended
+// after; what it changed becomes one step. The steps held stay within a memory bound, the
+// oldest going first. The history knows which state was last saved, so the document's
+// modified flag follows it: every call that ends, undoes or redoes a step sets doc.modified.
+class EditHistory {
+  public:
+    static constexpr std::size_t kDefaultByteLimit = std::size_t(64) << 20;
+
+    explicit EditHistory(std::size_t byteLimit = kDefaultByteLimit) : byteLimit_(byteLimit) {}
+
+    // Remembers the document as the start of an edit; an edit already open keeps its start.
+    void begin(const Document& doc);
+    bool isEditOpen() const { return start_.has_value(); }
+    // Ends the open edit, recording what it changed as one step named `name` and forgetting
+    // the steps undone before it. False when nothing changed or no edit was open.
+    bool end(Document& doc, std::string name);
+    // Ends the open edit by putting the document back as it was at its start.
+    void abandon(Document& doc);
+
+    bool canUndo() const { return !done_.empty(); }
+    bool canRedo() const { return !undone_.empty(); }
+    // The name of the step Undo or Redo would take; empty when there is none.
+    std::string undoName() const;
+    std::string redoName() const;
+    // Takes back the last step, or does again the last one undone. They return the step
+    // applied (null when there was none), valid until the next change of the history.
+    const EditStep* undo(Document& doc);
+    const EditStep* redo(Document& doc);
+
+    // The document as it is now is the one on disk.
+    void markSaved(Document& doc);
+    // The document differs from the state last saved, or that state can no longer be reached.
+    bool isModified() const { return currentId() != savedId_; }
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t stepCount() const { return done_.size() + undone_.size(); }
+
+  private:
+    std::uint64_t currentId() const { return done_.empty() ? baseId_ : done_.back().id; }
+    void keepWithinLimit();
+    void follow(Document& doc) const { doc.modified = isModified(); }
+
+    std::size_t byteLimit_;
+    std::size_t bytes_ = 0;
+    std::deque<EditStep> done_;
+    std::vector<EditStep> undone_;
+    std::optional<DocumentSnapshot> start_;
+    // States are named by the id of the step that made them; the oldest one kept by baseId_.
+    std::uint64_t nextId_ = 1;
+    std::uint64_t baseId_ = 0;
+    std::uint64_t savedId_ = 0;
+};
+
+}  // namespace kelvo::document

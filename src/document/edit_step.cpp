@@ -1,0 +1,135 @@
+#include "document/edit_step.h"
+
+#include <algorithm>
+
+namespace kelvo::document {
+
+namespace {
+
+bool sameLayout(const WholePicture& a, const Document& doc) {
+    const raster::Bitmap& colour = doc.picToUse.bitmap();
+    const raster::Bitmap& mask = doc.picMask.bitmap();
+    return a.format.kind == doc.format.kind && a.format.detail == doc.format.detail &&
+           a.palette == doc.palette && a.colour.width() == colour.width() &&
+           a.colour.height() == colour.height() && a.colour.bitCount() == colour.bitCount() &&
+           a.colour.palette() == colour.palette() && a.mask.width() == mask.width() &&
+           a.mask.height() == mask.height() && a.mask.palette() == mask.palette();
+}
+
+// The bounds of the pixels where `a` and `b` (same size) differ.
+raster::Rect differingBounds(const raster::Bitmap& a, const raster::Bitmap& b) {
+    raster::Rect bounds;
+    const int width = a.width();
+    for (int y = 0; y < a.height(); ++y) {
+        const auto row = a.indices().begin() + std::ptrdiff_t(y) * width;
+        const auto other = b.indices().begin() + std::ptrdiff_t(y) * width;
+        const auto first = std::mismatch(row, row + width, other).first;
+        if (first == row + width)
+            continue;
+        int last = width;
+        while (row[last - 1] == other[last - 1]) --last;
+        bounds = bounds.united({int(first - row), y, last, y + 1});
+    }
+    return bounds;
+}
+
+void appendRect(std::vector<std::uint8_t>& out, const raster::Bitmap& bitmap, raster::Rect r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        const auto row = bitmap.indices().begin() + std::ptrdiff_t(y) * bitmap.width();
+        out.insert(out.end(), row + r.left, row + r.right);
+    }
+}
+
+// Writes a rectangle's rows from `from` into `bitmap`; returns where they ended.
+const std::uint8_t* writeRect(raster::Bitmap& bitmap, raster::Rect r, const std::uint8_t* from) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        const auto row = bitmap.indices().begin() + std::ptrdiff_t(y) * bitmap.width();
+        std::copy_n(from, r.width(), row + r.left);
+        from += r.width();
+    }
+    return from;
+}
+
+std::vector<std::uint8_t> rectBytes(const raster::Bitmap& colour, const raster::Bitmap& mask,
+                                    raster::Rect r) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(2 * std::size_t(r.width()) * std::size_t(r.height()));
+    appendRect(bytes, colour, r);
+    appendRect(bytes, mask, r);
+    return bytes;
+}
+
+void restore(Document& doc, const WholePicture& picture) {
+    doc.format = picture.format;
+    doc.palette = picture.palette;
+    doc.picToUse.setBitmap(picture.colour);
+    doc.picMask.setBitmap(picture.mask);
+}
+
+void restore(Document& doc, raster::Rect r, const std::vector<std::uint8_t>& bytes) {
+    if (r.empty())
+        return;
+    const std::uint8_t* rest = writeRect(doc.picToUse.bitmap(), r, bytes.data());
+    writeRect(doc.picMask.bitmap(), r, rest);
+}
+
+std::size_t pictureBytes(const std::unique_ptr<WholePicture>& picture) {
+    if (!picture)
+        return 0;
+    return sizeof(WholePicture) + picture->colour.indices().capacity() +
+           picture->mask.indices().capacity() +
+           (picture->colour.palette().capacity() + picture->mask.palette().capacity()) *
+               sizeof(raster::Colour);
+}
+
+}  // namespace
+
+std::size_t EditStep::bytes() const {
+    return sizeof(EditStep) + name.capacity() + before.capacity() + after.capacity() +
+           pictureBytes(wholeBefore) + pictureBytes(wholeAfter);
+}
+
+DocumentSnapshot snapshotOf(const Document& doc) {
+    return {{doc.format, doc.palette, doc.picToUse.bitmap(), doc.picMask.bitmap()},
+            {doc.hotSpotX, doc.hotSpotY}};
+}
+
+std::optional<EditStep> stepBetween(const DocumentSnapshot& before, const Document& now) {
+    EditStep step;
+    step.hotSpotBefore = before.hotSpot;
+    step.hotSpotAfter = {now.hotSpotX, now.hotSpotY};
+    if (!sameLayout(before.picture, now)) {
+        step.wholeBefore = std::make_unique<WholePicture>(before.picture);
+        step.wholeAfter = std::make_unique<WholePicture>(snapshotOf(now).picture);
+        return step;
+    }
+    const raster::Bitmap& colour = now.picToUse.bitmap();
+    const raster::Bitmap& mask = now.picMask.bitmap();
+    step.rect = differingBounds(before.picture.colour, colour)
+                    .united(differingBounds(before.picture.mask, mask));
+    if (step.rect.empty() && step.hotSpotBefore == step.hotSpotAfter)
+        return std::nullopt;
+    step.before = rectBytes(before.picture.colour, before.picture.mask, step.rect);
+    step.after = rectBytes(colour, mask, step.rect);
+    return step;
+}
+
+void applyBefore(const EditStep& step, Document& doc) {
+    if (step.wholeBefore)
+        restore(doc, *step.wholeBefore);
+    else
+        restore(doc, step.rect, step.before);
+    doc.hotSpotX = step.hotSpotBefore.x;
+    doc.hotSpotY = step.hotSpotBefore.y;
+}
+
+void applyAfter(const EditStep& step, Document& doc) {
+    if (step.wholeAfter)
+        restore(doc, *step.wholeAfter);
+    else
+        restore(doc, step.rect, step.after);
+    doc.hotSpotX = step.hotSpotAfter.x;
+    doc.hotSpotY = step.hotSpotAfter.y;
+}
+
+}  // namespace kelvo::document

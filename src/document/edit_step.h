@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "raster/bitmap.h"
+#include "raster/geometry.h"
+
+namespace kelvo::document {
+
+// A document's whole picture: what an edit that changes the format or colour table replaces.
+struct WholePicture {
+    Format format;
+    PaletteBytes palette{};
+    raster::Bitmap colour;
+    raster::Bitmap mask;
+};
+
+// The document as an edit found it, to compare its result with.
+struct DocumentSnapshot {
+    WholePicture picture;
+    raster::Point hotSpot;
+};
+
+// What one edit changed. Pixel edits keep only the smallest rectangle holding every changed
+// colour pixel and mask bit, before and after (colour indices, then mask bits, row by row);
+// an edit of the format or colour table keeps both whole pictures.
+struct EditStep {
+    std::uint64_t id = 0;
+    std::string name;
+    raster::Rect rect;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;
+    raster::Point hotSpotBefore;
+    raster::Point hotSpotAfter;
+    // Held apart, so the many pixel steps stay small.
+    std::unique_ptr<WholePicture> wholeBefore;
+    std::unique_ptr<WholePicture> wholeAfter;
+
+    // The memory the step holds, its own size included.
+    std::size_t bytes() const;
+    bool replacesPicture() const { return wholeAfter != nullptr; }
+};
+
+DocumentSnapshot snapshotOf(const Document& doc);
+
+// The step from `before` to the document as it is now; none when nothing changed.
+std::optional<EditStep> stepBetween(const DocumentSnapshot& before, const Document& now);
+
+// Puts the document as it was before the step, or as the step left it.
+void applyBefore(const EditStep& step, Document& doc);
+void applyAfter(const EditStep& step, Document& doc);
+
+}  // namespace kelvo::document
