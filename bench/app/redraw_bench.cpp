@@ -10,8 +10,8 @@
 #include "canvas/ui/view_widget.h"
 #include "document/ui/KelvoEdit_Child.h"
 #include "platform/file_system.h"
-#include "platform/testing/scripted_form_runner.h"
-#include "platform/testing/scripted_user_interface.h"
+#include "scripted_form_runner.h"
+#include "scripted_user_interface.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "app/KelvoEdit_MainForm.h"
 #include "app/document_windows.h"
 #include "document/ui/KelvoEdit_Child.h"
+#include "faulty_file_system.h"
 #include "platform/file_system.h"
-#include "platform/testing/scripted_form_runner.h"
-#include "platform/testing/scripted_user_interface.h"
+#include "scripted_form_runner.h"
+#include "scripted_user_interface.h"
 
 namespace kelvo::testing {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/bitmap_files.h"
+#include "faulty_file_system.h"
 #include "platform/file_error.h"
 #include "raster/bmp_codec.h"
 #include "temp_home.h"

@@ -7,6 +7,7 @@
 #include "document/data_files.h"
 #include "document/file_names.h"
 #include "document/icon_file.h"
+#include "faulty_file_system.h"
 #include "icon_test_support.h"
 #include "platform/file_error.h"
 

@@ -4,6 +4,7 @@
 
 #include "document/bitmap_files.h"
 #include "document/file_names.h"
+#include "faulty_file_system.h"
 #include "icon_test_support.h"
 #include "platform/file_error.h"
 

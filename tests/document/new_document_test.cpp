@@ -7,6 +7,7 @@
 #include "document/data_files.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "faulty_file_system.h"
 #include "platform/file_error.h"
 #include "temp_home.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "faulty_file_system.h"
 #include "file_test_support.h"
 #include "platform/file_error.h"
 #include "platform/file_system.h"

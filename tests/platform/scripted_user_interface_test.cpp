@@ -1,11 +1,11 @@
-#include "platform/testing/scripted_user_interface.h"
+#include "scripted_user_interface.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
 
-#include "platform/testing/scripted_form_runner.h"
+#include "scripted_form_runner.h"
 
 namespace kelvo::platform {
 namespace {

@@ -3,6 +3,7 @@
 #include "../document/temp_home.h"
 #include "document/bitmap_files.h"
 #include "document/document_io.h"
+#include "faulty_file_system.h"
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "raster/bmp_codec.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "memory_clipboard.h"
 #include "platform/qt/qt_text_rasteriser.h"
-#include "platform/testing/memory_clipboard.h"
 #include "platform/user_interface.h"
 
 class QDialog;

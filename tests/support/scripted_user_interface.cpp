@@ -1,4 +1,4 @@
-#include "platform/testing/scripted_user_interface.h"
+#include "scripted_user_interface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
+#include "faulty_file_system.h"
+
 #include "platform/file_error.h"
-#include "platform/file_system.h"
 
 namespace kelvo::platform {
 

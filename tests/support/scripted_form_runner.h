@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/qt/form_runner.h"
-#include "platform/testing/scripted_user_interface.h"
+#include "scripted_user_interface.h"
 
 namespace kelvo::platform {
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace kelvo::platform {
+
+// Wraps another file system and fails one chosen operation, so tests can show what a
+// full disk or a refused open does (permission bits refuse nothing to root).
+// Operations are counted from 1 across opens, reads, writes, closes, removes, renames and
+// permission copies.
+class FaultyFileSystem final : public FileSystem {
+  public:
+    explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+    // The n-th operation from now throws FileError(text); 0 disarms.
+    void failOperation(int n, std::string text);
+    // Every write to a path ending in `suffix` throws FileError(text); an empty text disarms.
+    void failWritesTo(std::string suffix, std::string text);
+    int operationCount() const { return count_; }
+
+    std::unique_ptr<ByteFile> openRead(const std::string& path) override;
+    std::unique_ptr<ByteFile> create(const std::string& path) override;
+    bool fileExists(const std::string& path) override;
+    void remove(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    std::string currentDirectory() override;
+    std::string resolveLinks(const std::string& path) override;
+    void copyPermissions(const std::string& from, const std::string& to) override;
+
+    // Used by the wrapped files.
+    void tick(const std::string& path, bool isWrite);
+
+  private:
+    FileSystem& inner_;
+    int count_ = 0;
+    int failAt_ = 0;
+    std::string failText_;
+    std::string writeSuffix_;
+    std::string writeText_;
+};
+
+}  // namespace kelvo::platform
