@@ -3,17 +3,19 @@
 #include <QScreen>
 
 #include "app/KelvoEdit_MainForm.h"
+#include "app/guarded_application.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_user_interface.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    kelvo::ui::GuardedApplication application(argc, argv);
     QApplication::setApplicationName("Kelvo Editor");
     QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
 
     kelvo::platform::PosixFileSystem files;
     kelvo::platform::QtUserInterface ui;
+    application.reportErrorsTo(&ui);
     kelvo::platform::QtFormRunner forms;
     QStringList parameters = QApplication::arguments();
     parameters.removeFirst();

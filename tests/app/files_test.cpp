@@ -1,8 +1,14 @@
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QMenu>
 #include <fstream>
+#include <ostream>
 
 #include "platform/file_error.h"
 
 #include "frame_fixture.h"
+#include "pipe_release.h"
 #include "real_world_files.h"
 
 namespace kelvo::testing {
@@ -150,22 +156,89 @@ TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {
     EXPECT_EQ(documentCount(), 0);
 }
 
-TEST_F(OpenTest, AMissingFileLeavesAnInertWindow) {
-    start();
-    ui::TChildForm* doc = openDocument(home("gone.ico"), {Button::Ok});
-    EXPECT_EQ(ui.lastQuestion().text, "File not found");
-    ASSERT_EQ(documentCount(), 1);
-    EXPECT_TRUE(doc->document().loading);
-    EXPECT_EQ(doc->windowTitle(), "Icon : gone.ico");
+struct FailedOpenCase {
+    const char* name;
+    const char* file;
+    bool removeTemplate;
+    int failingOperation;  // 0: none
+    const char* shown;
+};
+void PrintTo(const FailedOpenCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(OpenTest, AMissingTemplateFileIsNamed) {
-    const std::string name = saved(0, 0, "t.ico");
-    fs::remove(home("fileform.dat"));
-    ui::TChildForm* doc = openDocument(name, {Button::Ok});
-    EXPECT_EQ(ui.lastQuestion().text,
-              "Cannot locate file \"fileform.dat\". Information reading error.");
-    EXPECT_TRUE(doc->document().loading);
+class FailedOpenTest : public OpenTest, public ::testing::WithParamInterface<FailedOpenCase> {};
+
+TEST_P(FailedOpenTest, ClosesTheWindowAfterItsBoxAndKeepsTheOtherDocuments) {
+    const FailedOpenCase& c = GetParam();
+    saved(0, 0, "f.ico");
+    ui::TChildForm* other = newDocument(0, 0, home("other.ico"));
+    touch(other);
+    if (c.removeTemplate)
+        fs::remove(home("fileform.dat"));
+    ui.answerOpen(home(c.file));
+    ui.answerMessage(Button::Ok);
+    files.failOperation(c.failingOperation, platform::kFileAccessDenied);
+    frame->fileOpen();
+    settle();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, c.shown);
+    ASSERT_EQ(documentCount(), 1);
+    EXPECT_EQ(active(), other);
+    EXPECT_TRUE(other->document().modified);
+    EXPECT_FALSE(fs::exists(home("temp bodyf.ico.bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedOpenTest,
+    ::testing::Values(FailedOpenCase{"Missing", "gone.ico", false, 0, "File not found"},
+                      FailedOpenCase{"Unreadable", "f.ico", false, 1, "File access denied"},
+                      FailedOpenCase{
+                          "NoTemplate", "f.ico", true, 0,
+                          "Cannot locate file \"fileform.dat\". Information reading error."}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(OpenTest, APipeOrADeviceIsRefusedByNameWithoutWaiting) {
+    start();
+    ASSERT_EQ(::mkfifo(home("x.ico").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", home("zero.ico"));
+    for (const char* name : {"x.ico", "zero.ico"}) {
+        PipeRelease release(home("x.ico"));
+        openDocument(home(name), {Button::Ok});
+        settle();
+        EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+        EXPECT_EQ(ui.lastQuestion().text, platform::notAFileText(home(name)));
+        EXPECT_EQ(documentCount(), 0);
+    }
+}
+
+TEST_F(OpenTest, AWindowWithoutItsDocumentOffersNoDocumentCommand) {
+    start();
+    ui::TChildForm* empty = frame->documents().create();
+    for (QAction* action : empty->fileMenu()->actions()) {
+        const QString caption = action->text();
+        if (caption == "Save &As..." || caption == "&Import" || caption == "&Export") {
+            EXPECT_FALSE(action->isEnabled()) << caption.toStdString();
+        }
+    }
+    EXPECT_FALSE(empty->isSaveEnabled());
+}
+
+TEST_F(OpenTest, AnUnexpectedFailureInACommandIsShownAndEndsNothing) {
+    start();
+    ui::TChildForm* kept = newDocument(0, 0, home("kept.ico"));
+    touch(kept);
+    // A window with no document, as a failed open once left, saved as another name.
+    ui::TChildForm* empty = frame->documents().create();
+    ui.answerSave(home("empty.ico"));
+    ui.answerMessage(Button::Ok);
+    empty->FileSaveAsItemClick();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text.rfind("The command stopped on an unexpected error: ", 0), 0u)
+        << ui.lastQuestion().text;
+    EXPECT_EQ(documentCount(), 2);
+    EXPECT_TRUE(kept->document().modified);
+    EXPECT_FALSE(fs::exists(home("empty.ico")));
 }
 
 TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {

@@ -155,19 +155,15 @@ TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 
-TEST_F(FileNewTest, AMissingDefaultPaletteLeavesAnInertWindow) {
+TEST_F(FileNewTest, AMissingDefaultPaletteClosesTheWindowAfterItsBox) {
     fs::remove(home("defpal.dat"));
     start();
-    ui::TChildForm* doc = newDocument(0, 1, home("p.ico"), {Button::Ok});
-    ASSERT_NE(doc, nullptr);
+    newDocument(0, 1, home("p.ico"), {Button::Ok});
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "Cannot locate file \"defpal.dat\". Palette initial error.");
-    EXPECT_TRUE(doc->document().loading);
-    EXPECT_FALSE(doc->viewWidget()->isEnabled());
-    EXPECT_EQ(doc->windowTitle(), "Icon : p.ico");
-    doc->parentWidget()->close();
     settle();
     EXPECT_EQ(documentCount(), 0);
+    EXPECT_EQ(active(), nullptr);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 

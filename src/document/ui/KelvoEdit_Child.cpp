@@ -76,12 +76,14 @@ void TChildForm::buildMenus() {
             [this] { closeWindow(); });
     fileSaveItem_ = item(file1_, "&Save", "Save current window");
     connect(fileSaveItem_, &QAction::triggered, this, [this] { FileSaveItemClick(); });
-    connect(item(file1_, "Save &As...", "Save current windows as..."), &QAction::triggered, this,
-            [this] { FileSaveAsItemClick(); });
+    saveAsItem_ = item(file1_, "Save &As...", "Save current windows as...");
+    connect(saveAsItem_, &QAction::triggered, this, [this] { FileSaveAsItemClick(); });
     file1_->addSeparator();
-    connect(file1_->addMenu("&Import")->addAction("BMP"), &QAction::triggered, this,
+    importItem_ = file1_->addMenu("&Import")->menuAction();
+    connect(importItem_->menu()->addAction("BMP"), &QAction::triggered, this,
             [this] { BMP1Click(); });
-    connect(file1_->addMenu("&Export")->addAction("BMP"), &QAction::triggered, this,
+    exportItem_ = file1_->addMenu("&Export")->menuAction();
+    connect(exportItem_->menu()->addAction("BMP"), &QAction::triggered, this,
             [this] { BMP2Click(); });
     file1_->addSeparator();
     connect(item(file1_, "E&xit", "Exit the application"), &QAction::triggered, this,
@@ -121,27 +123,25 @@ void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& f
     const bool built = reportingErrors(frame_.ui(), [&] {
         document::createNewDocument(doc_, frame_.files(), frame_.temps(), kind, detail, fileName);
     });
-    if (built)
-        finishLoading();
+    // A window without its document serves nothing.
+    if (!built) {
+        closeWindow();
+        return;
+    }
+    finishLoading();
 }
 
 void TChildForm::OpenFile(const std::string& fileName) {
     const document::Kind kind = document::kindFromExtension(fileName);
     setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
     document::OpenOutcome outcome{};
-    bool refused = false;
     const bool built = reportingErrors(frame_.ui(), [&] {
-        try {
-            outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
-        } catch (const document::UnsupportedFileError&) {
-            refused = true;
-            throw;
-        }
+        outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
     });
-    if (refused)
+    if (!built) {
         closeWindow();
-    if (!built)
         return;
+    }
     if (outcome == document::OpenOutcome::AnimatedCursor) {
         refuseAnimatedCursor();
         return;
@@ -259,6 +259,9 @@ bool TChildForm::isSaveEnabled() const {
 
 void TChildForm::UpdateMenuItems() {
     fileSaveItem_->setEnabled(doc_.modified);
+    // A window still loading (or failing to) holds no document to save or exchange.
+    for (QAction* action : {saveAsItem_, importItem_, exportItem_})
+        action->setEnabled(!doc_.loading);
     for (QAction* action : {deleteItem_, cutItem_, copyItem_})
         action->setEnabled(selection_.hasSelection);
     pasteItem_->setEnabled(frame_.ui().clipboard().hasBitmap());

@@ -38,7 +38,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     ~TChildForm() override;
 
     void CreateNew(document::Kind kind, int detail, const std::string& fileName);
-    // An animated cursor is refused and the window closes itself.
+    // A file that cannot be opened, or an animated cursor, is refused and the window closes
+    // itself after the box.
     void OpenFile(const std::string& fileName);
     bool SaveFile(const std::string& newName);
 
@@ -124,6 +125,9 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     QMenu* file1_ = nullptr;
     QMenu* edit1_ = nullptr;
     QAction* fileSaveItem_ = nullptr;
+    QAction* saveAsItem_ = nullptr;
+    QAction* importItem_ = nullptr;
+    QAction* exportItem_ = nullptr;
     QAction* deleteItem_ = nullptr;
     QAction* cutItem_ = nullptr;
     QAction* copyItem_ = nullptr;
