@@ -5,6 +5,10 @@
 
 namespace kelvo::platform {
 
+std::string notAFileText(const std::string& path) {
+    return path + "\r\nThis is a device or a pipe, not a file: it cannot be opened.";
+}
+
 std::string fileErrorText(int errnoValue) {
     switch (errnoValue) {
         case ENOENT:

@@ -18,6 +18,9 @@ inline constexpr const char* kFileAccessDenied = "File access denied";
 inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
 inline constexpr const char* kDiskFull = "Disk full";
 
+// The box's text for a device, a pipe or anything else that is neither a file nor a folder.
+std::string notAFileText(const std::string& path);
+
 // The standard text for an errno value.
 std::string fileErrorText(int errnoValue);
 

@@ -93,7 +93,8 @@ class PosixByteFile final : public ByteFile {
 }  // namespace
 
 std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe would wait for a writer forever; a file ignores it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throwErrno();
     auto file = std::make_unique<PosixByteFile>(fd);
@@ -102,6 +103,8 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
         throwErrno();
     if (S_ISDIR(info.st_mode))
         throw FileError(kFileAccessDenied);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(notAFileText(path));
     return file;
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "file_test_support.h"
+#include "pipe_release.h"
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 
@@ -59,6 +60,16 @@ TEST_F(PosixFileSystemTest, RefusesAFolderInPlaceOfAFile) {
     EXPECT_EQ(errorOf([&] { files_.openRead(path("sub")); }), kFileAccessDenied);
     EXPECT_EQ(errorOf([&] { files_.create(path("sub")); }), kFileAccessDenied);
     EXPECT_FALSE(files_.fileExists(path("sub")));
+}
+
+TEST_F(PosixFileSystemTest, RefusesAPipeOrADeviceAtOnceByName) {
+    ASSERT_EQ(::mkfifo(path("pipe.ico").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", path("null.ico"));
+    for (const char* name : {"pipe.ico", "null.ico"}) {
+        testing::PipeRelease release(path("pipe.ico"));
+        EXPECT_EQ(errorOf([&] { files_.openRead(path(name)); }), notAFileText(path(name)));
+        EXPECT_FALSE(files_.fileExists(path(name)));
+    }
 }
 
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
