@@ -1,19 +1,26 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <iostream>
 
 #include "app/KelvoEdit_MainForm.h"
+#include "app/check_command.h"
 #include "app/guarded_application.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_user_interface.h"
 
 int main(int argc, char** argv) {
+    kelvo::platform::PosixFileSystem files;
+    // A check needs no display, so it runs before Qt starts.
+    if (const auto status =
+            kelvo::app::runCheckCommand({argv + 1, argv + argc}, files, std::cout, std::cerr))
+        return *status;
+
     kelvo::ui::GuardedApplication application(argc, argv);
     QApplication::setApplicationName("Kelvo Editor");
     QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
 
-    kelvo::platform::PosixFileSystem files;
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);
     kelvo::platform::QtFormRunner forms;

@@ -136,7 +136,8 @@ IconImage parseIconFile(std::span<const std::uint8_t> bytes, const std::string& 
             formatOf(bytes.subspan(entry.offset, entry.size), fileName);
         if (format)
             return {format->detail, entry.offset,   format->colourTableBytes,
-                    entry.hotSpotX, entry.hotSpotY, int(count)};
+                    entry.hotSpotX, entry.hotSpotY, int(count),
+                    int(i)};
     }
     refuseUnsupported(fileName);
 }

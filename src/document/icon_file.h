@@ -31,6 +31,7 @@ struct IconImage {
     int hotSpotX = 0;  // low bytes of the entry's two hot-spot words
     int hotSpotY = 0;
     int imageCount = 0;  // images listed in the file
+    int entryIndex = 0;  // which of them this is, counted from 0
 };
 
 // Checks the directory and picks the first image in one of the three formats, never

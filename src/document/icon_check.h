@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "document/detail.h"
+#include "document/document.h"
+#include "document/icon_file.h"
+#include "platform/file_system.h"
+#include "raster/bitmap.h"
+#include "raster/geometry.h"
+
+namespace kelvo::document {
+
+enum class FindingCode {
+    HotSpotOnTransparent,
+    HotSpotOutsideShape,
+    ScreenInvertingPixels,
+    FullyTransparent,
+    NoTransparentPixel,
+    SeveralImages,
+    HeaderField,
+    NonStandardColours,
+};
+
+// The stable name scripts match on, such as "hot-spot-on-transparent".
+const char* findingCodeName(FindingCode code);
+
+// One fault of a file, with the pixels it concerns (image columns and rows from the top
+// left; none for faults of the file's header or directory).
+struct Finding {
+    FindingCode code;
+    std::string text;
+    std::vector<raster::Point> pixels;
+};
+
+// What the check found in one file. Without an error, the kind follows the name's
+// extension as when the editor opens the file, and the hot spot counts for cursors only.
+struct CheckReport {
+    std::string fileName;
+    std::optional<std::string> error;  // the message the editor shows when it cannot open it
+    Kind kind = Kind::Icon;
+    int detail = 0;
+    int hotSpotX = 0;
+    int hotSpotY = 0;
+    std::vector<Finding> findings;
+};
+
+// An image as drawn: the colour bitmap, its mask (1 transparent) and, for a cursor, the
+// hot spot.
+struct CheckedImage {
+    const raster::Bitmap& colour;
+    const raster::Bitmap& mask;
+    Kind kind;
+    int detail;
+    int hotSpotX;
+    int hotSpotY;
+};
+
+// The faults of the pixels and colours: hot spot, screen-inverting pixels, transparency
+// and, at 16 colours, colours other than the standard ones.
+std::vector<Finding> checkImage(const CheckedImage& image);
+
+// The faults of the directory and the headers around the image the editor keeps, read as
+// parseIconFile found it in `bytes`: other images, and fields other readers trip over.
+std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const IconImage& image,
+                                 Kind kind);
+
+// Reads and checks one file with the reader that opens files; a file the editor would
+// refuse gets its message as the report's error.
+CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileName);
+
+// Checks an open document: its image as it is now, and the layout of its file as last
+// saved, if there is one. A saved file that can no longer be read gives its message as the
+// error beside the image's findings.
+CheckReport checkDocument(const Document& doc, platform::FileSystem& files);
+
+}  // namespace kelvo::document

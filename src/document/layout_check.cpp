@@ -1,0 +1,153 @@
+#include "document/icon_check.h"
+#include "raster/byte_reader.h"
+
+namespace kelvo::document {
+
+namespace {
+
+constexpr std::size_t kDirectoryHeaderBytes = 6;
+constexpr std::size_t kEntryBytes = 16;
+
+std::size_t entryAt(int index) {
+    return kDirectoryHeaderBytes + std::size_t(index) * kEntryBytes;
+}
+
+std::string bits(unsigned count) {
+    return std::to_string(count) + (count == 1 ? " bit" : " bits");
+}
+
+std::string sizeText(std::uint32_t width, std::uint32_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+bool isPng(const raster::ByteReader& image) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!image.holds(0, 24))
+        return false;
+    const auto head = image.bytes(0, 8);
+    return std::equal(head.begin(), head.end(), std::begin(kSignature));
+}
+
+std::uint32_t be32(const raster::ByteReader& r, std::size_t at) {
+    return std::uint32_t(r.u8(at)) << 24 | std::uint32_t(r.u8(at + 1)) << 16 |
+           std::uint32_t(r.u8(at + 2)) << 8 | r.u8(at + 3);
+}
+
+// Size and depth of another image, from its own header where it has one the editor knows.
+std::string describeImage(const raster::ByteReader& file, int index) {
+    const std::size_t entry = entryAt(index);
+    const std::uint32_t offset = file.u32(entry + 12);
+    const raster::ByteReader image(file.bytes(offset, file.u32(entry + 8)));
+    if (isPng(image))
+        return sizeText(be32(image, 16), be32(image, 20)) + " PNG";
+    if (image.holds(0, kInfoHeaderBytes) && image.u32(0) == kInfoHeaderBytes)
+        return sizeText(image.u32(4), image.u32(8) / 2) + " at " + bits(image.u16(14));
+    const auto edge = [&](std::size_t at) { return file.u8(at) ? file.u8(at) : 256u; };
+    return sizeText(edge(entry), edge(entry + 1)) + " in a format the editor does not know";
+}
+
+void checkOtherImages(const raster::ByteReader& file, const IconImage& image,
+                      std::vector<Finding>& out) {
+    if (image.imageCount < 2)
+        return;
+    std::string dropped;
+    for (int i = 0; i < image.imageCount; ++i) {
+        if (i != image.entryIndex)
+            dropped += (dropped.empty() ? "" : ", ") + describeImage(file, i);
+    }
+    out.push_back({FindingCode::SeveralImages,
+                   "The file holds " + std::to_string(image.imageCount) +
+                       " images; the editor keeps only its " + formatDescription(image.detail) +
+                       " image, so a save would drop " + dropped + ".",
+                   {}});
+}
+
+// Adds a header finding unless the field is sound.
+void expect(std::vector<Finding>& out, bool sound, std::string text) {
+    if (!sound)
+        out.push_back({FindingCode::HeaderField, std::move(text), {}});
+}
+
+std::size_t imageBytes(const IconImage& image) {
+    const DetailInfo& info = detailInfo(image.detail);
+    return kInfoHeaderBytes + image.colourTableBytes + std::size_t(info.colourRowsBytes) +
+           std::size_t(info.maskRowsBytes);
+}
+
+void checkEntry(const raster::ByteReader& file, const IconImage& image, Kind kind,
+                std::vector<Finding>& out) {
+    const DetailInfo& info = detailInfo(image.detail);
+    const std::size_t entry = entryAt(image.entryIndex);
+    const auto field = [&out](bool sound, std::string text) {
+        expect(out, sound, std::move(text));
+    };
+    const unsigned edge = unsigned(info.imageSize);
+    field(file.u8(entry) == edge && file.u8(entry + 1) == edge,
+          "The directory gives the image as " + sizeText(file.u8(entry), file.u8(entry + 1)) +
+              "; it is " + sizeText(edge, edge) + ".");
+    const unsigned colours = info.colours == 16 ? 16 : 0;
+    field(file.u8(entry + 2) == colours, "The directory's colour count is " +
+                                             std::to_string(file.u8(entry + 2)) + "; for this " +
+                                             "image it should be " + std::to_string(colours) + ".");
+    field(file.u8(entry + 3) == 0,
+          "The directory's reserved byte is " + std::to_string(file.u8(entry + 3)) + ", not 0.");
+    field(file.u32(entry + 8) == imageBytes(image),
+          "The directory gives the image " + std::to_string(file.u32(entry + 8)) +
+              " bytes; it has " + std::to_string(imageBytes(image)) + ".");
+
+    const std::uint16_t type = file.u16(2);
+    if (type == 1) {
+        const std::uint16_t planes = file.u16(entry + 4);
+        const std::uint16_t bitCount = file.u16(entry + 6);
+        field(planes <= 1, "The directory's planes word is " + std::to_string(planes) +
+                               "; the image has 1 plane.");
+        field(bitCount == 0 || bitCount == info.bitCount,
+              "The directory's bit-count word is " + std::to_string(bitCount) + "; the image has " +
+                  std::to_string(info.bitCount) + " bits per pixel.");
+    } else {
+        for (const std::size_t at : {entry + 4, entry + 6})
+            field(file.u16(at) < 256, "A hot-spot word is " + std::to_string(file.u16(at)) +
+                                          ", beyond any image the editor reads.");
+    }
+    const bool cursorFile = type == 2;
+    field(cursorFile == (kind == Kind::Cursor),
+          cursorFile ? "The file is a cursor but its name is an icon's; the editor opens it as an "
+                       "icon and drops its hot spot."
+                     : "The file is an icon but its name is a cursor's; the editor opens it as a "
+                       "cursor with the hot spot 0, 0.");
+}
+
+void checkInfoHeader(const raster::ByteReader& file, const IconImage& image,
+                     std::vector<Finding>& out) {
+    const DetailInfo& info = detailInfo(image.detail);
+    const std::size_t at = image.imageOffset;
+    const auto field = [&out](bool sound, std::string text) {
+        expect(out, sound, std::move(text));
+    };
+    field(file.u16(at + 12) == 1,
+          "The image header's planes word is " + std::to_string(file.u16(at + 12)) + ", not 1.");
+    const std::uint32_t rows = std::uint32_t(info.colourRowsBytes);
+    const std::uint32_t size = file.u32(at + 20);
+    field(size == 0 || size == rows || size == rows + std::uint32_t(info.maskRowsBytes),
+          "The image header's size field is " + std::to_string(size) + "; its rows take " +
+              std::to_string(rows + std::uint32_t(info.maskRowsBytes)) + " bytes.");
+    const std::uint32_t used = file.u32(at + 32);
+    field(used == 0 || used == std::uint32_t(info.colours),
+          "The image header lists " + std::to_string(used) + " colours; a " +
+              std::to_string(info.bitCount) + "-bit image has " + std::to_string(info.colours) +
+              ", and readers that take the full table misplace its rows.");
+}
+
+}  // namespace
+
+std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const IconImage& image,
+                                 Kind kind) {
+    const raster::ByteReader file(bytes);
+    std::vector<Finding> findings;
+    checkOtherImages(file, image, findings);
+    checkEntry(file, image, kind, findings);
+    checkInfoHeader(file, image, findings);
+    return findings;
+}
+
+}  // namespace kelvo::document
