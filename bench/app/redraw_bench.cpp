@@ -5,10 +5,10 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "app/KelvoEdit_MainForm.h"
 #include "app/document_windows.h"
+#include "app/main_form.h"
 #include "canvas/ui/view_widget.h"
-#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/child_form.h"
 #include "platform/file_system.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"

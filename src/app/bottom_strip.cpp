@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "canvas/ui/mouse_buttons.h"
-#include "canvas/ui/picture_view.h"
 #include "colours/ui/palette_grid_view.h"
-#include "document/ui/hints.h"
+#include "widgets/hints.h"
+#include "widgets/mouse_buttons.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::ui {
 

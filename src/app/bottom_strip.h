@@ -32,7 +32,7 @@ class BottomStrip : public QFrame {
     PaletteGridView* palImage() const { return palImage_; }
 
   signals:
-    void backColorPanelReleased(canvas::MouseButton button);
+    void backColorPanelReleased(colours::MouseButton button);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

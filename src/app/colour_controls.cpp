@@ -5,8 +5,8 @@
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
 #include "colours/ui/palette_grid_view.h"
-#include "document/ui/KelvoEdit_Child.h"
-#include "document/ui/hints.h"
+#include "document/ui/child_form.h"
+#include "widgets/hints.h"
 
 namespace kelvo::ui {
 
@@ -38,14 +38,14 @@ void ColourControls::PalImageMouseMove(int x, int y) {
                       .arg(raster::blueOf(*colour)));
 }
 
-void ColourControls::PalImageMouseUp(canvas::MouseButton button, int x, int y) {
+void ColourControls::PalImageMouseUp(colours::MouseButton button, int x, int y) {
     TChildForm* document = windows_.active();
     // A release dragged off the grid's picture names no colour and changes nothing.
     const auto colour = strip_.palImage()->colourAt(x, y);
-    if (!document || !colour || button == canvas::MouseButton::Middle)
+    if (!document || !colour || button == colours::MouseButton::Middle)
         return;
     colours::Paints& paints = document->paints();
-    if (button == canvas::MouseButton::Left) {
+    if (button == colours::MouseButton::Left) {
         paints.leftColor = *colour;
         paints.leftIsBack = false;
     } else {
@@ -57,15 +57,15 @@ void ColourControls::PalImageMouseUp(canvas::MouseButton button, int x, int y) {
         renderText_();
 }
 
-void ColourControls::BackColorPanelMouseUp(canvas::MouseButton button) {
+void ColourControls::BackColorPanelMouseUp(colours::MouseButton button) {
     TChildForm* document = windows_.active();
     if (!document)
         return;
     colours::Paints& paints = document->paints();
-    if (button == canvas::MouseButton::Left) {
+    if (button == colours::MouseButton::Left) {
         paints.leftColor = editor_.backColor;
         paints.leftIsBack = true;
-    } else if (button == canvas::MouseButton::Right) {
+    } else if (button == colours::MouseButton::Right) {
         paints.rightColor = editor_.backColor;
         paints.rightIsBack = true;
     }

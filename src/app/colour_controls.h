@@ -21,8 +21,8 @@ class ColourControls : public QObject {
                    canvas::EditorState& editor, std::function<void()> renderText);
 
     void PalImageMouseMove(int x, int y);
-    void PalImageMouseUp(canvas::MouseButton button, int x, int y);
-    void BackColorPanelMouseUp(canvas::MouseButton button);
+    void PalImageMouseUp(colours::MouseButton button, int x, int y);
+    void BackColorPanelMouseUp(colours::MouseButton button);
     void BackColorComboChange(int index);
 
   private:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/file_names.h"
-#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/child_form.h"
 
 namespace kelvo::ui {
 

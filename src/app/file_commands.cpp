@@ -4,8 +4,8 @@
 
 #include "app/document_windows.h"
 #include "document/file_names.h"
-#include "document/ui/KelvoEdit_Child.h"
-#include "document/ui/KelvoEdit_New.h"
+#include "document/ui/child_form.h"
+#include "document/ui/new_form.h"
 
 namespace kelvo::ui {
 

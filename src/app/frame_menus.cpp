@@ -4,8 +4,8 @@
 #include <QMenuBar>
 
 #include "app/document_windows.h"
-#include "document/ui/KelvoEdit_Child.h"
-#include "document/ui/hints.h"
+#include "document/ui/child_form.h"
+#include "widgets/hints.h"
 
 namespace kelvo::ui {
 

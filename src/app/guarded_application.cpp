@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "document/ui/error_box.h"
+#include "widgets/error_box.h"
 
 namespace kelvo::ui {
 

@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <iostream>
 
-#include "app/KelvoEdit_MainForm.h"
 #include "app/check_command.h"
 #include "app/guarded_application.h"
+#include "app/main_form.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_user_interface.h"

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "colours/ui/back_color_combo.h"
-#include "document/ui/hints.h"
+#include "widgets/hints.h"
 
 namespace kelvo::ui {
 

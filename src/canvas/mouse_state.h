@@ -1,8 +1,10 @@
 #pragma once
 
+#include "colours/mouse_button.h"
+
 namespace kelvo::canvas {
 
-enum class MouseButton { Left, Right, Middle };
+using colours::MouseButton;
 
 // A document's drag state on its view: cells are image columns and rows.
 struct MouseState {

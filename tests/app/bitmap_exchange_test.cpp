@@ -5,10 +5,10 @@
 #include "canvas/ui/view_widget.h"
 #include "colours/ui/palette_grid_view.h"
 #include "document/bitmap_files.h"
+#include "document/bitmap_import.h"
 #include "frame_fixture.h"
 #include "platform/file_error.h"
 #include "raster/bmp_codec.h"
-#include "selection/bitmap_import.h"
 
 namespace kelvo::testing {
 namespace {
@@ -111,11 +111,11 @@ TEST_F(BitmapExchangeTest, ARefusedOrDeclinedImportLeavesTheDocument) {
     const std::vector<std::uint8_t> damaged = truncated(raster::encodeBmp(striped(32, 4)));
     const RefusalCase cases[] = {
         {"true colour", raster::encodeBmp(raster::Bitmap(32, 32, 24)), Button::None,
-         selection::kInvalidPictureMessage},
+         document::kInvalidPictureMessage},
         {"16x16", raster::encodeBmp(striped(16, 8)), Button::None,
-         selection::kInvalidPictureMessage},
+         document::kInvalidPictureMessage},
         {"48x48 16 colours", raster::encodeBmp(striped(48, 4)), Button::None,
-         selection::kInvalidPictureMessage},
+         document::kInvalidPictureMessage},
         {"damaged", damaged, Button::None, decoderMessage(damaged)},
         {"answered No", raster::encodeBmp(striped(32, 4)), Button::No, ""},
     };

@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "document/ui/clipboard_commands.h"
 #include "frame_fixture.h"
-#include "selection/ui/clipboard_commands.h"
 
 namespace kelvo::testing {
 namespace {

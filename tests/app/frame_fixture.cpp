@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <cstdlib>
 
-#include "document/ui/KelvoEdit_New.h"
+#include "document/ui/new_form.h"
 
 namespace kelvo::testing {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/KelvoEdit_MainForm.h"
 #include "app/document_windows.h"
-#include "document/ui/KelvoEdit_Child.h"
+#include "app/main_form.h"
+#include "document/ui/child_form.h"
 #include "faulty_file_system.h"
 #include "platform/file_system.h"
 #include "scripted_form_runner.h"

@@ -2,11 +2,11 @@
 #include <fstream>
 #include <ostream>
 
-#include "canvas/ui/picture_view.h"
 #include "canvas/ui/view_widget.h"
 #include "colours/ui/palette_grid_view.h"
-#include "document/ui/KelvoEdit_New.h"
+#include "document/ui/new_form.h"
 #include "frame_fixture.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::testing {
 namespace {

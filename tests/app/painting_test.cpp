@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "canvas/ui/KelvoEdit_Text.h"
-#include "canvas/ui/picture_view.h"
+#include "canvas/ui/text_input_form.h"
 #include "canvas/ui/view_widget.h"
 #include "colours/ui/palette_grid_view.h"
 #include "frame_fixture.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "canvas/ui/picture_view.h"
 #include "canvas/ui/view_widget.h"
 #include "frame_fixture.h"
 #include "selection/ui/selection_image.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::testing {
 namespace {

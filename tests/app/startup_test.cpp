@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QStatusTipEvent>
 
-#include "app/kelvoedit_about.h"
-#include "canvas/ui/KelvoEdit_Text.h"
-#include "document/ui/KelvoEdit_New.h"
+#include "app/about_box.h"
+#include "canvas/ui/text_input_form.h"
+#include "document/ui/new_form.h"
 #include "frame_fixture.h"
 
 namespace kelvo::testing {

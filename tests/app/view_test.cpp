@@ -1,7 +1,7 @@
-#include "canvas/ui/picture_view.h"
 #include "canvas/ui/view_widget.h"
 #include "frame_fixture.h"
 #include "raster/canvas.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::testing {
 namespace {

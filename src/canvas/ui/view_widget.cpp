@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "canvas/ui/mouse_buttons.h"
+#include "widgets/mouse_buttons.h"
 
 namespace kelvo::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "canvas/ui/mouse_buttons.h"
+#include "widgets/mouse_buttons.h"
 
 namespace kelvo::ui {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "canvas/mouse_state.h"
-#include "canvas/ui/picture_view.h"
+#include "colours/mouse_button.h"
 #include "raster/colour.h"
+#include "widgets/picture_view.h"
 
 namespace kelvo::ui {
 
@@ -20,7 +20,7 @@ class PaletteGridView : public PictureView {
 
   signals:
     void hovered(int x, int y);
-    void released(canvas::MouseButton button, int x, int y);
+    void released(colours::MouseButton button, int x, int y);
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

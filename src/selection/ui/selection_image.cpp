@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "canvas/ui/mouse_buttons.h"
 #include "platform/qt/bitmap_image.h"
+#include "widgets/mouse_buttons.h"
 
 namespace kelvo::ui {
 

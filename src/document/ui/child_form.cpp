@@ -1,4 +1,4 @@
-#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/child_form.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,14 +10,14 @@
 #include "document/bitmap_files.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
-#include "document/ui/error_box.h"
-#include "document/ui/hints.h"
+#include "document/ui/bitmap_exchange.h"
+#include "document/ui/clipboard_commands.h"
 #include "document/ui/tool_cursors.h"
 #include "selection/selection_block.h"
 #include "selection/selection_geometry.h"
-#include "selection/ui/bitmap_exchange.h"
-#include "selection/ui/clipboard_commands.h"
 #include "selection/ui/selection_image.h"
+#include "widgets/error_box.h"
+#include "widgets/hints.h"
 
 namespace kelvo::ui {
 

@@ -1,4 +1,4 @@
-#include "selection/bitmap_import.h"
+#include "document/bitmap_import.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "document/temp_bitmaps.h"
 #include "raster/bmp_codec.h"
 
-namespace kelvo::selection {
+namespace kelvo::document {
 
 namespace {
 
@@ -24,16 +24,16 @@ void padPalette(raster::Bitmap& picture) {
     picture.setPalette(std::move(palette));
 }
 
-void removeTempBitmaps(const document::TempNames& temp, platform::FileSystem& files) {
+void removeTempBitmaps(const TempNames& temp, platform::FileSystem& files) {
     for (const std::string* path : {&temp.body, &temp.mask, &temp.palette})
         if (files.fileExists(*path))
             files.remove(*path);
 }
 
 // The document's colour table is the one its colour bitmap file carries.
-void takeColourTable(document::Document& doc, const raster::Bitmap& picture) {
+void takeColourTable(Document& doc, const raster::Bitmap& picture) {
     const std::vector<std::uint8_t> bytes = raster::encodeBmp(picture);
-    const auto tableBytes = std::size_t(document::detailInfo(doc.format.detail).colourTableBytes);
+    const auto tableBytes = std::size_t(detailInfo(doc.format.detail).colourTableBytes);
     const auto table = bytes.begin() + std::ptrdiff_t(kColourTableOffset);
     std::copy(table, table + std::ptrdiff_t(tableBytes), doc.palette.begin());
 }
@@ -51,7 +51,7 @@ bool headerNamesAnImportFormat(const std::vector<std::uint8_t>& bytes) {
     const std::int32_t width = le32At(bytes, 18);
     const std::int32_t height = le32At(bytes, 22);
     const int bits = bytes[28] | bytes[29] << 8;
-    return (height == width || height == -width) && document::detailFor(width, bits).has_value();
+    return (height == width || height == -width) && detailFor(width, bits).has_value();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool headerNamesAnImportFormat(const std::vector<std::uint8_t>& bytes) {
 std::optional<int> importDetail(const raster::Bitmap& picture) {
     if (picture.width() != picture.height())
         return std::nullopt;
-    return document::detailFor(picture.width(), picture.bitCount());
+    return detailFor(picture.width(), picture.bitCount());
 }
 
 raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string& path) {
@@ -67,14 +67,14 @@ raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string&
     // The header decides first, so a bitmap of a depth the reader does not take (16 or 32
     // bits, say) gets the same answer as any other picture of a wrong format.
     if (!headerNamesAnImportFormat(bytes))
-        throw document::DocumentError(kInvalidPictureMessage);
+        throw DocumentError(kInvalidPictureMessage);
     raster::Bitmap picture = raster::decodeBmp(bytes);
     if (!importDetail(picture))
-        throw document::DocumentError(kInvalidPictureMessage);
+        throw DocumentError(kInvalidPictureMessage);
     return picture;
 }
 
-void importPicture(document::Document& doc, platform::FileSystem& files, const std::string& homeDir,
+void importPicture(Document& doc, platform::FileSystem& files, const std::string& homeDir,
                    raster::Bitmap picture) {
     const int detail = *importDetail(picture);
     padPalette(picture);
@@ -84,15 +84,14 @@ void importPicture(document::Document& doc, platform::FileSystem& files, const s
     doc.picToUse.setBitmap(picture);
     doc.picMask.setBitmap(raster::Bitmap(size, size, 1));
     doc.modified = true;
-    document::saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
-    document::saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
+    saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
+    saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
     takeColourTable(doc, picture);
-    document::buildPaletteGrid(files, homeDir, doc, doc.palette);
+    buildPaletteGrid(files, homeDir, doc, doc.palette);
 }
 
-void exportPicture(const document::Document& doc, platform::FileSystem& files,
-                   const std::string& path) {
-    document::saveBitmapFile(files, path, doc.picToUse.bitmap());
+void exportPicture(const Document& doc, platform::FileSystem& files, const std::string& path) {
+    saveBitmapFile(files, path, doc.picToUse.bitmap());
 }
 
-}  // namespace kelvo::selection
+}  // namespace kelvo::document

@@ -1,8 +1,8 @@
-#include "selection/ui/clipboard_commands.h"
+#include "document/ui/clipboard_commands.h"
 
 #include <random>
 
-#include "document/ui/KelvoEdit_Child.h"
+#include "document/ui/child_form.h"
 #include "selection/clipboard_picture.h"
 
 namespace kelvo::ui {

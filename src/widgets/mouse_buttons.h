@@ -4,19 +4,19 @@
 #include <Qt>
 #include <optional>
 
-#include "canvas/mouse_state.h"
+#include "colours/mouse_button.h"
 
 namespace kelvo::ui {
 
 // Left, right or middle; none for the other buttons, which the editor ignores.
-inline std::optional<canvas::MouseButton> mouseButtonOf(Qt::MouseButton button) {
+inline std::optional<colours::MouseButton> mouseButtonOf(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return canvas::MouseButton::Left;
+            return colours::MouseButton::Left;
         case Qt::RightButton:
-            return canvas::MouseButton::Right;
+            return colours::MouseButton::Right;
         case Qt::MiddleButton:
-            return canvas::MouseButton::Middle;
+            return colours::MouseButton::Middle;
         default:
             return std::nullopt;
     }

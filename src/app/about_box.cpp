@@ -1,4 +1,4 @@
-#include "app/kelvoedit_about.h"
+#include "app/about_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

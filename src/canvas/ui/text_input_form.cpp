@@ -1,10 +1,10 @@
-#include "canvas/ui/KelvoEdit_Text.h"
+#include "canvas/ui/text_input_form.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/ui/form_controls.h"
+#include "widgets/placed_button.h"
 
 namespace kelvo::ui {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "../document/temp_home.h"
 #include "document/bitmap_files.h"
+#include "document/bitmap_import.h"
 #include "document/document_io.h"
 #include "faulty_file_system.h"
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "raster/bmp_codec.h"
-#include "selection/bitmap_import.h"
+#include "temp_home.h"
 
-namespace kelvo::selection {
+namespace kelvo::document {
 namespace {
 
 using raster::Bitmap;
@@ -188,4 +188,4 @@ TEST_F(BitmapImport, AFailedWriteIsReportedWithTheNewFormatKept) {
 }
 
 }  // namespace
-}  // namespace kelvo::selection
+}  // namespace kelvo::document

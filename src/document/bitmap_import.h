@@ -7,7 +7,7 @@
 #include "platform/file_system.h"
 #include "raster/bitmap.h"
 
-namespace kelvo::selection {
+namespace kelvo::document {
 
 inline constexpr const char* kInvalidPictureMessage =
     "Invalid picture.\r\nPlease load 32x32(16c) or 32x32(256c) or 48x48(256c) picture.";
@@ -16,7 +16,7 @@ inline constexpr const char* kInvalidPictureMessage =
 std::optional<int> importDetail(const raster::Bitmap& picture);
 
 // The picture of a bitmap file in one of the three formats. Another size or depth throws
-// document::DocumentError(kInvalidPictureMessage), a damaged file raster::BmpFormatError,
+// DocumentError(kInvalidPictureMessage), a damaged file raster::BmpFormatError,
 // a file failure platform::FileError; none of them touches anything.
 raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string& path);
 
@@ -25,12 +25,11 @@ raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string&
 // Kind, file name and hot spot stay. The document counts as changed, so closing it offers
 // to save the new image. A file failure throws platform::FileError with what was done
 // kept, as a half-rebuilt document is still the imported one.
-void importPicture(document::Document& doc, platform::FileSystem& files, const std::string& homeDir,
+void importPicture(Document& doc, platform::FileSystem& files, const std::string& homeDir,
                    raster::Bitmap picture);
 
 // Writes the colour bitmap, at the document's depth and colour table, under `path` as
 // given; the mask is not part of it.
-void exportPicture(const document::Document& doc, platform::FileSystem& files,
-                   const std::string& path);
+void exportPicture(const Document& doc, platform::FileSystem& files, const std::string& path);
 
-}  // namespace kelvo::selection
+}  // namespace kelvo::document

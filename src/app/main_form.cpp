@@ -1,4 +1,4 @@
-#include "app/KelvoEdit_MainForm.h"
+#include "app/main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,20 +8,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/about_box.h"
 #include "app/bottom_strip.h"
 #include "app/colour_controls.h"
 #include "app/document_windows.h"
 #include "app/file_commands.h"
 #include "app/frame_menus.h"
-#include "app/kelvoedit_about.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
-#include "canvas/ui/KelvoEdit_Text.h"
+#include "canvas/ui/text_input_form.h"
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
-#include "document/ui/KelvoEdit_Child.h"
-#include "document/ui/KelvoEdit_New.h"
-#include "selection/ui/clipboard_commands.h"
+#include "document/ui/child_form.h"
+#include "document/ui/clipboard_commands.h"
+#include "document/ui/new_form.h"
 
 namespace kelvo::ui {
 

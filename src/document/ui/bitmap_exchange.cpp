@@ -1,9 +1,9 @@
-#include "selection/ui/bitmap_exchange.h"
+#include "document/ui/bitmap_exchange.h"
 
 #include <optional>
 
-#include "document/ui/error_box.h"
-#include "selection/bitmap_import.h"
+#include "document/bitmap_import.h"
+#include "widgets/error_box.h"
 
 namespace kelvo::ui {
 
@@ -23,7 +23,7 @@ std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::
         return std::nullopt;
     path = *chosen;
     std::optional<raster::Bitmap> picture;
-    reportingErrors(ui, [&] { picture = selection::readImportPicture(files, path); });
+    reportingErrors(ui, [&] { picture = document::readImportPicture(files, path); });
     return picture;
 }
 
@@ -39,8 +39,7 @@ bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
                    Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
-    reportingErrors(ui,
-                    [&] { selection::importPicture(doc, files, homeDir, std::move(*picture)); });
+    reportingErrors(ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
     return true;
 }
 
@@ -48,7 +47,7 @@ void exportBitmap(platform::UserInterface& ui, platform::FileSystem& files,
                   const document::Document& doc) {
     const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
     if (chosen)
-        reportingErrors(ui, [&] { selection::exportPicture(doc, files, *chosen); });
+        reportingErrors(ui, [&] { document::exportPicture(doc, files, *chosen); });
 }
 
 }  // namespace kelvo::ui

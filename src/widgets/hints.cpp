@@ -1,4 +1,4 @@
-#include "document/ui/hints.h"
+#include "widgets/hints.h"
 
 #include <QAction>
 #include <QCoreApplication>

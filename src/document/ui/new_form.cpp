@@ -1,4 +1,4 @@
-#include "document/ui/KelvoEdit_New.h"
+#include "document/ui/new_form.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include "document/ui/form_controls.h"
+#include "widgets/placed_button.h"
 
 namespace kelvo::ui {
 

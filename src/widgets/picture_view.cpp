@@ -1,4 +1,4 @@
-#include "canvas/ui/picture_view.h"
+#include "widgets/picture_view.h"
 
 #include <QPainter>
 
