@@ -1,0 +1,82 @@
+#include "canvas/ui/try_cursor_area.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
+
+namespace kelvo::ui {
+
+namespace {
+
+constexpr int kArm = 4;  // pixels of each arm of a mark's cross
+constexpr std::size_t kKeptMarks = 20;
+
+QColor qtColour(raster::Colour c) {
+    return QColor(raster::redOf(c), raster::greenOf(c), raster::blueOf(c));
+}
+
+// Black on the light backgrounds, white on the dark ones.
+QColor markColour(raster::Colour back) {
+    const int light =
+        299 * raster::redOf(back) + 587 * raster::greenOf(back) + 114 * raster::blueOf(back);
+    return light >= 128 * 1000 ? Qt::black : Qt::white;
+}
+
+}  // namespace
+
+QCursor pointerFor(const canvas::CursorPicture& picture) {
+    const raster::Bitmap& colour = picture.colour;
+    QImage image(colour.width(), colour.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < colour.height(); ++y) {
+        for (int x = 0; x < colour.width(); ++x) {
+            const raster::Colour c = colour.pixel(x, y);
+            const bool transparent = picture.mask.pixel(x, y) == raster::kWhite;
+            image.setPixel(x, y,
+                           transparent
+                               ? qRgba(0, 0, 0, 0)
+                               : qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(1.0);
+    return QCursor(pixmap, picture.hotSpotX, picture.hotSpotY);
+}
+
+TryCursorArea::TryCursorArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TryCursorArea::setPicture(const canvas::CursorPicture& picture) {
+    setCursor(pointerFor(picture));
+}
+
+void TryCursorArea::setBackground(raster::Colour colour) {
+    background_ = colour;
+    update();
+}
+
+void TryCursorArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), qtColour(background_));
+    const QColor ink = markColour(background_);
+    painter.setPen(ink);
+    for (const QPoint at : marks_) {
+        painter.fillRect(at.x() - kArm, at.y(), 2 * kArm + 1, 1, ink);
+        painter.fillRect(at.x(), at.y() - kArm, 1, 2 * kArm + 1, ink);
+        painter.drawText(at + QPoint(kArm + 2, -2), QString("%1, %2").arg(at.x()).arg(at.y()));
+    }
+}
+
+void TryCursorArea::mousePressEvent(QMouseEvent* event) {
+    // The pixel the reported point lies in, also on a scaled screen.
+    const QPoint at(int(std::floor(event->position().x())), int(std::floor(event->position().y())));
+    if (marks_.size() == kKeptMarks)
+        marks_.erase(marks_.begin());
+    marks_.push_back(at);
+    update();
+    emit clicked(at);
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,84 @@
+#include "canvas/ui/try_cursor_window.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "canvas/ui/try_cursor_area.h"
+#include "colours/background_colours.h"
+
+namespace kelvo::ui {
+
+namespace {
+
+constexpr int kAreaWidth = 240;
+constexpr int kAreaHeight = 180;
+constexpr int kSwatch = 14;
+
+constexpr const char* kColourNames[] = {"Red",  "Yellow",  "Green", "Cyan",
+                                        "Blue", "Magenta", "White", "Silver"};
+
+QIcon swatch(raster::Colour c) {
+    QPixmap pixmap(kSwatch, kSwatch);
+    pixmap.fill(QColor(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(std::move(source)) {
+    setWindowTitle("Try cursor");
+    area_ = new TryCursorArea(this);
+    area_->setObjectName("TryCursorArea");
+    area_->setFixedSize(kAreaWidth, kAreaHeight);
+    clickLine_ = new QLabel("Click in the area to see which pixel a click hits.", this);
+    clickLine_->setObjectName("ClickLine");
+    connect(area_, &TryCursorArea::clicked, this, [this](QPoint at) {
+        clickLine_->setText(QString("Clicked at (%1, %2)").arg(at.x()).arg(at.y()));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(area_);
+    layout->addWidget(clickLine_);
+    layout->addWidget(makeBackgroundChoice());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    chooseBackground(colours::kWhiteBackgroundItem);
+    refresh();
+}
+
+QWidget* TryCursorWindow::makeBackgroundChoice() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel("Background:", row));
+    backgrounds_ = new QButtonGroup(row);
+    for (int item = 0; item < int(colours::kBackgroundColours.size()); ++item) {
+        auto* button = new QToolButton(row);
+        button->setObjectName(QString("Background%1").arg(item));
+        button->setIcon(swatch(colours::kBackgroundColours[std::size_t(item)].value));
+        button->setToolTip(kColourNames[item]);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        backgrounds_->addButton(button, item);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    connect(backgrounds_, &QButtonGroup::idClicked, this, &TryCursorWindow::chooseBackground);
+    return row;
+}
+
+void TryCursorWindow::chooseBackground(int item) {
+    backgrounds_->button(item)->setChecked(true);
+    area_->setBackground(colours::kBackgroundColours[std::size_t(item)].value);
+}
+
+void TryCursorWindow::refresh() {
+    area_->setPicture(source_());
+}
+
+}  // namespace kelvo::ui
