@@ -1,0 +1,74 @@
+#include "document/ui/check_report_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "document/check_report.h"
+#include "document/file_names.h"
+
+namespace kelvo::ui {
+
+namespace {
+
+constexpr int kWidth = 520;
+constexpr int kListHeight = 220;
+
+QString findingLine(const document::Finding& finding) {
+    QString line = QString::fromStdString(finding.text);
+    if (!finding.pixels.empty())
+        line += "\nPixels: " + QString::fromStdString(document::pixelList(finding.pixels));
+    return line;
+}
+
+}  // namespace
+
+CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Check");
+    summary_ = new QLabel(this);
+    summary_->setObjectName("CheckSummary");
+    notes_ = new QLabel(this);
+    notes_->setWordWrap(true);
+    findings_ = new QListWidget(this);
+    findings_->setObjectName("CheckFindings");
+    findings_->setWordWrap(true);
+    findings_->setMinimumHeight(kListHeight);
+    auto* hint = new QLabel("Choose a finding to select its pixels in the view.", this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(notes_);
+    layout->addWidget(findings_);
+    layout->addWidget(hint);
+    resize(kWidth, sizeHint().height());
+    connect(findings_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && std::size_t(row) < report_.findings.size())
+            emit findingChosen(report_.findings[std::size_t(row)]);
+    });
+}
+
+void CheckReportWindow::showReport(document::CheckReport report, bool unsaved) {
+    report_ = std::move(report);
+    summary_->setText(QString::fromStdString(document::fileNamePart(report_.fileName) + ": " +
+                                             document::reportSummary(report_)));
+    QStringList notes;
+    if (unsaved)
+        notes << "The image has unsaved changes: it is checked as it is now, the file's "
+                 "headers as last saved.";
+    if (report_.error)
+        notes << "The saved file could not be read: " + QString::fromStdString(*report_.error);
+    notes_->setText(notes.join("\n"));
+    notes_->setVisible(!notes.isEmpty());
+
+    const QSignalBlocker quiet(findings_);
+    findings_->clear();
+    for (const document::Finding& finding : report_.findings) {
+        auto* item = new QListWidgetItem(findingLine(finding), findings_);
+        item->setData(Qt::UserRole, QString(document::findingCodeName(finding.code)));
+    }
+    if (report_.findings.empty())
+        findings_->addItem("No findings.");
+}
+
+}  // namespace kelvo::ui
