@@ -16,16 +16,9 @@ namespace kelvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::checkCase;
 using test_support::checkCases;
 using test_support::unreadableCases;
-
-const test_support::CheckCase& caseNamed(const std::string& name) {
-    static const std::vector<test_support::CheckCase> cases = checkCases();
-    for (const test_support::CheckCase& c : cases)
-        if (c.name == name)
-            return c;
-    throw std::invalid_argument("no check case " + name);
-}
 
 // A fresh folder for the files a test checks, removed afterwards.
 class CheckFolder {
@@ -142,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableCases, ::testing::ValuesIn(unreadableC
 
 TEST(CheckCommand, TheWorstFileDecidesTheStatusAndEveryFileIsReported) {
     const CheckFolder folder;
-    const std::string clean = folder.write("clean.ico", caseNamed("CleanIcon16").bytes);
-    const std::string faulty = folder.write("faulty.cur", caseNamed("HotSpotOnTransparent").bytes);
+    const std::string clean = folder.write("clean.ico", checkCase("CleanIcon16").bytes);
+    const std::string faulty = folder.write("faulty.cur", checkCase("HotSpotOnTransparent").bytes);
     EXPECT_EQ(runCheck({"--check", clean, clean}).status, 0);
     EXPECT_EQ(runCheck({"--check", clean, faulty}).status, 1);
     const CheckRun run =
@@ -170,7 +163,7 @@ TEST(CheckCommand, ArgumentsDecideWhetherToCheck) {
 TEST(CheckCommand, JsonStaysValidForAnyFileName) {
     const CheckFolder folder;
     const std::string odd =
-        folder.write("quote\"back\\slash\ttab\xff.ico", caseNamed("CleanIcon16").bytes);
+        folder.write("quote\"back\\slash\ttab\xff.ico", checkCase("CleanIcon16").bytes);
     const CheckRun run = runCheck({"--check", "--json", odd});
     QJsonParseError error{};
     QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
@@ -181,7 +174,7 @@ TEST(CheckCommand, JsonStaysValidForAnyFileName) {
 // The program itself, started with no display and no Qt platform at all.
 TEST(CheckCommand, TheProgramChecksWithoutADisplay) {
     const CheckFolder folder;
-    const test_support::CheckCase& faulty = caseNamed("HotSpotOnTransparent");
+    const test_support::CheckCase& faulty = checkCase("HotSpotOnTransparent");
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -189,7 +182,7 @@ TEST(CheckCommand, TheProgramChecksWithoutADisplay) {
     program.setProcessEnvironment(environment);
     program.start(KELVO_EDIT_PROGRAM,
                   {"--check", "--json",
-                   QString::fromStdString(folder.write("a.ico", caseNamed("CleanIcon16").bytes)),
+                   QString::fromStdString(folder.write("a.ico", checkCase("CleanIcon16").bytes)),
                    QString::fromStdString(folder.write("b.cur", faulty.bytes))});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -1,5 +1,7 @@
 #include "icon_samples.h"
 
+#include <stdexcept>
+
 namespace kelvo::test_support {
 
 namespace {
@@ -302,6 +304,14 @@ std::vector<CheckCase> checkCases() {
          {{7, 8}},
          "Colour 3 #123456 is not one"},
     };
+}
+
+const CheckCase& checkCase(const std::string& name) {
+    static const std::vector<CheckCase> cases = checkCases();
+    for (const CheckCase& c : cases)
+        if (c.name == name)
+            return c;
+    throw std::invalid_argument("no check case " + name);
 }
 
 std::vector<UnreadableCase> unreadableCases() {

@@ -53,6 +53,8 @@ struct CheckCase {
     std::string textPart;  // a part of the first finding's text, or of the summary line
 };
 std::vector<CheckCase> checkCases();
+// The case of that name from checkCases().
+const CheckCase& checkCase(const std::string& name);
 // Test failures name the case instead of dumping its bytes.
 inline void PrintTo(const CheckCase& c, std::ostream* out) {
     *out << c.name;

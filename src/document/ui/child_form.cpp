@@ -295,6 +295,7 @@ void TChildForm::FloatSelection(selection::FloatingSelection floating) {
     selection_.hasSelection = true;
     selection_.grasping = false;
     frame_.startSelectionTimer();
+    followEdits();
 }
 
 void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
@@ -308,6 +309,7 @@ void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
 void TChildForm::DeleteItemClick() {
     selection_.hasSelection = false;
     UpdateMenuItems();
+    followEdits();
 }
 
 void TChildForm::ShowSelectionOutline(raster::Colour colour) {
@@ -346,6 +348,7 @@ void TChildForm::SelectionImageMouseMove(QPoint at) {
     floating.selY = top / zoom;
     composeSelectionImage(selection::SelectionGrid::Drag);
     frame_.showPreview(selection::previewWithSelection(doc_, floating, frame_.editor().backColor));
+    followEdits();
 }
 
 void TChildForm::setViewHint(const std::string& hint) {
@@ -360,6 +363,8 @@ void TChildForm::RedrawView(int flag) {
         UpdatePreview();
     canvas::drawGrid(view_, doc_.format.imageSize, doc_.format.zoom);
     image1_->refresh();
+    if (flag != 0)
+        followEdits();
 }
 
 void TChildForm::UpdatePreview() {
@@ -378,6 +383,7 @@ void TChildForm::UpdatePreview() {
         frame_.showPaletteGrid(document::loadBitmapFile(frame_.files(), doc_.temp.palette));
         frame_.showBackColourSwatch();
     });
+    followEdits();
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {

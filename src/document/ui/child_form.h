@@ -7,6 +7,7 @@
 #include "canvas/mouse_state.h"
 #include "colours/paints.h"
 #include "document/document.h"
+#include "document/icon_check.h"
 #include "document/ui/frame_services.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
@@ -17,7 +18,9 @@ class QMenu;
 
 namespace kelvo::ui {
 
+class CheckReportWindow;
 class SelectionImage;
+class TryCursorWindow;
 
 class ViewWidget;
 
@@ -68,6 +71,12 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // File > Import > BMP and File > Export > BMP.
     void BMP1Click();
     void BMP2Click();
+    // Edit > Try cursor and File > Check, each opening its window or raising it again.
+    void TryCursorItemClick();
+    void CheckItemClick();
+    // Selects the pixels of a finding of the check as a floating selection; for the hot
+    // spot, its cell alone.
+    void selectFinding(const document::Finding& finding);
 
     const document::Document& document() const { return doc_; }
     document::Document& document() { return doc_; }
@@ -80,6 +89,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     QMenu* editMenu() const { return edit1_; }
     ViewWidget* viewWidget() const { return image1_; }
     SelectionImage* selectionImage() const { return selectionImage_; }
+    TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
+    CheckReportWindow* checkReportWindow() const { return checkReport_; }
 
   signals:
     void closed(TChildForm* form);
@@ -97,6 +108,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void tellOnlyOneImageIsKept();
     void sizeView();
     void composeSelectionImage(selection::SelectionGrid grid);
+    // The Try cursor window takes the image again after every change.
+    void followEdits();
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();
 
@@ -132,6 +145,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     QAction* cutItem_ = nullptr;
     QAction* copyItem_ = nullptr;
     QAction* pasteItem_ = nullptr;
+    TryCursorWindow* tryCursor_ = nullptr;
+    CheckReportWindow* checkReport_ = nullptr;
 };
 
 }  // namespace kelvo::ui

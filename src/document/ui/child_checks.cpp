@@ -1,0 +1,70 @@
+// The document window's Try cursor and Check commands.
+
+
+#include "canvas/cursor_picture.h"
+#include "canvas/ui/try_cursor_window.h"
+#include "document/ui/check_report_window.h"
+#include "document/ui/child_form.h"
+
+namespace kelvo::ui {
+
+namespace {
+
+void bringUp(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The rectangle around a finding's pixels inside the image; empty when it names none there.
+raster::Rect findingBlock(const document::Finding& finding, int imageSize) {
+    raster::Rect block;
+    for (const raster::Point p : finding.pixels)
+        block = block.united(raster::Rect::sized(p.x, p.y, 1, 1));
+    return block.intersected({0, 0, imageSize, imageSize});
+}
+
+}  // namespace
+
+void TChildForm::TryCursorItemClick() {
+    if (!tryCursor_) {
+        tryCursor_ = new TryCursorWindow(
+            [this] {
+                return canvas::cursorPicture(
+                    doc_, selection_.hasSelection ? &selection_.floating : nullptr,
+                    frame_.pendingText());
+            },
+            this);
+    }
+    bringUp(tryCursor_);
+}
+
+void TChildForm::followEdits() {
+    if (tryCursor_ && !doc_.loading)
+        tryCursor_->refresh();
+}
+
+// What is checked is the image as shown, so a floating selection goes into it first.
+void TChildForm::CheckItemClick() {
+    CommitSelection();
+    if (!checkReport_) {
+        checkReport_ = new CheckReportWindow(this);
+        connect(checkReport_, &CheckReportWindow::findingChosen, this,
+                [this](const document::Finding& finding) { selectFinding(finding); });
+    }
+    checkReport_->showReport(document::checkDocument(doc_, frame_.files()), doc_.modified);
+    bringUp(checkReport_);
+}
+
+void TChildForm::selectFinding(const document::Finding& finding) {
+    CommitSelection();
+    const raster::Rect block = findingBlock(finding, doc_.format.imageSize);
+    if (block.empty())
+        return;
+    // A selection floats only while the select tool is current.
+    frame_.putSelectButtonDown();
+    floatSelection(block);
+    frame_.updateMenuItems();
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,233 @@
+#include <QApplication>
+#include <QBitmap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+#include <sstream>
+
+#include "app/check_command.h"
+#include "canvas/ui/text_input_form.h"
+#include "canvas/ui/try_cursor_area.h"
+#include "canvas/ui/try_cursor_window.h"
+#include "canvas/ui/view_widget.h"
+#include "document/ui/check_report_window.h"
+#include "frame_fixture.h"
+#include "icon_samples.h"
+
+namespace kelvo::testing {
+namespace {
+
+using platform::Button;
+using test_support::CheckCase;
+
+class CheckWindowTest : public FrameTest {
+  protected:
+    std::string write(const std::string& name, const test_support::Bytes& bytes) {
+        const std::string path = home(name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path;
+    }
+    ui::TChildForm* openCase(const CheckCase& c) {
+        start();
+        const std::string path = write(c.fileName, c.bytes);
+        return c.name == "SeveralImages" ? openDocument(path, {Button::Ok}) : openDocument(path);
+    }
+    static std::vector<std::string> listedCodes(const ui::CheckReportWindow& report) {
+        std::vector<std::string> codes;
+        for (int row = 0; row < report.findingList()->count(); ++row) {
+            const QVariant code = report.findingList()->item(row)->data(Qt::UserRole);
+            if (code.isValid())
+                codes.push_back(code.toString().toStdString());
+        }
+        return codes;
+    }
+};
+
+// The rectangle around the pixels inside a 32- or 48-pixel image.
+raster::Rect around(const std::vector<std::pair<int, int>>& pixels) {
+    raster::Rect box;
+    for (const auto& [x, y] : pixels) box = box.united(raster::Rect::sized(x, y, 1, 1));
+    return box;
+}
+
+class WindowCheckCases : public CheckWindowTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) {
+    const CheckCase& c = GetParam();
+    ui::TChildForm* doc = openCase(c);
+    ASSERT_NE(doc, nullptr);
+    doc->CheckItemClick();
+    const ui::CheckReportWindow* report = doc->checkReportWindow();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(listedCodes(*report), c.codes);
+    if (c.codes.empty()) {
+        EXPECT_EQ(report->findingList()->item(0)->text(), "No findings.");
+        return;
+    }
+    report->findingList()->setCurrentRow(0);
+    EXPECT_EQ(doc->selection().hasSelection, !c.firstPixels.empty());
+    if (c.firstPixels.empty())
+        return;
+    const selection::FloatingSelection& floating = doc->selection().floating;
+    EXPECT_EQ(
+        raster::Rect::sized(floating.selX, floating.selY, floating.width(), floating.height()),
+        around(c.firstPixels));
+    EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
+    EXPECT_FALSE(doc->document().modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WindowCheckCases, ::testing::ValuesIn(test_support::checkCases()),
+                         [](const auto& p) { return p.param.name; });
+
+class WindowUnreadableCases : public CheckWindowTest,
+                              public ::testing::WithParamInterface<test_support::UnreadableCase> {};
+
+TEST_P(WindowUnreadableCases, TheCommandLineGivesTheMessageTheWindowShows) {
+    const test_support::UnreadableCase& c = GetParam();
+    start();
+    const std::string path = c.bytes.empty() ? home(c.fileName) : write(c.fileName, c.bytes);
+    openDocument(path, {Button::Ok});
+    ASSERT_FALSE(ui.questions().empty());
+    const std::string shown = ui.lastQuestion().text;
+
+    std::ostringstream out;
+    std::ostringstream err;
+    app::runCheckCommand({"--check", path}, disk, out, err);
+    EXPECT_EQ(err.str(), path + ": " + shown + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WindowUnreadableCases,
+                         ::testing::ValuesIn(test_support::unreadableCases()),
+                         [](const auto& p) { return p.param.name; });
+
+TEST_F(CheckWindowTest, AnEditedImageIsCheckedAsItIsNowAndANewOneWithoutAFile) {
+    ui::TChildForm* doc = openCase(test_support::checkCase("CleanCursor16"));
+    doc->document().picMask.setPixel({10, 10}, raster::kWhite);
+    doc->document().picToUse.setPixel({10, 10}, raster::kBlack);
+    touch(doc);
+    doc->CheckItemClick();
+    EXPECT_EQ(listedCodes(*doc->checkReportWindow()),
+              std::vector<std::string>{"hot-spot-on-transparent"});
+
+    ui::TChildForm* fresh = newDocument(1, 2, home("new.cur"));
+    fresh->CheckItemClick();
+    EXPECT_EQ(listedCodes(*fresh->checkReportWindow()),
+              std::vector<std::string>{"fully-transparent"});
+    EXPECT_FALSE(fresh->checkReportWindow()->report().error.has_value());
+}
+
+// The Try cursor window over a 32x32 16-colour cursor: a red square from (4, 4) to (19, 19)
+// with the hot spot at (10, 10).
+class TryCursorTest : public CheckWindowTest {
+  protected:
+    void SetUp() override {
+        doc = openCase(test_support::checkCase("CleanCursor16"));
+        ASSERT_EQ(doc->document().format.kind, document::Kind::Cursor);
+        doc->TryCursorItemClick();
+        window = doc->tryCursorWindow();
+        ASSERT_NE(window, nullptr);
+    }
+    QCursor pointer() const { return window->area()->cursor(); }
+    QImage pointerImage() const {
+        return pointer().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    bool opaqueInMask(int x, int y) const {
+        const QImage mask = pointer().pixmap().mask().toImage();
+        return mask.pixelIndex(x, y) == mask.colorTable().indexOf(QColor(Qt::color1).rgb());
+    }
+    void send(QWidget* target, QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void clickCell(int x, int y) {
+        const int zoom = doc->document().format.zoom;
+        const QPoint at(x * zoom + zoom / 2, y * zoom + zoom / 2);
+        send(doc->viewWidget(), QEvent::MouseButtonPress, at);
+        send(doc->viewWidget(), QEvent::MouseButtonRelease, at);
+    }
+
+    ui::TChildForm* doc = nullptr;
+    ui::TryCursorWindow* window = nullptr;
+};
+
+TEST_F(TryCursorTest, ThePointerIsTheImageAtOneToOneWithItsMaskAndHotSpot) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Try cursor");
+    EXPECT_EQ(pointer().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(pointer().hotSpot(), QPoint(10, 10));
+    const QImage image = pointerImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(19, 19), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(3, 4)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(20, 19)), 0);
+    EXPECT_TRUE(opaqueInMask(4, 4));
+    EXPECT_FALSE(opaqueInMask(3, 4));
+}
+
+TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {
+    clickCell(0, 0);  // the pencil paints black
+    EXPECT_EQ(pointerImage().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(opaqueInMask(0, 0));
+    button("B6")->click();
+    clickCell(3, 25);
+    EXPECT_EQ(pointer().hotSpot(), QPoint(3, 25));
+}
+
+TEST_F(TryCursorTest, AFloatingSelectionIsDrawnWhereItFloats) {
+    document::Finding square{document::FindingCode::NonStandardColours, "", {{4, 4}, {19, 19}}};
+    doc->selectFinding(square);
+    ASSERT_TRUE(doc->selection().hasSelection);
+    const int zoom = doc->document().format.zoom;
+    doc->SelectionImageMouseDown({0, 0});
+    doc->SelectionImageMouseMove({2 * zoom, 0});
+    EXPECT_EQ(doc->selection().floating.selX, 6);
+    EXPECT_EQ(qAlpha(pointerImage().pixel(4, 4)), 0);
+    EXPECT_EQ(pointerImage().pixel(21, 4), qRgb(255, 0, 0));
+    doc->DeleteItemClick();
+    EXPECT_EQ(qAlpha(pointerImage().pixel(10, 10)), 0);
+}
+
+TEST_F(TryCursorTest, APendingTextIsPartOfThePointer) {
+    button("B1")->click();
+    clickCell(0, 0);
+    frame->textInputForm().edit()->setText("W");
+    ASSERT_TRUE(frame->editor().textActive);
+    int drawn = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) drawn += opaqueInMask(x, y) ? 1 : 0;
+    EXPECT_GT(drawn, 0);
+}
+
+TEST_F(TryCursorTest, AClickIsMarkedWithACrossAndPrinted) {
+    ui::TryCursorArea* area = window->area();
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(57, 41));
+    EXPECT_EQ(area->marks(), std::vector<QPoint>{QPoint(57, 41)});
+    EXPECT_EQ(window->clickLine()->text(), "Clicked at (57, 41)");
+    const QImage shown = area->grab().toImage();
+    EXPECT_EQ(shown.pixel(57, 41), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(53, 41), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(57, 45), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(58, 42), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(52, 41), qRgb(255, 255, 255));
+}
+
+TEST_F(TryCursorTest, TheBackgroundIsAnyOfTheEightColours) {
+    window->findChild<QToolButton*>("Background4")->click();
+    EXPECT_EQ(window->area()->background(), 0xFF0000u);
+    QTest::mouseClick(window->area(), Qt::LeftButton, {}, QPoint(20, 20));
+    const QImage shown = window->area()->grab().toImage();
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace kelvo::testing
