@@ -8,26 +8,27 @@ class QMenu;
 
 namespace kelvo::ui {
 
+class Commands;
 class DocumentWindows;
 class TChildForm;
 
-// The frame's menu bar: its own File menu, or the active document's File and Edit menus in
-// its place, followed by Window (which lists the open documents) and Help.
+// The frame's menu bar: its own File menu, or while a document is active the document's File
+// and Edit menus in its place, followed by Window (which lists the open documents) and Help.
+// The File and Edit menus hold the shared commands.
 class FrameMenus : public QObject {
     Q_OBJECT
   public:
-    FrameMenus(QMainWindow* frame, DocumentWindows& windows);
+    FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& commands);
 
     void merge(TChildForm* active);
     void setWindowItemsEnabled(bool enabled);
 
-    QMenu* fileMenu() const { return file1_; }
-    QMenu* windowMenu() const { return window1_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* documentFileMenu() const { return documentFileMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QMenu* windowMenu() const { return windowMenu_; }
 
   signals:
-    void fileNew();
-    void fileOpen();
-    void fileExit();
     void helpAbout();
 
   private:
@@ -35,9 +36,11 @@ class FrameMenus : public QObject {
 
     QMainWindow* frame_;
     DocumentWindows& windows_;
-    QMenu* file1_ = nullptr;
-    QMenu* window1_ = nullptr;
-    QMenu* help1_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* documentFileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     QAction* cascadeItem_ = nullptr;
     QAction* arrangeItem_ = nullptr;
     QAction* minimizeItem_ = nullptr;

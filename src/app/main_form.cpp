@@ -11,6 +11,7 @@
 #include "app/about_box.h"
 #include "app/bottom_strip.h"
 #include "app/colour_controls.h"
+#include "app/commands.h"
 #include "app/document_windows.h"
 #include "app/file_commands.h"
 #include "app/frame_menus.h"
@@ -20,7 +21,6 @@
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
 #include "document/ui/child_form.h"
-#include "document/ui/clipboard_commands.h"
 #include "document/ui/new_form.h"
 
 namespace kelvo::ui {
@@ -35,6 +35,7 @@ TMainForm::TMainForm(Platform platform, QStringList commandLine)
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
+    commands_ = new Commands(*this);
     buildLayout();
     FormCreate();
     newForm_ = new TNewForm(this);
@@ -53,7 +54,7 @@ void TMainForm::buildLayout() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    toolBar_ = new ToolBar(central);
+    toolBar_ = new ToolBar(central, *commands_);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("ClientArea");
     strip_ = new BottomStrip(cursors_.cursor(5), central);
@@ -63,7 +64,7 @@ void TMainForm::buildLayout() {
     setCentralWidget(central);
     status_ = std::make_unique<StatusPanels>(statusBar());
     documents_ = new DocumentWindows(mdiArea_, *this);
-    menus_ = new FrameMenus(this, *documents_);
+    menus_ = new FrameMenus(this, *documents_, *commands_);
     selectionTimer_.setInterval(400);
     connect(&selectionTimer_, &QTimer::timeout, this, [this] { SelectionTimerTimer(); });
 }
@@ -89,27 +90,10 @@ void TMainForm::connectCommands() {
                                                    platform_.forms, *newForm_);
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
                                          [this] { RenderText(); });
-    connect(toolBar_->bNew(), &QToolButton::clicked, this, [this] { fileNew(); });
-    connect(toolBar_->bOpen(), &QToolButton::clicked, this, [this] { fileOpen(); });
-    connect(toolBar_->bSave(), &QToolButton::clicked, this, [this] {
-        if (TChildForm* active = documents_->active())
-            active->FileSaveItemClick();
-    });
-    connect(toolBar_->bCopy(), &QToolButton::clicked, this, [this] {
-        if (TChildForm* active = documents_->active())
-            CopyItemClick(*active, *this);
-    });
-    connect(toolBar_->bPaste(), &QToolButton::clicked, this, [this] {
-        if (TChildForm* active = documents_->active())
-            PasteItemClick(*active, *this);
-    });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] {
         SelectTool();
         UpdateMenuItems();
     });
-    connect(menus_, &FrameMenus::fileNew, this, [this] { fileNew(); });
-    connect(menus_, &FrameMenus::fileOpen, this, [this] { fileOpen(); });
-    connect(menus_, &FrameMenus::fileExit, this, [this] { close(); });
     connect(menus_, &FrameMenus::helpAbout, this, [this] { HelpAboutItemClick(); });
     connect(documents_, &DocumentWindows::activated, this, [this](TChildForm* active) {
         menus_->merge(active);
@@ -159,18 +143,20 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The one place where every command's state follows the model.
 void TMainForm::UpdateMenuItems() {
     const int n = documents_->count();
-    if (n == 0) {
-        for (QToolButton* b : {toolBar_->bCopy(), toolBar_->bPaste(), toolBar_->bSave()})
-            b->setEnabled(false);
-    }
     strip_->setDocumentControlsVisible(n > 0);
     menus_->setWindowItemsEnabled(n > 0);
-    if (TChildForm* active = documents_->active()) {
-        active->UpdateMenuItems();
-        toolBar_->bSave()->setEnabled(active->isSaveEnabled());
+    CommandState state;
+    if (const TChildForm* active = documents_->active()) {
+        state.window = true;
+        state.document = !active->document().loading;
+        state.modified = active->document().modified;
+        state.selection = active->selection().hasSelection;
+        state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
     }
+    commands_->update(state);
 }
 
 void TMainForm::SelectTool() {
@@ -198,13 +184,6 @@ void TMainForm::SelectionTimerTimer() {
 
 void TMainForm::HelpAboutItemClick() {
     platform_.forms.exec(*aboutBox_);
-}
-
-void TMainForm::fileNew() {
-    fileCommands_->FileNewItemClick();
-}
-void TMainForm::fileOpen() {
-    fileCommands_->FileOpenItemClick();
 }
 
 bool TMainForm::isFileOpen(const std::string& fileName) {
@@ -235,11 +214,6 @@ bool TMainForm::hotSpotButtonDown() {
 void TMainForm::putSelectButtonDown() {
     toolBar_->tool(0)->setChecked(true);
     editor_.tool = canvas::ToolId::Select;
-}
-
-void TMainForm::setEditButtons(bool copyEnabled, bool pasteEnabled) {
-    toolBar_->bCopy()->setEnabled(copyEnabled);
-    toolBar_->bPaste()->setEnabled(pasteEnabled);
 }
 
 void TMainForm::showPaints(const colours::Paints& paints) {

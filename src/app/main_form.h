@@ -17,6 +17,7 @@ class QMdiArea;
 namespace kelvo::ui {
 
 class BottomStrip;
+class Commands;
 class ColourControls;
 class DocumentWindows;
 class FileCommands;
@@ -52,6 +53,8 @@ class TMainForm : public QMainWindow, public FrameServices {
 
     DocumentWindows& documents() { return *documents_; }
     FileCommands& fileCommands() { return *fileCommands_; }
+    Commands& commands() { return *commands_; }
+    FrameMenus& menus() { return *menus_; }
     ToolBar& toolBar() { return *toolBar_; }
     TNewForm& newForm() { return *newForm_; }
     TAboutBox& aboutBox() { return *aboutBox_; }
@@ -70,7 +73,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     void setHotSpotButtonEnabled(bool enabled) override;
     bool hotSpotButtonDown() override;
     void putSelectButtonDown() override;
-    void setEditButtons(bool copyEnabled, bool pasteEnabled) override;
     // Enabling a running timer keeps its rhythm.
     void startSelectionTimer() override {
         if (!selectionTimer_.isActive())
@@ -86,9 +88,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     const canvas::TextOverlay* pendingText() override;
     void beginText() override;
     void renderText() override { RenderText(); }
-    void fileNew() override;
-    void fileOpen() override;
-    void exitApplication() override { close(); }
     bool isFileOpen(const std::string& fileName) override;
     std::optional<std::string> askSaveName(const std::string& title,
                                            const std::string& filter) override;
@@ -124,6 +123,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     std::unique_ptr<StatusPanels> status_;
     DocumentWindows* documents_ = nullptr;
     FrameMenus* menus_ = nullptr;
+    Commands* commands_ = nullptr;
     ColourControls* colourControls_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
 

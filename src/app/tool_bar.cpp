@@ -1,10 +1,12 @@
 #include "app/tool_bar.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
+#include "app/commands.h"
 #include "colours/ui/back_color_combo.h"
 #include "widgets/hints.h"
 
@@ -28,31 +30,30 @@ QIcon glyph(const char* name) {
 
 }  // namespace
 
-ToolBar::ToolBar(QWidget* parent) : QFrame(parent) {
+ToolBar::ToolBar(QWidget* parent, Commands& commands) : QFrame(parent) {
     setObjectName("Panel1");
     setFixedHeight(33);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
 
-    bNew_ = addButton("BNew", "new", "New|New icon or cursor");
-    bOpen_ = addButton("BOpen", "open", "Open|Open an existing file");
-    bSave_ = addButton("BSave", "save", "Save|Save current window");
-    QIcon saveIcon = bSave_->icon();
+    addCommandButton("BNew", "new", commands.action(CommandId::New));
+    addCommandButton("BOpen", "open", commands.action(CommandId::Open));
+    QAction* save = commands.action(CommandId::Save);
+    addCommandButton("BSave", "save", save);
+    QIcon saveIcon = save->icon();
     saveIcon.addFile(":/pictures/save_disabled.xpm", {}, QIcon::Disabled);
-    bSave_->setIcon(saveIcon);
+    save->setIcon(saveIcon);
     addSeparator();
-    bCopy_ = addButton("BCopy", "copy", "Copy|Copy to clipboard");
-    bPaste_ = addButton("BPaste", "paste", "Paste|Paste from clipboard");
-    bCopy_->setEnabled(false);
-    bPaste_->setEnabled(false);
+    addCommandButton("BCopy", "copy", commands.action(CommandId::Copy));
+    addCommandButton("BPaste", "paste", commands.action(CommandId::Paste));
     addSeparator();
 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     for (int i = 0; i < 7; ++i) {
-        QToolButton* b =
-            addButton(qPrintable(QString("B%1").arg(i)), kTools[i].glyph, kTools[i].hint);
+        QToolButton* b = addButton(qPrintable(QString("B%1").arg(i)), kTools[i].glyph);
+        setHint(b, kTools[i].hint);
         b->setCheckable(true);
         group_->addButton(b, i);
         tools_[std::size_t(i)] = b;
@@ -72,16 +73,22 @@ ToolBar::ToolBar(QWidget* parent) : QFrame(parent) {
     layout->addStretch(1);
 }
 
-QToolButton* ToolBar::addButton(const char* name, const char* glyphName, const char* hint) {
+QToolButton* ToolBar::addButton(const char* name, const char* glyphName) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
     b->setAutoRaise(true);
     b->setFixedSize(25, 25);
     b->setIconSize({18, 18});
     b->setIcon(glyph(glyphName));
-    setHint(b, hint);
     layout()->addWidget(b);
     return b;
+}
+
+// The menus show no pictures, so the glyph is the button's alone.
+void ToolBar::addCommandButton(const char* name, const char* glyphName, QAction* action) {
+    action->setIcon(glyph(glyphName));
+    action->setIconVisibleInMenu(false);
+    addButton(name, glyphName)->setDefaultAction(action);
 }
 
 void ToolBar::addSeparator() {

@@ -9,19 +9,15 @@ class QToolButton;
 namespace kelvo::ui {
 
 class BackColorCombo;
+class Commands;
 
-// The frame's tool bar: file and clipboard buttons, the seven tools as one exclusive
-// group (B0 to B6), and the background colour list.
+// The frame's tool bar: buttons for the file and clipboard commands, the seven tools as one
+// exclusive group (B0 to B6), and the background colour list.
 class ToolBar : public QFrame {
     Q_OBJECT
   public:
-    explicit ToolBar(QWidget* parent);
+    ToolBar(QWidget* parent, Commands& commands);
 
-    QToolButton* bNew() const { return bNew_; }
-    QToolButton* bOpen() const { return bOpen_; }
-    QToolButton* bSave() const { return bSave_; }
-    QToolButton* bCopy() const { return bCopy_; }
-    QToolButton* bPaste() const { return bPaste_; }
     QToolButton* tool(int number) const { return tools_[std::size_t(number)]; }
     BackColorCombo* backColorCombo() const { return combo_; }
 
@@ -30,14 +26,11 @@ class ToolBar : public QFrame {
     void toolClicked();
 
   private:
-    QToolButton* addButton(const char* name, const char* glyph, const char* hint);
+    QToolButton* addButton(const char* name, const char* glyph);
+    // A button showing the command's action, its state and its hint.
+    void addCommandButton(const char* name, const char* glyph, QAction* action);
     void addSeparator();
 
-    QToolButton* bNew_ = nullptr;
-    QToolButton* bOpen_ = nullptr;
-    QToolButton* bSave_ = nullptr;
-    QToolButton* bCopy_ = nullptr;
-    QToolButton* bPaste_ = nullptr;
     std::array<QToolButton*, 7> tools_{};
     QButtonGroup* group_ = nullptr;
     BackColorCombo* combo_ = nullptr;

@@ -34,8 +34,8 @@ void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-QAction* fileCommand(ui::TChildForm* window, const char* submenu) {
-    for (QAction* action : window->fileMenu()->actions())
+QAction* fileCommand(ui::TMainForm& frame, const char* submenu) {
+    for (QAction* action : frame.menus().documentFileMenu()->actions())
         if (action->menu() && action->text() == submenu)
             return action->menu()->actions().constFirst();
     return nullptr;
@@ -60,7 +60,7 @@ TEST_F(BitmapExchangeTest, ImportAsksForAnExistingBitmapAndFollowsItsFormatOnYes
     const std::string path = writeBitmap("small.bmp", picture);
     ui.answerOpen(path);
     ui.answerMessage(Button::Yes);
-    fileCommand(doc, "&Import")->trigger();
+    fileCommand(*frame, "&Import")->trigger();
 
     ASSERT_EQ(ui.questions().size(), 2u);
     const Question& open = ui.questions()[0];
@@ -160,7 +160,7 @@ TEST_F(BitmapExchangeTest, CancellingTheOpenDialogAsksNothingMore) {
 
 TEST_F(BitmapExchangeTest, ExportWritesTheColourBitmapUnderTheNameAsTyped) {
     ui.answerSave(home("plain"));
-    fileCommand(doc, "&Export")->trigger();
+    fileCommand(*frame, "&Export")->trigger();
     const Question& save = ui.lastQuestion();
     EXPECT_EQ(save.type, Question::Type::SaveFile);
     EXPECT_EQ(save.title, "Export to BMP");

@@ -24,8 +24,10 @@ class ClipboardTest : public FrameTest {
         start();
         first = newDocument(0, 1, home("a.ico"));
     }
+    // The window must be the active one, which the Edit menu's commands act on.
     void trigger(ui::TChildForm* window, const char* caption) {
-        for (QAction* action : window->editMenu()->actions())
+        ASSERT_EQ(window, active());
+        for (QAction* action : frame->menus().editMenu()->actions())
             if (action->text() == caption)
                 action->trigger();
     }

@@ -131,7 +131,7 @@ TEST_F(ClosingTest, ATemporaryFileThatCannotBeDeletedKeepsTheWindowOpen) {
 TEST_F(ClosingTest, ExitClosesTheFrameFromEitherFileMenu) {
     start();
     newDocument(0, 0, home("exit.ico"));
-    QAction* exit = active()->fileMenu()->actions().last();
+    QAction* exit = frame->menus().documentFileMenu()->actions().last();
     EXPECT_EQ(exit->text(), "E&xit");
     exit->trigger();
     settle();

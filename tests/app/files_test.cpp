@@ -143,7 +143,7 @@ TEST_F(OpenTest, TheSameFileTwiceIsRefused) {
     openDocument(name);
     ui.answerOpen(home("TWICE.ICO"));
     ui.answerMessage(Button::Ok);
-    frame->fileOpen();
+    frame->commands().action(ui::CommandId::Open)->trigger();
     EXPECT_EQ(documentCount(), 1);
     EXPECT_EQ(ui.lastQuestion().text, home("TWICE.ICO") + "\r\nFile already open.");
 }
@@ -179,7 +179,7 @@ TEST_P(FailedOpenTest, ClosesTheWindowAfterItsBoxAndKeepsTheOtherDocuments) {
     ui.answerOpen(home(c.file));
     ui.answerMessage(Button::Ok);
     files.failOperation(c.failingOperation, platform::kFileAccessDenied);
-    frame->fileOpen();
+    frame->commands().action(ui::CommandId::Open)->trigger();
     settle();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, c.shown);
@@ -215,13 +215,14 @@ TEST_F(OpenTest, APipeOrADeviceIsRefusedByNameWithoutWaiting) {
 TEST_F(OpenTest, AWindowWithoutItsDocumentOffersNoDocumentCommand) {
     start();
     ui::TChildForm* empty = frame->documents().create();
-    for (QAction* action : empty->fileMenu()->actions()) {
+    ASSERT_EQ(empty, active());
+    for (QAction* action : frame->menus().documentFileMenu()->actions()) {
         const QString caption = action->text();
         if (caption == "Save &As..." || caption == "&Import" || caption == "&Export") {
             EXPECT_FALSE(action->isEnabled()) << caption.toStdString();
         }
     }
-    EXPECT_FALSE(empty->isSaveEnabled());
+    EXPECT_FALSE(frame->commands().action(ui::CommandId::Save)->isEnabled());
 }
 
 TEST_F(OpenTest, AnUnexpectedFailureInACommandIsShownAndEndsNothing) {

@@ -44,7 +44,7 @@ ui::TChildForm* FrameTest::newDocument(int kind, int detail, const std::string& 
     });
     ui.answerSave(name);
     for (platform::Button answer : answers) ui.answerMessage(answer);
-    frame->fileNew();
+    frame->commands().action(ui::CommandId::New)->trigger();
     settle();
     return active();
 }
@@ -53,7 +53,7 @@ ui::TChildForm* FrameTest::openDocument(const std::string& name,
                                         std::initializer_list<platform::Button> answers) {
     ui.answerOpen(name);
     for (platform::Button answer : answers) ui.answerMessage(answer);
-    frame->fileOpen();
+    frame->commands().action(ui::CommandId::Open)->trigger();
     settle();
     return active();
 }

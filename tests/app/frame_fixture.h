@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/commands.h"
 #include "app/document_windows.h"
+#include "app/frame_menus.h"
 #include "app/main_form.h"
 #include "document/ui/child_form.h"
 #include "faulty_file_system.h"

@@ -107,7 +107,7 @@ TEST_F(FileNewTest, TheDialogKeepsTheChoicesMadeBefore) {
         EXPECT_EQ(form.detail(), 0);
         return int(QDialog::Rejected);
     });
-    frame->fileNew();
+    frame->commands().action(ui::CommandId::New)->trigger();
     EXPECT_EQ(documentCount(), 1);
 }
 
@@ -147,10 +147,10 @@ TEST_F(FileNewTest, TheNameOfAnOpenDocumentIsRefused) {
 TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {
     start();
     ui.answerForm([](QDialog&) { return int(QDialog::Rejected); });
-    frame->fileNew();
+    frame->commands().action(ui::CommandId::New)->trigger();
     ui.answerForm([](QDialog&) { return int(QDialog::Accepted); });
     ui.answerSave(std::nullopt);
-    frame->fileNew();
+    frame->commands().action(ui::CommandId::New)->trigger();
     EXPECT_EQ(documentCount(), 0);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
@@ -173,7 +173,7 @@ TEST_F(FileNewTest, TheDocumentMenusTakeThePlaceOfTheFramesFileMenu) {
     QStringList titles;
     for (QAction* action : frame->menuBar()->actions()) titles << action->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Window", "&Help"}));
-    EXPECT_EQ(frame->menuBar()->actions()[0]->menu(), active()->fileMenu());
+    EXPECT_EQ(frame->menuBar()->actions()[0]->menu(), frame->menus().documentFileMenu());
 }
 
 }  // namespace

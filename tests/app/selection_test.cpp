@@ -74,7 +74,7 @@ class SelectionTest : public FrameTest {
     const selection::FloatingSelection& selected() const { return doc->selection().floating; }
     QString hint() const { return view()->statusTip(); }
     QAction* editItem(const char* caption) const {
-        for (QAction* action : doc->editMenu()->actions())
+        for (QAction* action : frame->menus().editMenu()->actions())
             if (action->text() == caption)
                 return action;
         return nullptr;

@@ -1,8 +1,6 @@
 #include "document/ui/child_form.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <utility>
 
 #include "canvas/composition.h"
@@ -46,7 +44,6 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     connect(selectionImage_, &SelectionImage::moved, this,
             [this](QPoint at) { SelectionImageMouseMove(at); });
     connect(selectionImage_, &SelectionImage::released, this, [this] { SelectionImageMouseUp(); });
-    buildMenus();
 
     // FormCreate: the left button paints black, the right one transparent.
     paints_.leftColor = raster::kBlack;
@@ -58,47 +55,6 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
 }
 
 TChildForm::~TChildForm() = default;
-
-void TChildForm::buildMenus() {
-    file1_ = new QMenu("&File", this);
-    setHint(file1_->menuAction(), "File related commands");
-    const auto item = [](QMenu* menu, const char* caption, const char* hint) {
-        QAction* action = menu->addAction(caption);
-        if (*hint)
-            setHint(action, hint);
-        return action;
-    };
-    connect(item(file1_, "&New", "New icon or cursor"), &QAction::triggered, this,
-            [this] { frame_.fileNew(); });
-    connect(item(file1_, "&Open", "Open an existing file"), &QAction::triggered, this,
-            [this] { frame_.fileOpen(); });
-    connect(item(file1_, "&Close", "Close current window"), &QAction::triggered, this,
-            [this] { closeWindow(); });
-    fileSaveItem_ = item(file1_, "&Save", "Save current window");
-    connect(fileSaveItem_, &QAction::triggered, this, [this] { FileSaveItemClick(); });
-    saveAsItem_ = item(file1_, "Save &As...", "Save current windows as...");
-    connect(saveAsItem_, &QAction::triggered, this, [this] { FileSaveAsItemClick(); });
-    file1_->addSeparator();
-    importItem_ = file1_->addMenu("&Import")->menuAction();
-    connect(importItem_->menu()->addAction("BMP"), &QAction::triggered, this,
-            [this] { BMP1Click(); });
-    exportItem_ = file1_->addMenu("&Export")->menuAction();
-    connect(exportItem_->menu()->addAction("BMP"), &QAction::triggered, this,
-            [this] { BMP2Click(); });
-    file1_->addSeparator();
-    connect(item(file1_, "E&xit", "Exit the application"), &QAction::triggered, this,
-            [this] { frame_.exitApplication(); });
-
-    edit1_ = new QMenu("&Edit", this);
-    deleteItem_ = item(edit1_, "&Delete", "");
-    connect(deleteItem_, &QAction::triggered, this, [this] { DeleteItemClick(); });
-    cutItem_ = item(edit1_, "Cu&t", "");
-    copyItem_ = item(edit1_, "&Copy", "Copy to clipboard");
-    pasteItem_ = item(edit1_, "&Paste", "Paste from clipboard");
-    connect(cutItem_, &QAction::triggered, this, [this] { CutItemClick(*this, frame_); });
-    connect(copyItem_, &QAction::triggered, this, [this] { CopyItemClick(*this, frame_); });
-    connect(pasteItem_, &QAction::triggered, this, [this] { PasteItemClick(*this, frame_); });
-}
 
 void TChildForm::sizeView() {
     const int size = doc_.format.viewSize;
@@ -116,6 +72,7 @@ void TChildForm::finishLoading() {
     doc_.modified = false;
     doc_.loading = false;
     RedrawView(0);
+    frame_.updateMenuItems();
 }
 
 void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& fileName) {
@@ -245,27 +202,12 @@ void TChildForm::FormActivate() {
             frame_.putSelectButtonDown();
         frame_.setHotSpotButtonEnabled(false);
     }
-    UpdateMenuItems();
+    frame_.updateMenuItems();
     UpdateToolCursor();
     if (editor.textActive)
         frame_.renderText();
     else
         RedrawView(0);
-}
-
-bool TChildForm::isSaveEnabled() const {
-    return fileSaveItem_->isEnabled();
-}
-
-void TChildForm::UpdateMenuItems() {
-    fileSaveItem_->setEnabled(doc_.modified);
-    // A window still loading (or failing to) holds no document to save or exchange.
-    for (QAction* action : {saveAsItem_, importItem_, exportItem_})
-        action->setEnabled(!doc_.loading);
-    for (QAction* action : {deleteItem_, cutItem_, copyItem_})
-        action->setEnabled(selection_.hasSelection);
-    pasteItem_->setEnabled(frame_.ui().clipboard().hasBitmap());
-    frame_.setEditButtons(copyItem_->isEnabled(), pasteItem_->isEnabled());
 }
 
 void TChildForm::UpdateToolCursor() {
@@ -308,7 +250,7 @@ void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
 // The view already shows the document without the selection; the next tick hides it.
 void TChildForm::DeleteItemClick() {
     selection_.hasSelection = false;
-    UpdateMenuItems();
+    frame_.updateMenuItems();
     followEdits();
 }
 

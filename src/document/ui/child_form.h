@@ -13,9 +13,6 @@
 #include "selection/floating_selection.h"
 #include "selection/selection_picture.h"
 
-class QAction;
-class QMenu;
-
 namespace kelvo::ui {
 
 class CheckReportWindow;
@@ -52,7 +49,6 @@ class TChildForm : public QWidget, private canvas::ToolHost {
 
     void RedrawView(int flag);
     void UpdatePreview();
-    void UpdateMenuItems();
     void UpdateToolCursor();
     void CommitSelection();
     // Floats `floating` over the view at its place with a new selection's grid, and starts
@@ -66,6 +62,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void SelectionImageMouseMove(QPoint at);
     void SelectionImageMouseUp();
 
+    // Closes the window, asking first about unsaved changes.
+    void closeWindow();
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     // File > Import > BMP and File > Export > BMP.
@@ -84,9 +82,6 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     const canvas::MouseState& mouse() const { return mouse_; }
     const raster::Canvas& view() const { return view_; }
     const SelectionState& selection() const { return selection_; }
-    bool isSaveEnabled() const;
-    QMenu* fileMenu() const { return file1_; }
-    QMenu* editMenu() const { return edit1_; }
     ViewWidget* viewWidget() const { return image1_; }
     SelectionImage* selectionImage() const { return selectionImage_; }
     TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
@@ -101,9 +96,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildMenus();
     void finishLoading();
-    void closeWindow();
     void refuseAnimatedCursor();
     void tellOnlyOneImageIsKept();
     void sizeView();
@@ -135,16 +128,6 @@ class TChildForm : public QWidget, private canvas::ToolHost {
 
     ViewWidget* image1_ = nullptr;
     SelectionImage* selectionImage_ = nullptr;
-    QMenu* file1_ = nullptr;
-    QMenu* edit1_ = nullptr;
-    QAction* fileSaveItem_ = nullptr;
-    QAction* saveAsItem_ = nullptr;
-    QAction* importItem_ = nullptr;
-    QAction* exportItem_ = nullptr;
-    QAction* deleteItem_ = nullptr;
-    QAction* cutItem_ = nullptr;
-    QAction* copyItem_ = nullptr;
-    QAction* pasteItem_ = nullptr;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
 };

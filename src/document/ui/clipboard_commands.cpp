@@ -30,7 +30,7 @@ void CopyItemClick(TChildForm& window, FrameServices& frame) {
     const selection::FloatingSelection& floating = window.selection().floating;
     frame.ui().clipboard().setBitmap(floating.colour);
     frame.ownCopy() = {floating.colour, floating.mask};
-    window.UpdateMenuItems();
+    frame.updateMenuItems();
 }
 
 void CutItemClick(TChildForm& window, FrameServices& frame) {

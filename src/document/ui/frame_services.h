@@ -34,7 +34,6 @@ class FrameServices {
     virtual bool hotSpotButtonDown() = 0;
     // Puts the select button down and makes the select tool current.
     virtual void putSelectButtonDown() = 0;
-    virtual void setEditButtons(bool copyEnabled, bool pasteEnabled) = 0;
     virtual void startSelectionTimer() = 0;
     virtual void updateMenuItems() = 0;
 
@@ -53,10 +52,6 @@ class FrameServices {
     virtual void beginText() = 0;
     virtual void renderText() = 0;
 
-    // Commands of the frame that the document window's menu forwards to.
-    virtual void fileNew() = 0;
-    virtual void fileOpen() = 0;
-    virtual void exitApplication() = 0;
     // Whether an open document has this file name (full path, ignoring letter case).
     virtual bool isFileOpen(const std::string& fileName) = 0;
     // Save As: asks for a name with the frame's save dialog.

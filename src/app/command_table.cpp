@@ -1,0 +1,75 @@
+#include "app/command_table.h"
+
+#include "app/document_windows.h"
+#include "app/file_commands.h"
+#include "app/main_form.h"
+#include "document/ui/child_form.h"
+#include "document/ui/clipboard_commands.h"
+
+namespace kelvo::ui {
+
+namespace {
+
+using enum CommandId;
+using enum CommandMenu;
+
+bool always(const CommandState&) {
+    return true;
+}
+bool withWindow(const CommandState& s) {
+    return s.window;
+}
+bool withDocument(const CommandState& s) {
+    return s.document;
+}
+bool whenModified(const CommandState& s) {
+    return s.document && s.modified;
+}
+bool withSelection(const CommandState& s) {
+    return s.window && s.selection;
+}
+bool withClipboardPicture(const CommandState& s) {
+    return s.document && s.clipboardPicture;
+}
+
+// Runs `command` on the active document window, if there is one.
+template <typename Command>
+void onActive(TMainForm& frame, Command command) {
+    if (TChildForm* active = frame.documents().active())
+        command(*active);
+}
+
+constexpr CommandRow kCommands[] = {
+    {New, File, nullptr, "&New", "New icon or cursor", false, true, always,
+     [](TMainForm& f) { f.fileCommands().FileNewItemClick(); }},
+    {Open, File, nullptr, "&Open", "Open an existing file", false, true, always,
+     [](TMainForm& f) { f.fileCommands().FileOpenItemClick(); }},
+    {Close, File, nullptr, "&Close", "Close current window", false, false, withWindow,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.closeWindow(); }); }},
+    {Save, File, nullptr, "&Save", "Save current window", false, false, whenModified,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.FileSaveItemClick(); }); }},
+    {SaveAs, File, nullptr, "Save &As...", "Save current windows as...", false, false, withDocument,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.FileSaveAsItemClick(); }); }},
+    {Import, File, "&Import", "BMP", "", true, false, withDocument,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.BMP1Click(); }); }},
+    {Export, File, "&Export", "BMP", "", false, false, withDocument,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.BMP2Click(); }); }},
+    {Exit, File, nullptr, "E&xit", "Exit the application", true, true, always,
+     [](TMainForm& f) { f.close(); }},
+    {Delete, Edit, nullptr, "&Delete", "", false, false, withSelection,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.DeleteItemClick(); }); }},
+    {Cut, Edit, nullptr, "Cu&t", "", false, false, withSelection,
+     [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { CutItemClick(w, f); }); }},
+    {Copy, Edit, nullptr, "&Copy", "Copy to clipboard", false, false, withSelection,
+     [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { CopyItemClick(w, f); }); }},
+    {Paste, Edit, nullptr, "&Paste", "Paste from clipboard", false, false, withClipboardPicture,
+     [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { PasteItemClick(w, f); }); }},
+};
+
+}  // namespace
+
+std::span<const CommandRow> commandTable() {
+    return kCommands;
+}
+
+}  // namespace kelvo::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <map>
+
+#include "app/command_table.h"
+
+class QAction;
+class QMenu;
+
+namespace kelvo::ui {
+
+// One QAction per command of the table, shared by the menus and the tool-bar buttons;
+// update() sets every command's enabled state from the model at once.
+class Commands : public QObject {
+    Q_OBJECT
+  public:
+    explicit Commands(TMainForm& frame);
+
+    QAction* action(CommandId id) const { return actions_.at(id); }
+    // Adds the commands of `menu` in the table's order; the frame's own File menu, shown
+    // while no document is open, gets only those offered without one.
+    void fill(QMenu* target, CommandMenu menu, bool withoutDocument);
+    void update(const CommandState& state);
+
+  private:
+    std::map<CommandId, QAction*> actions_;
+    // A submenu holding a command is enabled with it.
+    std::multimap<CommandId, QAction*> submenus_;
+};
+
+}  // namespace kelvo::ui

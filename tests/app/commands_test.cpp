@@ -1,0 +1,77 @@
+#include <QAction>
+#include <QMenu>
+
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using ui::CommandId;
+
+class CommandsTest : public FrameTest {
+  protected:
+    bool enabled(CommandId id) const { return frame->commands().action(id)->isEnabled(); }
+    QAction* menuItem(QMenu* menu, const char* caption) const {
+        for (QAction* action : menu->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+};
+
+TEST_F(CommandsTest, MenusAndToolBarButtonsShareOneActionPerCommand) {
+    start();
+    const struct {
+        const char* button;
+        QMenu* menu;
+        const char* caption;
+        CommandId id;
+    } cases[] = {
+        {"BNew", frame->menus().fileMenu(), "&New", CommandId::New},
+        {"BOpen", frame->menus().documentFileMenu(), "&Open", CommandId::Open},
+        {"BSave", frame->menus().documentFileMenu(), "&Save", CommandId::Save},
+        {"BCopy", frame->menus().editMenu(), "&Copy", CommandId::Copy},
+        {"BPaste", frame->menus().editMenu(), "&Paste", CommandId::Paste},
+    };
+    for (const auto& c : cases) {
+        QAction* action = frame->commands().action(c.id);
+        EXPECT_EQ(button(c.button)->defaultAction(), action) << c.button;
+        EXPECT_EQ(menuItem(c.menu, c.caption), action) << c.caption;
+    }
+}
+
+TEST_F(CommandsTest, EnabledStatesFollowTheActiveDocument) {
+    start();
+    for (CommandId id :
+         {CommandId::Close, CommandId::Save, CommandId::SaveAs, CommandId::Import,
+          CommandId::Export, CommandId::Cut, CommandId::Copy, CommandId::Paste, CommandId::Delete})
+        EXPECT_FALSE(enabled(id)) << int(id);
+    EXPECT_TRUE(enabled(CommandId::New));
+    EXPECT_TRUE(enabled(CommandId::Open));
+
+    ui::TChildForm* doc = newDocument(0, 0, home("c.ico"));
+    EXPECT_TRUE(enabled(CommandId::SaveAs));
+    EXPECT_FALSE(enabled(CommandId::Save));
+    touch(doc);
+    EXPECT_TRUE(enabled(CommandId::Save));
+    EXPECT_TRUE(button("BSave")->isEnabled());
+
+    EXPECT_FALSE(enabled(CommandId::Paste));
+    ui.memoryClipboard().setBitmap(raster::Bitmap(2, 2, 4));
+    frame->UpdateMenuItems();
+    EXPECT_TRUE(enabled(CommandId::Paste));
+    EXPECT_TRUE(button("BPaste")->isEnabled());
+
+    EXPECT_FALSE(enabled(CommandId::Copy));
+    selection::FloatingSelection floating;
+    floating.colour = raster::Bitmap(2, 2, 4);
+    floating.mask = raster::Bitmap(2, 2, 1);
+    doc->FloatSelection(floating);
+    frame->UpdateMenuItems();
+    for (CommandId id : {CommandId::Cut, CommandId::Copy, CommandId::Delete})
+        EXPECT_TRUE(enabled(id)) << int(id);
+    EXPECT_TRUE(button("BCopy")->isEnabled());
+}
+
+}  // namespace
+}  // namespace kelvo::testing
