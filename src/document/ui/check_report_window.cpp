@@ -33,6 +33,8 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     findings_ = new QListWidget(this);
     findings_->setObjectName("CheckFindings");
     findings_->setWordWrap(true);
+    findings_->setAlternatingRowColors(true);
+    findings_->setSpacing(2);
     findings_->setMinimumHeight(kListHeight);
     auto* hint = new QLabel("Choose a finding to select its pixels in the view.", this);
 
@@ -42,7 +44,11 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     layout->addWidget(findings_);
     layout->addWidget(hint);
     resize(kWidth, sizeHint().height());
-    connect(findings_, &QListWidget::currentRowChanged, this, [this](int row) {
+    // Chosen by selecting, not by the current row alone: the list makes its first row
+    // current when it takes the focus, which must not lift pixels out of the image.
+    connect(findings_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = findings_->selectedItems();
+        const int row = chosen.isEmpty() ? -1 : findings_->row(chosen.first());
         if (row >= 0 && std::size_t(row) < report_.findings.size())
             emit findingChosen(report_.findings[std::size_t(row)]);
     });
