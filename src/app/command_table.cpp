@@ -28,6 +28,9 @@ bool whenModified(const CommandState& s) {
 bool withSelection(const CommandState& s) {
     return s.window && s.selection;
 }
+bool withCursor(const CommandState& s) {
+    return s.document && s.cursor;
+}
 bool withClipboardPicture(const CommandState& s) {
     return s.document && s.clipboardPicture;
 }
@@ -54,6 +57,9 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.BMP1Click(); }); }},
     {Export, File, "&Export", "BMP", "", false, false, withDocument,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.BMP2Click(); }); }},
+    {Check, File, nullptr, "Chec&k", "Check the file for faults other programs trip over", false,
+     false, withDocument,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.CheckItemClick(); }); }},
     {Exit, File, nullptr, "E&xit", "Exit the application", true, true, always,
      [](TMainForm& f) { f.close(); }},
     {Delete, Edit, nullptr, "&Delete", "", false, false, withSelection,
@@ -64,6 +70,8 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { CopyItemClick(w, f); }); }},
     {Paste, Edit, nullptr, "&Paste", "Paste from clipboard", false, false, withClipboardPicture,
      [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { PasteItemClick(w, f); }); }},
+    {TryCursor, Edit, nullptr, "T&ry cursor", "Try the cursor as the real pointer", true, false,
+     withCursor, [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.TryCursorItemClick(); }); }},
 };
 
 }  // namespace

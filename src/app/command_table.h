@@ -14,11 +14,13 @@ enum class CommandId {
     SaveAs,
     Import,
     Export,
+    Check,
     Exit,
     Delete,
     Cut,
     Copy,
-    Paste
+    Paste,
+    TryCursor
 };
 
 // What the commands' enabled states are computed from, gathered from the active document.
@@ -28,6 +30,7 @@ struct CommandState {
     bool modified = false;
     bool selection = false;
     bool clipboardPicture = false;
+    bool cursor = false;  // the document is a cursor
 };
 
 enum class CommandMenu { File, Edit };

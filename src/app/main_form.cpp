@@ -155,6 +155,7 @@ void TMainForm::UpdateMenuItems() {
         state.modified = active->document().modified;
         state.selection = active->selection().hasSelection;
         state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
+        state.cursor = active->document().format.kind == document::Kind::Cursor;
     }
     commands_->update(state);
 }

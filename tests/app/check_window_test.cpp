@@ -1,8 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -10,6 +12,9 @@
 #include <sstream>
 
 #include "app/check_command.h"
+#include "app/command_table.h"
+#include "app/commands.h"
+#include "app/frame_menus.h"
 #include "canvas/ui/text_input_form.h"
 #include "canvas/ui/try_cursor_area.h"
 #include "canvas/ui/try_cursor_window.h"
@@ -37,6 +42,7 @@ class CheckWindowTest : public FrameTest {
         const std::string path = write(c.fileName, c.bytes);
         return c.name == "SeveralImages" ? openDocument(path, {Button::Ok}) : openDocument(path);
     }
+    void run(ui::CommandId id) { frame->commands().action(id)->trigger(); }
     static std::vector<std::string> listedCodes(const ui::CheckReportWindow& report) {
         std::vector<std::string> codes;
         for (int row = 0; row < report.findingList()->count(); ++row) {
@@ -61,7 +67,7 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
     const CheckCase& c = GetParam();
     ui::TChildForm* doc = openCase(c);
     ASSERT_NE(doc, nullptr);
-    doc->CheckItemClick();
+    run(ui::CommandId::Check);
     const ui::CheckReportWindow* report = doc->checkReportWindow();
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->isVisible());
@@ -111,15 +117,31 @@ TEST_F(CheckWindowTest, AnEditedImageIsCheckedAsItIsNowAndANewOneWithoutAFile) {
     doc->document().picMask.setPixel({10, 10}, raster::kWhite);
     doc->document().picToUse.setPixel({10, 10}, raster::kBlack);
     touch(doc);
-    doc->CheckItemClick();
+    run(ui::CommandId::Check);
     EXPECT_EQ(listedCodes(*doc->checkReportWindow()),
               std::vector<std::string>{"hot-spot-on-transparent"});
 
     ui::TChildForm* fresh = newDocument(1, 2, home("new.cur"));
-    fresh->CheckItemClick();
+    run(ui::CommandId::Check);
     EXPECT_EQ(listedCodes(*fresh->checkReportWindow()),
               std::vector<std::string>{"fully-transparent"});
     EXPECT_FALSE(fresh->checkReportWindow()->report().error.has_value());
+}
+
+TEST_F(CheckWindowTest, CheckIsInTheFileMenuAndTryCursorInTheEditMenuForCursorsOnly) {
+    start();
+    QAction* check = frame->commands().action(ui::CommandId::Check);
+    QAction* tryCursor = frame->commands().action(ui::CommandId::TryCursor);
+    EXPECT_TRUE(frame->menus().documentFileMenu()->actions().contains(check));
+    EXPECT_TRUE(frame->menus().editMenu()->actions().contains(tryCursor));
+    EXPECT_EQ(tryCursor->text(), "T&ry cursor");
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_FALSE(tryCursor->isEnabled());
+    newDocument(0, 0, home("i.ico"));
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_FALSE(tryCursor->isEnabled());
+    newDocument(1, 0, home("c.cur"));
+    EXPECT_TRUE(tryCursor->isEnabled());
 }
 
 // The Try cursor window over a 32x32 16-colour cursor: a red square from (4, 4) to (19, 19)
@@ -129,7 +151,7 @@ class TryCursorTest : public CheckWindowTest {
     void SetUp() override {
         doc = openCase(test_support::checkCase("CleanCursor16"));
         ASSERT_EQ(doc->document().format.kind, document::Kind::Cursor);
-        doc->TryCursorItemClick();
+        run(ui::CommandId::TryCursor);
         window = doc->tryCursorWindow();
         ASSERT_NE(window, nullptr);
     }
