@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QMessageBox>
+#include <QTest>
 
 #include "modal_helper.h"
 
@@ -64,12 +65,30 @@ const unsigned kYesNoCancel = Button::Yes | Button::No | Button::Cancel;
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MessageBoxTest,
     ::testing::Values(
-        BoxCase{"YesNoCancelPressNo", kYesNoCancel, {"Yes", "No", "Cancel"}, "No", Button::No},
-        BoxCase{"YesNoCancelClosed", kYesNoCancel, {"Yes", "No", "Cancel"}, "", Button::Cancel},
-        BoxCase{"YesNoClosed", Button::Yes | Button::No, {"Yes", "No"}, "", Button::No},
-        BoxCase{"OkCancelPressOk", Button::Ok | Button::Cancel, {"OK", "Cancel"}, "OK", Button::Ok},
-        BoxCase{"OkClosed", unsigned(Button::Ok), {"OK"}, "", Button::Ok}),
+        BoxCase{"YesNoCancelPressNo", kYesNoCancel, {"&Yes", "&No", "&Cancel"}, "&No", Button::No},
+        BoxCase{"YesNoCancelClosed", kYesNoCancel, {"&Yes", "&No", "&Cancel"}, "", Button::Cancel},
+        BoxCase{"YesNoClosed", Button::Yes | Button::No, {"&Yes", "&No"}, "", Button::No},
+        BoxCase{
+            "OkCancelPressOk", Button::Ok | Button::Cancel, {"&OK", "&Cancel"}, "&OK", Button::Ok},
+        BoxCase{"OkClosed", unsigned(Button::Ok), {"&OK"}, "", Button::Ok}),
     [](const ::testing::TestParamInfo<BoxCase>& param) { return std::string(param.param.name); });
+
+TEST(MessageBox, EachButtonAnswersToItsLetter) {
+    struct Case {
+        Buttons buttons;
+        Qt::Key key;
+        Button expected;
+    };
+    const Case cases[] = {{kYesNoCancel, Qt::Key_Y, Button::Yes},
+                          {kYesNoCancel, Qt::Key_N, Button::No},
+                          {kYesNoCancel, Qt::Key_C, Button::Cancel},
+                          {Button::Ok | Button::Cancel, Qt::Key_O, Button::Ok}};
+    for (const Case& c : cases) {
+        whenShown<QMessageBox>([&](QMessageBox& box) { QTest::keyClick(&box, c.key); });
+        EXPECT_EQ(showMessageBox(nullptr, MessageKind::Confirm, "Save?", c.buttons), c.expected)
+            << QKeySequence(c.key).toString().toStdString();
+    }
+}
 
 TEST(MessageBox, HasTheKindsIconAndTitleAndBreaksLines) {
     struct Case {

@@ -49,6 +49,23 @@ QString lineBreaks(const std::string& text) {
     return shown;
 }
 
+// With their usual mnemonics, so that Y, N, O and C answer the box from the keyboard.
+QString caption(Button button) {
+    switch (button) {
+        case Button::Yes:
+            return "&Yes";
+        case Button::No:
+            return "&No";
+        case Button::Ok:
+            return "&OK";
+        case Button::Cancel:
+            return "&Cancel";
+        case Button::None:
+            break;
+    }
+    return buttonText(button);
+}
+
 using ButtonList = std::vector<std::pair<QPushButton*, Button>>;
 
 // Action buttons all share one role, so none is moved by its role; a box always has OK at least.
@@ -56,12 +73,11 @@ ButtonList addButtons(QMessageBox& box, Buttons buttons) {
     ButtonList added;
     for (Button b : kButtonOrder) {
         if (has(buttons, b)) {
-            added.emplace_back(box.addButton(buttonText(b), QMessageBox::ActionRole), b);
+            added.emplace_back(box.addButton(caption(b), QMessageBox::ActionRole), b);
         }
     }
     if (added.empty()) {
-        added.emplace_back(box.addButton(buttonText(Button::Ok), QMessageBox::ActionRole),
-                           Button::Ok);
+        added.emplace_back(box.addButton(caption(Button::Ok), QMessageBox::ActionRole), Button::Ok);
     }
     return added;
 }
