@@ -13,8 +13,10 @@ TEST(ToQtFilter, ConvertsPairsOfDescriptionAndPatterns) {
     const Case cases[] = {
         {"Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors "
          "(cur)|*.cur|Animated cursors (ani)|*.ani",
-         "Icon or Cursor files (ico, cur, ani) (*.ico *.cur *.ani);;Icons (ico) (*.ico);;"
-         "Cursors (cur) (*.cur);;Animated cursors (ani) (*.ani)"},
+         "Icon or Cursor files (*.ico *.cur *.ani);;Icons (*.ico);;Cursors (*.cur);;"
+         "Animated cursors (*.ani)"},
+        {"Windows bitmaps (*.bmp)|*.bmp", "Windows bitmaps (*.bmp)"},
+        {"(bmp)|*.bmp", "(bmp) (*.bmp)"},
         {"Bitmaps|*.bmp", "Bitmaps (*.bmp)"},
         {"", ""},
         {"Bitmaps|*.bmp|Dangling", "Bitmaps (*.bmp)"},
