@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <utility>
 
 #include "document/file_names.h"
 #include "document/ui/child_form.h"
@@ -40,6 +41,12 @@ void DocumentWindows::activate(TChildForm* window) {
     onSubWindowActivated(subWindowOf(window));
 }
 
+void DocumentWindows::bringForward(TChildForm* window) {
+    if (QMdiSubWindow* sub = subWindowOf(window); sub && sub->isMinimized())
+        sub->showNormal();
+    activate(window);
+}
+
 bool DocumentWindows::isFileOpen(const std::string& fileName) const {
     return std::any_of(windows_.rbegin(), windows_.rend(), [&](const TChildForm* w) {
         return document::sameFileName(w->document().fileName, fileName);
@@ -63,6 +70,15 @@ bool DocumentWindows::closeAll() {
 
 void DocumentWindows::cascade() {
     area_->cascadeSubWindows();
+    // Stacked in the order they were cascaded, each window's title bar stays uncovered.
+    QList<QMdiSubWindow*> subs = area_->subWindowList();
+    std::stable_sort(subs.begin(), subs.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (QMdiSubWindow* sub : subs) {
+        if (!sub->isMinimized())
+            sub->raise();
+    }
 }
 
 void DocumentWindows::arrangeIcons() {

@@ -25,6 +25,8 @@ class DocumentWindows : public QObject {
     int count() const { return int(windows_.size()); }
     bool isFileOpen(const std::string& fileName) const;
     void activate(TChildForm* window);
+    // Restores the window if it is minimised and activates it.
+    void bringForward(TChildForm* window);
 
     // Asks every window in order whether it may close; false as soon as one refuses.
     bool queryCloseAll();

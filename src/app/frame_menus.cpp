@@ -71,10 +71,12 @@ void FrameMenus::listDocuments() {
     for (TChildForm* window : windows_.all()) {
         QAction* action =
             windowMenu_->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
-        action->setCheckable(true);
-        action->setChecked(window == windows_.active());
+        // Only the active document carries a mark; the others show no empty box.
+        const bool current = window == windows_.active();
+        action->setCheckable(current);
+        action->setChecked(current);
         connect(action, &QAction::triggered, &windows_,
-                [this, window] { windows_.activate(window); });
+                [this, window] { windows_.bringForward(window); });
     }
 }
 

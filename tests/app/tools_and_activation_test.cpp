@@ -1,3 +1,5 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -91,14 +93,18 @@ TEST_F(ToolSelectionTest, ANewCursorMadeWithTheHotSpotToolLeavesSelectCurrent) {
     EXPECT_TRUE(button("B6")->isEnabled());
 }
 
+QMenu* windowMenu(QMenuBar* bar) {
+    for (QAction* action : bar->actions())
+        if (action->text() == "&Window")
+            return action->menu();
+    return nullptr;
+}
+
 TEST_F(ToolSelectionTest, TheWindowMenuListsTheDocumentsAndMinimizesThem) {
     start();
     newDocument(0, 0, home("w1.ico"));
     newDocument(0, 0, home("w2.ico"));
-    QMenu* window = nullptr;
-    for (QAction* action : frame->menuBar()->actions())
-        if (action->text() == "&Window")
-            window = action->menu();
+    QMenu* window = windowMenu(frame->menuBar());
     ASSERT_NE(window, nullptr);
     emit window->aboutToShow();
     QStringList items;
@@ -111,6 +117,50 @@ TEST_F(ToolSelectionTest, TheWindowMenuListsTheDocumentsAndMinimizesThem) {
     window->actions()[2]->trigger();
     for (ui::TChildForm* doc : frame->documents().all())
         EXPECT_TRUE(doc->parentWidget()->isMinimized());
+}
+
+TEST_F(ToolSelectionTest, TheWindowMenuMarksTheActiveDocumentAndRestoresTheChosenOne) {
+    start();
+    std::vector<ui::TChildForm*> docs = {newDocument(0, 0, home("w1.ico")),
+                                         newDocument(0, 0, home("w2.ico"))};
+    QMenu* window = windowMenu(frame->menuBar());
+    const auto listed = [&] {
+        emit window->aboutToShow();
+        return window->actions().mid(window->actions().size() - 2);
+    };
+    QList<QAction*> items = listed();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "&1 Icon : w1.ico");
+    EXPECT_FALSE(items[0]->isCheckable());
+    EXPECT_TRUE(items[1]->isCheckable());
+    EXPECT_TRUE(items[1]->isChecked());
+
+    frame->documents().minimizeAll();
+    settle();
+    const int chosen = active() == docs[0] ? 1 : 0;
+    listed()[chosen]->trigger();
+    settle();
+    EXPECT_EQ(active(), docs[std::size_t(chosen)]);
+    EXPECT_FALSE(active()->parentWidget()->isMinimized());
+    EXPECT_TRUE(docs[std::size_t(1 - chosen)]->parentWidget()->isMinimized());
+}
+
+TEST_F(ToolSelectionTest, CascadeLeavesEveryTitleBarUncovered) {
+    start();
+    std::vector<ui::TChildForm*> docs;
+    for (const char* name : {"c1.ico", "c2.ico", "c3.ico"})
+        docs.push_back(newDocument(0, 0, home(name)));
+    frame->documents().activate(docs[0]);
+    settle();
+    frame->documents().cascade();
+    settle();
+    auto* area = frame->findChild<QMdiArea*>("ClientArea");
+    for (ui::TChildForm* doc : docs) {
+        QWidget* sub = doc->parentWidget();
+        QWidget* hit = area->viewport()->childAt(sub->geometry().topLeft() + QPoint(8, 6));
+        while (hit && !qobject_cast<QMdiSubWindow*>(hit)) hit = hit->parentWidget();
+        EXPECT_EQ(hit, sub) << doc->windowTitle().toStdString();
+    }
 }
 
 }  // namespace
