@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +14,9 @@ namespace kelvo::ui {
 DocumentWindows::DocumentWindows(QMdiArea* area, FrameServices& frame)
     : QObject(area), area_(area), frame_(frame) {
     connect(area_, &QMdiArea::subWindowActivated, this, &DocumentWindows::onSubWindowActivated);
+    // Windows that lie beyond the visible part stay within reach.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 TChildForm* DocumentWindows::create() {
@@ -24,15 +28,31 @@ TChildForm* DocumentWindows::create() {
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     windows_.push_back(window);
     connect(window, &TChildForm::closed, this, &DocumentWindows::onClosed);
-    // The frame of a document window is fixed: it follows the view's size.
-    connect(window, &TChildForm::viewSized, sub, [sub] {
+    // The frame of a document window is fixed, yet follows the view's size each time; the
+    // first time it also finds the window its place.
+    connect(window, &TChildForm::viewSized, sub, [this, sub, placed = false]() mutable {
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         sub->adjustSize();
         sub->setFixedSize(sub->size());
+        if (!std::exchange(placed, true))
+            placeNew(sub);
     });
     sub->show();
     activate(window);
     emit countChanged();
     return window;
+}
+
+// The next cascade place at which the whole window is visible, wrapping to the top left.
+void DocumentWindows::placeNew(QMdiSubWindow* sub) {
+    const QSize room = area_->viewport()->size();
+    const int step =
+        std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    const int places =
+        std::min(room.width() - sub->width(), room.height() - sub->height()) / step + 1;
+    const int place = places > 0 ? (count() - 1) % places : 0;
+    sub->move(place * step, place * step);
 }
 
 void DocumentWindows::activate(TChildForm* window) {

@@ -46,6 +46,7 @@ class DocumentWindows : public QObject {
     void onSubWindowActivated(QMdiSubWindow* sub);
     void onClosed(TChildForm* window);
     QMdiSubWindow* subWindowOf(TChildForm* window) const;
+    void placeNew(QMdiSubWindow* sub);
 
     QMdiArea* area_;
     FrameServices& frame_;

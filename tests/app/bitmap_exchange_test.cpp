@@ -86,6 +86,23 @@ TEST_F(BitmapExchangeTest, ImportAsksForAnExistingBitmapAndFollowsItsFormatOnYes
     EXPECT_TRUE(button("BSave")->isEnabled());
 }
 
+TEST_F(BitmapExchangeTest, TheWindowFollowsTheImportedSizeBothWays) {
+    const QSize frame48 = doc->parentWidget()->size();
+    const QSize frame32 = newDocument(0, 1, home("small.ico"))->parentWidget()->size();
+    ASSERT_NE(frame32, frame48);
+    frame->documents().activate(doc);
+    for (const int size : {32, 48}) {
+        ui.answerOpen(writeBitmap("p.bmp", striped(size, 8)));
+        ui.answerMessage(Button::Yes);
+        fileCommand(*frame, "&Import")->trigger();
+        settle();
+        const int view = doc->document().format.viewSize;
+        EXPECT_EQ(doc->size(), QSize(view, view));
+        EXPECT_EQ(doc->parentWidget()->size(), size == 32 ? frame32 : frame48) << size;
+        EXPECT_TRUE(doc->parentWidget()->rect().contains(doc->geometry())) << size;
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::uint8_t> bytes;

@@ -1,4 +1,6 @@
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <fstream>
 #include <ostream>
 
@@ -165,6 +167,23 @@ TEST_F(FileNewTest, AMissingDefaultPaletteClosesTheWindowAfterItsBox) {
     EXPECT_EQ(documentCount(), 0);
     EXPECT_EQ(active(), nullptr);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+TEST_F(FileNewTest, NewWindowsOpenInsideTheVisibleAreaAndTheAreaScrollsToTheRest) {
+    start();
+    frame->resize(1280, 900);
+    settle();
+    auto* area = frame->findChild<QMdiArea*>("ClientArea");
+    const QRect visible = area->viewport()->rect();
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "n" + std::to_string(i) + ".ico";
+        const QWidget* sub = newDocument(0, 2, home(name))->parentWidget();
+        EXPECT_TRUE(visible.contains(sub->geometry())) << name;
+    }
+    frame->resize(400, 400);
+    settle();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(FileNewTest, TheDocumentMenusTakeThePlaceOfTheFramesFileMenu) {
