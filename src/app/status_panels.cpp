@@ -2,8 +2,50 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
+
+#include "document/detail.h"
 
 namespace kelvo::ui {
+
+namespace {
+
+// The widest digit in the panel's font stands for every digit of a coordinate.
+QChar widestDigit(const QFontMetrics& metrics) {
+    QChar widest = '0';
+    for (char c = '1'; c <= '9'; ++c) {
+        if (metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(widest))
+            widest = QChar(c);
+    }
+    return widest;
+}
+
+// The longest texts each panel can hold: the formats, a cell or a selection's place, a hot spot.
+QStringList longestTexts(std::size_t panel, QChar digit) {
+    const QString n = QString(2, digit);
+    switch (panel) {
+        case 0: {
+            QStringList labels;
+            for (int detail = 0; detail < 3; ++detail)
+                labels << QString::fromStdString(document::formatLabel(detail));
+            return labels;
+        }
+        case 1:
+            return {QString("X = %1 Y = %1").arg(n), QString("[X = -%1 Y = -%1]").arg(n)};
+        default:
+            return {QString("Hot spot (%1, %1)").arg(n)};
+    }
+}
+
+int fixedWidth(const QLabel& label, std::size_t panel, int setWidth) {
+    const QFontMetrics metrics = label.fontMetrics();
+    int widest = 0;
+    for (const QString& text : longestTexts(panel, widestDigit(metrics)))
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return std::max(setWidth, widest + 2 * label.frameWidth() + 4);
+}
+
+}  // namespace
 
 StatusPanels::StatusPanels(QStatusBar* bar) {
     QFont font("MS Sans Serif");
@@ -16,11 +58,12 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
         label->setObjectName(QString("StatusPanel%1").arg(i));
         const bool last = i == panels_.size() - 1;
         label->setAlignment(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        // At least their set widths; a text wider than that in the desktop's font still shows.
-        if (!last)
-            label->setMinimumWidth(kWidths[i]);
         label->setFrameShape(i == 0 ? QFrame::NoFrame : QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
+        // Fixed, so that the panels never move as their texts change; wider than set only
+        // where the desktop's font needs it.
+        if (!last)
+            label->setFixedWidth(fixedWidth(*label, i, kWidths[i]));
         bar->addWidget(label, last ? 1 : 0);
         panels_[i] = label;
     }

@@ -63,13 +63,25 @@ TEST_F(StartupTest, TheFormsOfTheRunExistHidden) {
     EXPECT_EQ(frame->newForm().detail(), 2);
 }
 
-TEST_F(StartupTest, StatusPanelsHaveTheirWidths) {
+TEST_F(StartupTest, StatusPanelsKeepTheirWidthsWhateverTheyShow) {
     start();
-    const int widths[] = {80, 80, 90};
+    const int setWidths[] = {80, 80, 90};
+    const QStringList texts[] = {
+        {"32x32 (16c)", "48x48 (256c)"},
+        {"X = 9 Y = 9", "X = 10 Y = 10", "X = 47 Y = 47", "[X = -47 Y = -47]"},
+        {"", "Hot spot (0, 0)", "Hot spot (47, 47)"}};
     for (int i = 0; i < 3; ++i) {
         auto* panel = frame->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->width(), widths[i]) << i;
+        const int width = panel->width();
+        EXPECT_GE(width, setWidths[i]) << i;
+        for (const QString& text : texts[i]) {
+            frame->setStatusPanel(i, text.toStdString());
+            settle();
+            EXPECT_EQ(panel->width(), width) << text.toStdString();
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width())
+                << text.toStdString();
+        }
     }
 }
 
