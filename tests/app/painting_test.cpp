@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include "canvas/ui/text_input_form.h"
@@ -197,6 +198,27 @@ TEST_F(PaintingTest, TheTextToolStartsAPendingTextAtTheTopLeftThenMovesIt) {
     EXPECT_EQ(frame->editor().textX, 10);
     EXPECT_EQ(frame->editor().textY, 12);
     EXPECT_TRUE(doc->document().modified);
+}
+
+TEST_F(PaintingTest, StyleGivesTheEditBoxTheChosenFont) {
+    open(0, 0);
+    button("B1")->click();
+    click(centre(0, 0));
+    platform::FontSpec chosen;
+    chosen.family = "DejaVu Serif";
+    chosen.pixelHeight = 19;
+    chosen.bold = true;
+    chosen.italic = true;
+    chosen.colour = raster::rgb(0, 0, 128);
+    ui.answerFont(chosen);
+    frame->textInputForm().findChild<QPushButton*>("Button1")->click();
+    const QLineEdit* edit = frame->textInputForm().edit();
+    EXPECT_EQ(edit->font().family(), "DejaVu Serif");
+    EXPECT_EQ(edit->font().pixelSize(), 19);
+    EXPECT_TRUE(edit->font().bold());
+    EXPECT_TRUE(edit->font().italic());
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(frame->textInputForm().textFont(), chosen);
 }
 
 // Cells that are opaque in the document.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/font_conversion.h"
 #include "widgets/placed_button.h"
 
 namespace kelvo::ui {
@@ -29,6 +30,16 @@ TTextInputForm::TTextInputForm(QWidget* parent)
     connect(style, &QPushButton::clicked, this, &TTextInputForm::styleClicked);
     connect(ok, &QPushButton::clicked, this, &TTextInputForm::okClicked);
     connect(cancel, &QPushButton::clicked, this, &TTextInputForm::cancelClicked);
+}
+
+void TTextInputForm::setTextFont(const platform::FontSpec& font) {
+    font_ = font;
+    edit1_->setFont(platform::toQFont(font));
+    QPalette palette = edit1_->palette();
+    palette.setColor(QPalette::Text,
+                     QColor(raster::redOf(font.colour), raster::greenOf(font.colour),
+                            raster::blueOf(font.colour)));
+    edit1_->setPalette(palette);
 }
 
 std::string TTextInputForm::text() const {

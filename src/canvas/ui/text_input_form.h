@@ -20,7 +20,8 @@ class TTextInputForm : public QWidget {
     const platform::FontSpec& textFont() const { return font_; }
     // Empties the edit box and shows the window with the focus in the edit box.
     void startText();
-    void setTextFont(const platform::FontSpec& font) { font_ = font; }
+    // The edit box shows the text in the font and colour it will have in the image.
+    void setTextFont(const platform::FontSpec& font);
 
   signals:
     // The text changed: the pending text must be drawn again.
