@@ -47,6 +47,7 @@ TMainForm::TMainForm(Platform platform, QStringList commandLine)
 
 TMainForm::~TMainForm() {
     QObject::disconnect(focusHook_);
+    platform_.ui.clipboard().onChange({});
 }
 
 void TMainForm::buildLayout() {
@@ -78,6 +79,8 @@ void TMainForm::FormCreate() {
         if (s == Qt::ApplicationActive)
             UpdateMenuItems();
     });
+    // Paste follows the clipboard, whichever program puts a picture there.
+    platform_.ui.clipboard().onChange([this] { UpdateMenuItems(); });
     toolBar_->backColorCombo()->setCurrentIndex(colours::kWhiteBackgroundItem);
     editor_.backColor = raster::kWhite;
     editor_.tool = canvas::ToolId::Pencil;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,9 @@ class Clipboard {
     virtual bool hasBitmap() = 0;
     virtual std::optional<raster::Bitmap> bitmap() = 0;
     virtual void setBitmap(const raster::Bitmap& bitmap) = 0;
+    // Calls `listener` whenever the content changes, whichever program changed it; an empty
+    // function stops the calls.
+    virtual void onChange(std::function<void()> listener) = 0;
 };
 
 // Draws text without smoothing, so glyphs stay crisp at icon size.

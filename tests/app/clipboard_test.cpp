@@ -102,6 +102,16 @@ TEST_F(ClipboardTest, AnotherProgramsPicturePastesFullyOpaque) {
         for (int x = 0; x < 3; ++x) EXPECT_EQ(pasted.mask.pixel(x, y), raster::kBlack);
 }
 
+TEST_F(ClipboardTest, PasteFollowsAPictureThatAnotherProgramPutsThere) {
+    ui.memoryClipboard().clear();
+    EXPECT_FALSE(button("BPaste")->isEnabled());
+    ui.memoryClipboard().setBitmap(raster::Bitmap(8, 8, 24));
+    EXPECT_TRUE(button("BPaste")->isEnabled());
+    EXPECT_TRUE(frame->commands().action(ui::CommandId::Paste)->isEnabled());
+    ui.memoryClipboard().clear();
+    EXPECT_FALSE(button("BPaste")->isEnabled());
+}
+
 TEST_F(ClipboardTest, PicturesOverAHundredPixelsAreRefused) {
     const struct {
         int width, height;

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 #include "platform/qt/bitmap_image.h"
 
@@ -25,6 +26,20 @@ Bitmap paletteBitmap() {
     bitmap.setIndex(4, 2, 15);
     bitmap.setIndex(2, 1, 1);
     return bitmap;
+}
+
+TEST(QtClipboard, TellsOfEveryChangeByAnyProgramUntilToldToStop) {
+    QtClipboard clipboard;
+    int changes = 0;
+    clipboard.onChange([&] { ++changes; });
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(changes, 2);
+    clipboard.onChange({});
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(QtClipboard, APaletteBitmapComesBackWithPaletteAndIndices) {

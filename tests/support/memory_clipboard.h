@@ -9,11 +9,25 @@ class MemoryClipboard final : public Clipboard {
   public:
     bool hasBitmap() override { return content_.has_value(); }
     std::optional<raster::Bitmap> bitmap() override { return content_; }
-    void setBitmap(const raster::Bitmap& bitmap) override { content_ = bitmap; }
-    void clear() { content_.reset(); }
+    // As the editor or another program would put a picture there.
+    void setBitmap(const raster::Bitmap& bitmap) override {
+        content_ = bitmap;
+        changed();
+    }
+    void onChange(std::function<void()> listener) override { listener_ = std::move(listener); }
+    void clear() {
+        content_.reset();
+        changed();
+    }
 
   private:
+    void changed() {
+        if (listener_)
+            listener_();
+    }
+
     std::optional<raster::Bitmap> content_;
+    std::function<void()> listener_;
 };
 
 }  // namespace kelvo::platform

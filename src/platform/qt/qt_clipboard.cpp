@@ -24,4 +24,15 @@ void QtClipboard::setBitmap(const raster::Bitmap& bitmap) {
     QGuiApplication::clipboard()->setImage(toQImage(bitmap));
 }
 
+QtClipboard::~QtClipboard() {
+    QObject::disconnect(changes_);
+}
+
+void QtClipboard::onChange(std::function<void()> listener) {
+    QObject::disconnect(changes_);
+    if (listener)
+        changes_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                    std::move(listener));
+}
+
 }  // namespace kelvo::platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include "platform/user_interface.h"
 
 namespace kelvo::platform {
@@ -8,9 +10,18 @@ namespace kelvo::platform {
 // so their palette and indices come back unchanged.
 class QtClipboard final : public Clipboard {
   public:
+    QtClipboard() = default;
+    ~QtClipboard() override;
+    QtClipboard(const QtClipboard&) = delete;
+    QtClipboard& operator=(const QtClipboard&) = delete;
+
     bool hasBitmap() override;
     std::optional<raster::Bitmap> bitmap() override;
     void setBitmap(const raster::Bitmap& bitmap) override;
+    void onChange(std::function<void()> listener) override;
+
+  private:
+    QMetaObject::Connection changes_;
 };
 
 }  // namespace kelvo::platform
