@@ -5,6 +5,7 @@ set -euo pipefail
 
 KELVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
+# KELVO_JOBS caps parallel compiles and tests (each test-suite compile takes about 450 MB).
 
 kelvo_packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
                 libbenchmark-dev xvfb xauth icoutils imagemagick fonts-dejavu-core)
@@ -40,7 +41,7 @@ kelvo_build() {
     # shellcheck disable=SC2086
     cmake -S "$KELVO_ROOT" -B "$KELVO_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKELVO_WERROR="$werror" ${KELVO_CMAKE_ARGS:-} >/dev/null
-    cmake --build "$KELVO_BUILD" --parallel "$(nproc)"
+    cmake --build "$KELVO_BUILD" --parallel "${KELVO_JOBS:-$(nproc)}"
 }
 
 kelvo_install

@@ -8,4 +8,4 @@ export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --test-dir "$KELVO_BUILD" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$KELVO_BUILD" --output-on-failure --parallel "${KELVO_JOBS:-$(nproc)}"
