@@ -23,10 +23,17 @@ QLabel* colourPanel(QWidget* parent, const char* name, QRect place, const char* 
     return panel;
 }
 
+// Black on a light swatch, white on a dark one, whatever the desktop's palette.
+QColor captionColourOn(const QColor& swatch) {
+    const int lightness = (299 * swatch.red() + 587 * swatch.green() + 114 * swatch.blue()) / 1000;
+    return lightness >= 128 ? Qt::black : Qt::white;
+}
+
 void paintPanel(QLabel* panel, raster::Colour colour, const QString& caption) {
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(raster::redOf(colour), raster::greenOf(colour),
-                                              raster::blueOf(colour)));
+    const QColor swatch(raster::redOf(colour), raster::greenOf(colour), raster::blueOf(colour));
+    palette.setColor(QPalette::Window, swatch);
+    palette.setColor(QPalette::WindowText, captionColourOn(swatch));
     panel->setPalette(palette);
     panel->setText(caption);
 }

@@ -143,6 +143,33 @@ TEST_F(PaintingTest, TheBackgroundSwatchMakesAButtonPaintTransparent) {
     EXPECT_EQ(label("BColorPanel")->text(), "B");
 }
 
+int lightness(const QColor& c) {
+    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+}
+
+// Under a dark desktop palette too, every "B" stands out from the swatch behind it.
+TEST_F(PaintingTest, TheBCaptionsContrastWithTheirSwatchesUnderADarkPalette) {
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    QApplication::setPalette(dark);
+    open(0, 0);
+    doc->paints().leftIsBack = true;
+    for (const int item : {4, 6}) {
+        frame->findChild<QComboBox*>("BackColorCombo")->setCurrentIndex(item);
+        settle();
+        for (const char* name : {"FColorPanel", "BColorPanel", "BackColorPanel"}) {
+            const QPalette shown = label(name)->palette();
+            EXPECT_EQ(label(name)->text(), "B") << name;
+            EXPECT_GE(std::abs(lightness(shown.color(QPalette::WindowText)) -
+                               lightness(shown.color(QPalette::Window))),
+                      128)
+                << name << " on item " << item;
+        }
+    }
+    QApplication::setPalette(before);
+}
+
 // Through the window, as a user's mouse arrives: the view keeps the mouse while a button is
 // held, the right button too, so a drag off the view goes on and its release arrives.
 TEST_F(PaintingTest, TheViewKeepsTheMouseDuringADragWithEitherButton) {
