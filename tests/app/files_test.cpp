@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <fstream>
 #include <ostream>
 
@@ -54,6 +55,10 @@ TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {
     EXPECT_TRUE(fs::exists(home("smile.cur")));
     EXPECT_TRUE(fs::exists(home("temp bodysmile.cur.bmp")));
     EXPECT_FALSE(fs::exists(home("temp bodyarrow.cur.bmp")));
+    settle();
+    QStringList menus;
+    for (QAction* action : frame->menuBar()->actions()) menus << action->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Window", "&Help"}));
 }
 
 TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
