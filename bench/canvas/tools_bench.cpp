@@ -12,6 +12,8 @@ class NoHost : public ToolHost {
     void commitSelection() override {}
     void dropSelection() override {}
     void floatSelection(raster::Rect) override {}
+    void beginEdit() override {}
+    void endEdit() override {}
     void redrawView(int) override {}
     void updatePreview() override {}
     void updateMenuItems() override {}

@@ -260,7 +260,9 @@ void TMainForm::ApplyText() {
     TChildForm* active = documents_->active();
     if (!active || textPictures_.shape.width() == 0)
         return;
-    canvas::applyTextPictures(active->document(), textPictures_, active->paints().leftIsBack);
+    active->recordEdit("text", [&] {
+        canvas::applyTextPictures(active->document(), textPictures_, active->paints().leftIsBack);
+    });
     active->UpdatePreview();
 }
 

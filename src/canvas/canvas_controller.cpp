@@ -32,6 +32,7 @@ void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, in
     locate(ctx_, x, y);
     holdButton(ctx_.mouse, button);
     ctx_.doc.modified = true;
+    ctx_.host.beginEdit();
     pressTool(ctx_);
     ctx_.host.updateMenuItems();
 }
@@ -46,6 +47,7 @@ void CanvasController::release(bool shift) {
     releaseTool(ctx_, shift);
     ctx_.mouse.leftDown = false;
     ctx_.mouse.rightDown = false;
+    ctx_.host.endEdit();
     ctx_.host.redrawView(0);
     ctx_.host.updateMenuItems();
 }

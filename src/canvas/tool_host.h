@@ -22,6 +22,9 @@ class ToolHost {
     // Lifts `block` (image cells, end exclusive) out of the document into a floating
     // selection shown over the view, and starts its outline timer.
     virtual void floatSelection(raster::Rect block) = 0;
+    // Bracket every press to its release, so what it changed becomes one undo step.
+    virtual void beginEdit() = 0;
+    virtual void endEdit() = 0;
     // flag 0 also refreshes the preview and the panels.
     virtual void redrawView(int flag) = 0;
     virtual void updatePreview() = 0;

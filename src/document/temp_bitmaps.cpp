@@ -137,6 +137,13 @@ void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, c
     grid->close();
 }
 
+void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir,
+                        const Document& doc) {
+    saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
+    saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
+    buildPaletteGrid(files, homeDir, doc, doc.palette);
+}
+
 void loadDocumentBitmaps(platform::FileSystem& files, Document& doc) {
     doc.picToUse.setBitmap(loadBitmapFile(files, doc.temp.body));
     doc.picMask.setBitmap(loadBitmapFile(files, doc.temp.mask));

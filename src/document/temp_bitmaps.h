@@ -23,6 +23,11 @@ void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, c
 void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, const Document& doc,
                       std::span<const std::uint8_t> colourTable);
 
+// Writes the colour, mask and palette-grid bitmaps from the document as it is, as an import
+// leaves them: for a format and colour table brought back by undo or redo.
+void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir,
+                        const Document& doc);
+
 // Loads picToUse and picMask from the temporary colour and mask bitmaps.
 void loadDocumentBitmaps(platform::FileSystem& files, Document& doc);
 

@@ -43,6 +43,20 @@ TEST(MouseProtocol, ReleaseClearsBothFlagsThenRedrawsAndRefreshesCommands) {
     }
 }
 
+TEST(MouseProtocol, EveryPressToReleaseIsBracketedAsOneEdit) {
+    for (ToolId tool : kTools) {
+        SCOPED_TRACE(::testing::Message() << "tool " << int(tool));
+        ToolDesk desk(0, tool);
+        desk.press(MouseButton::Left, {3, 4});
+        EXPECT_EQ(desk.host.editsBegun, 1);
+        desk.press(MouseButton::Right, {5, 4});
+        desk.move({6, 6});
+        EXPECT_EQ(desk.host.editsEnded, 0);
+        desk.release();
+        EXPECT_EQ(desk.host.editsEnded, 1);
+    }
+}
+
 struct StatusCase {
     int detail;
     int x;

@@ -25,6 +25,9 @@ class RecordingHost : public ToolHost {
                         std::to_string(block.top) + " " + std::to_string(block.width()) + "x" +
                         std::to_string(block.height()));
     }
+    // Counted apart, as they bracket the calls the tools make.
+    void beginEdit() override { ++editsBegun; }
+    void endEdit() override { ++editsEnded; }
     void redrawView(int flag) override { calls.push_back("redrawView " + std::to_string(flag)); }
     void updatePreview() override { calls.push_back("updatePreview"); }
     void updateMenuItems() override { calls.push_back("updateMenuItems"); }
@@ -34,6 +37,8 @@ class RecordingHost : public ToolHost {
     void renderText() override { calls.push_back("renderText"); }
 
     std::vector<std::string> calls;
+    int editsBegun = 0;
+    int editsEnded = 0;
 };
 
 // A document of one format built in memory, with its view, paints and a controller.

@@ -8,6 +8,7 @@
 #include "document/bitmap_files.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "document/temp_bitmaps.h"
 #include "document/ui/bitmap_exchange.h"
 #include "document/ui/clipboard_commands.h"
 #include "document/ui/tool_cursors.h"
@@ -21,6 +22,30 @@ namespace kelvo::ui {
 
 using platform::Button;
 using platform::MessageKind;
+
+namespace {
+
+// What Undo and Redo name a press-to-release edit by.
+std::string stepName(canvas::ToolId tool) {
+    switch (tool) {
+        case canvas::ToolId::Pencil:
+            return "pencil stroke";
+        case canvas::ToolId::Line:
+            return "line";
+        case canvas::ToolId::HotSpot:
+            return "hot spot";
+        case canvas::ToolId::Select:
+            return "selection";
+        case canvas::ToolId::Text:
+            return "text";
+        case canvas::ToolId::Filler:
+        case canvas::ToolId::ColourPicker:
+            break;
+    }
+    return "change";
+}
+
+}  // namespace
 
 TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     : QWidget(parent),
@@ -140,7 +165,8 @@ bool TChildForm::SaveFile(const std::string& newName) {
     });
     if (!saved)
         return false;
-    setWindowTitle(QString::fromStdString(document::documentCaption(doc_.format.kind, newName)));
+    history_.markSaved(doc_);
+    updateCaption();
     // Save is disabled until the next change.
     frame_.updateMenuItems();
     return true;
@@ -174,7 +200,10 @@ void TChildForm::FileSaveAsItemClick() {
 // A floating selection goes into the image first, as it would be lost with the old image.
 void TChildForm::BMP1Click() {
     CommitSelection();
-    if (importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_)) {
+    history_.begin(doc_);
+    const bool imported = importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_);
+    finishEdit("import");
+    if (imported) {
         sizeView();
         // Also refreshes the preview, the panels and the palette grid in the new format.
         RedrawView(0);
@@ -219,19 +248,31 @@ void TChildForm::UpdateToolCursor() {
 }
 
 void TChildForm::CommitSelection() {
-    if (selection_.hasSelection)
+    if (selection_.hasSelection) {
         selection::stampSelection(doc_, selection_.floating);
-    selection_.hasSelection = false;
+        selection_.hasSelection = false;
+        finishEdit("selection");
+    }
     RedrawView(0);
 }
 
+void TChildForm::dropSelection() {
+    if (!selection_.hasSelection)
+        return;
+    selection_.hasSelection = false;
+    finishEdit("delete");
+}
+
+// The image before the lift is the start of the selection's one step.
 void TChildForm::floatSelection(raster::Rect block) {
+    history_.begin(doc_);
     selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
     RedrawView(1);
     FloatSelection(std::move(lifted));
 }
 
 void TChildForm::FloatSelection(selection::FloatingSelection floating) {
+    history_.begin(doc_);
     selection_.floating = std::move(floating);
     composeSelectionImage(selection::SelectionGrid::View);
     selection_.hasSelection = true;
@@ -248,10 +289,76 @@ void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
 }
 
 // The view already shows the document without the selection; the next tick hides it.
-void TChildForm::DeleteItemClick() {
-    selection_.hasSelection = false;
+void TChildForm::DeleteItemClick(const std::string& stepName) {
+    if (selection_.hasSelection) {
+        selection_.hasSelection = false;
+        finishEdit(stepName);
+    }
     frame_.updateMenuItems();
     followEdits();
+}
+
+void TChildForm::endEdit() {
+    // A lifted selection's step runs on until it is stamped or dropped.
+    if (!selection_.hasSelection)
+        finishEdit(stepName(frame_.editor().tool));
+}
+
+void TChildForm::finishEdit(const std::string& stepName) {
+    history_.end(doc_, stepName);
+    // A pending text is work the close question must not lose, though not yet a step.
+    if (frame_.editor().textActive)
+        doc_.modified = true;
+    updateCaption();
+    frame_.updateMenuItems();
+}
+
+void TChildForm::recordEdit(const std::string& stepName, const std::function<void()>& edit) {
+    history_.begin(doc_);
+    edit();
+    finishEdit(stepName);
+}
+
+// Not in the middle of a press, whose step is still being made.
+void TChildForm::Undo() {
+    if (mouse_.leftDown || mouse_.rightDown)
+        return;
+    if (selection_.hasSelection) {
+        selection_.hasSelection = false;
+        selectionImage_->hide();
+        history_.abandon(doc_);
+        showHistoryStep(nullptr);
+        return;
+    }
+    showHistoryStep(history_.undo(doc_));
+}
+
+std::string TChildForm::undoName() const {
+    return selection_.hasSelection ? "selection" : history_.undoName();
+}
+
+void TChildForm::Redo() {
+    if (canRedo() && !mouse_.leftDown && !mouse_.rightDown)
+        showHistoryStep(history_.redo(doc_));
+}
+
+// A step that brought back another format or colour table rewrites the temporary bitmaps,
+// as the import that made it did.
+void TChildForm::showHistoryStep(const document::EditStep* step) {
+    if (step && step->replacesPicture()) {
+        reportingErrors(frame_.ui(), [&] {
+            document::rewriteTempBitmaps(frame_.files(), frame_.temps().homeDir(), doc_);
+        });
+        sizeView();
+    }
+    updateCaption();
+    RedrawView(0);
+    frame_.updateMenuItems();
+}
+
+void TChildForm::updateCaption() {
+    const std::string caption = document::documentCaption(doc_.format.kind, doc_.fileName);
+    setWindowTitle(QString::fromStdString(doc_.modified ? caption + " *" : caption));
 }
 
 void TChildForm::ShowSelectionOutline(raster::Colour colour) {

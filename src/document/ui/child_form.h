@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "canvas/canvas_controller.h"
@@ -8,6 +9,7 @@
 #include "colours/paints.h"
 #include "document/document.h"
 #include "document/icon_check.h"
+#include "document/edit_history.h"
 #include "document/ui/frame_services.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
@@ -54,7 +56,20 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // Floats `floating` over the view at its place with a new selection's grid, and starts
     // the outline timer; it shows at the timer's next tick.
     void FloatSelection(selection::FloatingSelection floating);
-    void DeleteItemClick();
+    // Drops a floating selection, leaving the image without the block it was lifted from.
+    void DeleteItemClick(const std::string& stepName = "delete");
+
+    // Undo while a selection floats drops it and gives back the image
+    // as it was before the selection was lifted or pasted.
+    void Undo();
+    void Redo();
+    bool canUndo() const { return history_.canUndo() || selection_.hasSelection; }
+    bool canRedo() const { return history_.canRedo() && !history_.isEditOpen(); }
+    // What Undo and Redo would take, for their hints; empty when nothing.
+    std::string undoName() const;
+    std::string redoName() const { return history_.redoName(); }
+    // Runs `edit` on the document as one undo step named `stepName`.
+    void recordEdit(const std::string& stepName, const std::function<void()>& edit);
     // A tick of the outline timer while this window is active.
     void ShowSelectionOutline(raster::Colour colour);
 
@@ -82,6 +97,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     const canvas::MouseState& mouse() const { return mouse_; }
     const raster::Canvas& view() const { return view_; }
     const SelectionState& selection() const { return selection_; }
+    const document::EditHistory& history() const { return history_; }
     ViewWidget* viewWidget() const { return image1_; }
     SelectionImage* selectionImage() const { return selectionImage_; }
     TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
@@ -103,13 +119,19 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void composeSelectionImage(selection::SelectionGrid grid);
     // The Try cursor window takes the image again after every change.
     void followEdits();
+    void finishEdit(const std::string& stepName);
+    // After the history moved: the temporary bitmaps, the view's size, the caption.
+    void showHistoryStep(const document::EditStep* step);
+    void updateCaption();
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();
 
     // ToolHost
     void commitSelection() override { CommitSelection(); }
-    void dropSelection() override { selection_.hasSelection = false; }
+    void dropSelection() override;
     void floatSelection(raster::Rect block) override;
+    void beginEdit() override { history_.begin(doc_); }
+    void endEdit() override;
     void redrawView(int flag) override { RedrawView(flag); }
     void updatePreview() override { UpdatePreview(); }
     void updateMenuItems() override { frame_.updateMenuItems(); }
@@ -125,6 +147,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     SelectionState selection_;
     raster::Canvas view_;
     canvas::CanvasController controller_;
+    document::EditHistory history_;
 
     ViewWidget* image1_ = nullptr;
     SelectionImage* selectionImage_ = nullptr;

@@ -35,7 +35,7 @@ void CopyItemClick(TChildForm& window, FrameServices& frame) {
 
 void CutItemClick(TChildForm& window, FrameServices& frame) {
     CopyItemClick(window, frame);
-    window.DeleteItemClick();
+    window.DeleteItemClick("cut");
 }
 
 void PasteItemClick(TChildForm& window, FrameServices& frame) {
@@ -60,6 +60,7 @@ void PasteItemClick(TChildForm& window, FrameServices& frame) {
                            "Palette of picture in clipboard and current image are not "
                            "match.\n\rPasted color may not be painted correctly.",
                            unsigned(Button::Ok));
+    // The paste's step runs until the selection is stamped.
     window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr));
     window.document().modified = true;
     // Delete, Cut, Copy and Save follow the new selection at once.
