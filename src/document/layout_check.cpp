@@ -74,68 +74,71 @@ std::size_t imageBytes(const IconImage& image) {
            std::size_t(info.maskRowsBytes);
 }
 
-void checkEntry(const raster::ByteReader& file, const IconImage& image, Kind kind,
-                std::vector<Finding>& out) {
+// The entry's size, colour count, reserved byte and byte count against the image.
+void checkEntrySizes(const raster::ByteReader& file, const IconImage& image,
+                     std::vector<Finding>& out) {
     const DetailInfo& info = detailInfo(image.detail);
     const std::size_t entry = entryAt(image.entryIndex);
-    const auto field = [&out](bool sound, std::string text) {
-        expect(out, sound, std::move(text));
-    };
     const unsigned edge = unsigned(info.imageSize);
-    field(file.u8(entry) == edge && file.u8(entry + 1) == edge,
-          "The directory gives the image as " + sizeText(file.u8(entry), file.u8(entry + 1)) +
-              "; it is " + sizeText(edge, edge) + ".");
+    expect(out, file.u8(entry) == edge && file.u8(entry + 1) == edge,
+           "The directory gives the image as " + sizeText(file.u8(entry), file.u8(entry + 1)) +
+               "; it is " + sizeText(edge, edge) + ".");
     const unsigned colours = info.colours == 16 ? 16 : 0;
-    field(file.u8(entry + 2) == colours, "The directory's colour count is " +
-                                             std::to_string(file.u8(entry + 2)) + "; for this " +
-                                             "image it should be " + std::to_string(colours) + ".");
-    field(file.u8(entry + 3) == 0,
-          "The directory's reserved byte is " + std::to_string(file.u8(entry + 3)) + ", not 0.");
-    field(file.u32(entry + 8) == imageBytes(image),
-          "The directory gives the image " + std::to_string(file.u32(entry + 8)) +
-              " bytes; it has " + std::to_string(imageBytes(image)) + ".");
+    expect(out, file.u8(entry + 2) == colours,
+           "The directory's colour count is " + std::to_string(file.u8(entry + 2)) +
+               "; for this image it should be " + std::to_string(colours) + ".");
+    expect(out, file.u8(entry + 3) == 0,
+           "The directory's reserved byte is " + std::to_string(file.u8(entry + 3)) + ", not 0.");
+    expect(out, file.u32(entry + 8) == imageBytes(image),
+           "The directory gives the image " + std::to_string(file.u32(entry + 8)) +
+               " bytes; it has " + std::to_string(imageBytes(image)) + ".");
+}
 
-    const std::uint16_t type = file.u16(2);
-    if (type == 1) {
-        const std::uint16_t planes = file.u16(entry + 4);
-        const std::uint16_t bitCount = file.u16(entry + 6);
-        field(planes <= 1, "The directory's planes word is " + std::to_string(planes) +
-                               "; the image has 1 plane.");
-        field(bitCount == 0 || bitCount == info.bitCount,
-              "The directory's bit-count word is " + std::to_string(bitCount) + "; the image has " +
-                  std::to_string(info.bitCount) + " bits per pixel.");
-    } else {
+// An icon's planes and bit-count words may be 0 (not given) or the image's own; a cursor's
+// hot-spot words, of which the editor reads the low bytes, must fit in them.
+void checkEntryWords(const raster::ByteReader& file, const IconImage& image, Kind kind,
+                     std::vector<Finding>& out) {
+    const std::size_t entry = entryAt(image.entryIndex);
+    const bool cursorFile = file.u16(2) == 2;
+    if (cursorFile) {
         for (const std::size_t at : {entry + 4, entry + 6})
-            field(file.u16(at) < 256, "A hot-spot word is " + std::to_string(file.u16(at)) +
-                                          ", beyond any image the editor reads.");
+            expect(out, file.u16(at) < 256,
+                   "A hot-spot word is " + std::to_string(file.u16(at)) +
+                       ", beyond any image the editor reads.");
+    } else {
+        const unsigned bitCount = detailInfo(image.detail).bitCount;
+        const std::uint16_t planes = file.u16(entry + 4);
+        const std::uint16_t bits = file.u16(entry + 6);
+        expect(out, planes <= 1,
+               "The directory's planes word is " + std::to_string(planes) +
+                   "; the image has 1 plane.");
+        expect(out, bits == 0 || bits == bitCount,
+               "The directory's bit-count word is " + std::to_string(bits) + "; the image has " +
+                   std::to_string(bitCount) + " bits per pixel.");
     }
-    const bool cursorFile = type == 2;
-    field(cursorFile == (kind == Kind::Cursor),
-          cursorFile ? "The file is a cursor but its name is an icon's; the editor opens it as an "
-                       "icon and drops its hot spot."
-                     : "The file is an icon but its name is a cursor's; the editor opens it as a "
-                       "cursor with the hot spot 0, 0.");
+    expect(out, cursorFile == (kind == Kind::Cursor),
+           cursorFile ? "The file is a cursor but its name is an icon's; the editor opens it as "
+                        "an icon and drops its hot spot."
+                      : "The file is an icon but its name is a cursor's; the editor opens it as a "
+                        "cursor, taking its planes and bit-count words for the hot spot.");
 }
 
 void checkInfoHeader(const raster::ByteReader& file, const IconImage& image,
                      std::vector<Finding>& out) {
     const DetailInfo& info = detailInfo(image.detail);
     const std::size_t at = image.imageOffset;
-    const auto field = [&out](bool sound, std::string text) {
-        expect(out, sound, std::move(text));
-    };
-    field(file.u16(at + 12) == 1,
-          "The image header's planes word is " + std::to_string(file.u16(at + 12)) + ", not 1.");
+    expect(out, file.u16(at + 12) == 1,
+           "The image header's planes word is " + std::to_string(file.u16(at + 12)) + ", not 1.");
     const std::uint32_t rows = std::uint32_t(info.colourRowsBytes);
     const std::uint32_t size = file.u32(at + 20);
-    field(size == 0 || size == rows || size == rows + std::uint32_t(info.maskRowsBytes),
-          "The image header's size field is " + std::to_string(size) + "; its rows take " +
-              std::to_string(rows + std::uint32_t(info.maskRowsBytes)) + " bytes.");
+    expect(out, size == 0 || size == rows || size == rows + std::uint32_t(info.maskRowsBytes),
+           "The image header's size field is " + std::to_string(size) + "; its rows take " +
+               std::to_string(rows + std::uint32_t(info.maskRowsBytes)) + " bytes.");
     const std::uint32_t used = file.u32(at + 32);
-    field(used == 0 || used == std::uint32_t(info.colours),
-          "The image header lists " + std::to_string(used) + " colours; a " +
-              std::to_string(info.bitCount) + "-bit image has " + std::to_string(info.colours) +
-              ", and readers that take the full table misplace its rows.");
+    expect(out, used == 0 || used == std::uint32_t(info.colours),
+           "The image header lists " + std::to_string(used) + " colours; a " +
+               std::to_string(info.bitCount) + "-bit image has " + std::to_string(info.colours) +
+               ", and readers that take the full table misplace its rows.");
 }
 
 }  // namespace
@@ -145,7 +148,8 @@ std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const Icon
     const raster::ByteReader file(bytes);
     std::vector<Finding> findings;
     checkOtherImages(file, image, findings);
-    checkEntry(file, image, kind, findings);
+    checkEntrySizes(file, image, findings);
+    checkEntryWords(file, image, kind, findings);
     checkInfoHeader(file, image, findings);
     return findings;
 }

@@ -195,6 +195,17 @@ TEST_F(TryCursorTest, ThePointerIsTheImageAtOneToOneWithItsMaskAndHotSpot) {
     EXPECT_FALSE(opaqueInMask(3, 4));
 }
 
+TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAtItsNearestPixel) {
+    test_support::IconSpec spec = test_support::squareSpec(2, 32, 4);
+    spec.hotSpotX = 40;
+    spec.hotSpotY = 3;
+    start();
+    ui::TChildForm* doc = openDocument(write("far.cur", test_support::iconFile(spec)));
+    ASSERT_EQ(doc->document().hotSpotX, 40);
+    run(ui::CommandId::TryCursor);
+    EXPECT_EQ(doc->tryCursorWindow()->area()->cursor().hotSpot(), QPoint(31, 3));
+}
+
 TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {
     clickCell(0, 0);  // the pencil paints black
     EXPECT_EQ(pointerImage().pixel(0, 0), qRgb(0, 0, 0));

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvo::ui {
@@ -41,7 +42,9 @@ QCursor pointerFor(const canvas::CursorPicture& picture) {
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(1.0);
-    return QCursor(pixmap, picture.hotSpotX, picture.hotSpotY);
+    // The window system takes no hot spot outside the picture; a file can hold one.
+    return QCursor(pixmap, std::clamp(picture.hotSpotX, 0, colour.width() - 1),
+                   std::clamp(picture.hotSpotY, 0, colour.height() - 1));
 }
 
 TryCursorArea::TryCursorArea(QWidget* parent) : QWidget(parent) {

@@ -11,7 +11,8 @@
 namespace kelvo::ui {
 
 // The pointer the system shows for `picture`: its pixels at 1:1 (one device pixel each),
-// transparent where the mask is set, with its hot spot.
+// transparent where the mask is set, with its hot spot (moved to the nearest pixel of the
+// picture when it lies outside).
 QCursor pointerFor(const canvas::CursorPicture& picture);
 
 // A plain area over which the pointer is the document's image. Every press marks the point
