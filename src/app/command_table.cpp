@@ -62,7 +62,13 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.CheckItemClick(); }); }},
     {Exit, File, nullptr, "E&xit", "Exit the application", true, true, always,
      [](TMainForm& f) { f.close(); }},
-    {Delete, Edit, nullptr, "&Delete", "", false, false, withSelection,
+    {Undo, Edit, nullptr, "&Undo", "Undo the last change", false, false,
+     [](const CommandState& s) { return s.document && s.canUndo; },
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.Undo(); }); }},
+    {Redo, Edit, nullptr, "&Redo", "Redo the change last undone", false, false,
+     [](const CommandState& s) { return s.document && s.canRedo; },
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.Redo(); }); }},
+    {Delete, Edit, nullptr, "&Delete", "", true, false, withSelection,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.DeleteItemClick(); }); }},
     {Cut, Edit, nullptr, "Cu&t", "", false, false, withSelection,
      [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { CutItemClick(w, f); }); }},
@@ -72,6 +78,8 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { onActive(f, [&f](TChildForm& w) { PasteItemClick(w, f); }); }},
     {TryCursor, Edit, nullptr, "T&ry cursor", "Try the cursor as the real pointer", true, false,
      withCursor, [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.TryCursorItemClick(); }); }},
+    {SelectAll, Edit, nullptr, "Select &All", "Select the whole image", true, false, withDocument,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.SelectAll(); }); }},
 };
 
 }  // namespace

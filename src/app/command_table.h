@@ -16,11 +16,14 @@ enum class CommandId {
     Export,
     Check,
     Exit,
+    Undo,
+    Redo,
     Delete,
     Cut,
     Copy,
     Paste,
-    TryCursor
+    TryCursor,
+    SelectAll
 };
 
 // What the commands' enabled states are computed from, gathered from the active document.
@@ -31,6 +34,8 @@ struct CommandState {
     bool selection = false;
     bool clipboardPicture = false;
     bool cursor = false;  // the document is a cursor
+    bool canUndo = false;
+    bool canRedo = false;
 };
 
 enum class CommandMenu { File, Edit };

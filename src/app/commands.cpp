@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/command_keys.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
@@ -10,6 +11,7 @@ namespace kelvo::ui {
 Commands::Commands(TMainForm& frame) {
     for (const CommandRow& row : commandTable()) {
         auto* action = new QAction(row.caption, this);
+        action->setShortcuts(commandKeys(row.id));
         if (*row.hint)
             setHint(action, row.hint);
         connect(action, &QAction::triggered, this, [&frame, run = row.run] { run(frame); });

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStyle>
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,10 @@ TChildForm* DocumentWindows::create() {
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    // The frame's Close command answers Ctrl+W and Ctrl+F4; the window menu's own items
+    // would make those keys ambiguous.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* action : menu->actions()) action->setShortcuts({});
     windows_.push_back(window);
     connect(window, &TChildForm::closed, this, &DocumentWindows::onClosed);
     // The frame of a document window is fixed, yet follows the view's size each time; the

@@ -114,6 +114,24 @@ void TMainForm::connectCommands() {
         CancelText();
         textForm_->hide();
     });
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    addAction(escape);
+    connect(escape, &QAction::triggered, this, [this] { EscapeKey(); });
+}
+
+// Escape drops a pending text, or else stamps a floating selection where it is.
+void TMainForm::EscapeKey() {
+    TChildForm* active = documents_->active();
+    if (editor_.textActive) {
+        CancelText();
+        textForm_->hide();
+        if (active)
+            active->RedrawView(0);
+    } else if (active) {
+        active->commitByKey();
+    }
+    UpdateMenuItems();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -159,6 +177,8 @@ void TMainForm::UpdateMenuItems() {
         state.selection = active->selection().hasSelection;
         state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
         state.cursor = active->document().format.kind == document::Kind::Cursor;
+        state.canUndo = active->canUndo();
+        state.canRedo = active->canRedo();
     }
     commands_->update(state);
 }

@@ -50,6 +50,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     void RenderText();
     void ApplyText();
     void CancelText();
+    void EscapeKey();
 
     DocumentWindows& documents() { return *documents_; }
     FileCommands& fileCommands() { return *fileCommands_; }

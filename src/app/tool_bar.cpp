@@ -17,12 +17,27 @@ namespace {
 struct ToolButtonLook {
     const char* glyph;
     const char* hint;
+    char key;  // 0 for none
 };
 constexpr ToolButtonLook kTools[7] = {
-    {"select", "Select tool"}, {"text", "Text tool"}, {"line", "Line"},
-    {"pencil", "Pencil"},      {"filler", "Filler"},  {"eyedropper", "Color picker"},
-    {"hotspot", "Hot spot"},
+    {"select", "Select tool", 'S'}, {"text", "Text tool", 'T'}, {"line", "Line", 'L'},
+    {"pencil", "Pencil", 'P'},      {"filler", "Filler", 0},    {"eyedropper", "Color picker", 'K'},
+    {"hotspot", "Hot spot", 'H'},
 };
+
+// The key clicks the button at once (a button's own shortcut clicks it only after showing
+// the press); a disabled button ignores it.
+void addToolKey(QToolButton* button, const ToolButtonLook& look) {
+    if (!look.key) {
+        setHint(button, look.hint);
+        return;
+    }
+    auto* key = new QAction(button);
+    key->setShortcut(QKeySequence(QString(QChar(look.key))));
+    button->addAction(key);
+    QObject::connect(key, &QAction::triggered, button, &QToolButton::click);
+    setHint(button, QString("%1 (%2)").arg(look.hint).arg(QChar(look.key)));
+}
 
 QIcon glyph(const char* name) {
     return QIcon(QString(":/pictures/%1.xpm").arg(name));
@@ -53,7 +68,7 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands) : QFrame(parent) {
     group_->setExclusive(true);
     for (int i = 0; i < 7; ++i) {
         QToolButton* b = addButton(qPrintable(QString("B%1").arg(i)), kTools[i].glyph);
-        setHint(b, kTools[i].hint);
+        addToolKey(b, kTools[i]);
         b->setCheckable(true);
         group_->addButton(b, i);
         tools_[std::size_t(i)] = b;

@@ -92,7 +92,7 @@ TEST_F(StartupTest, HintsSplitIntoTooltipAndStatusText) {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(bNew, &enter);
     EXPECT_EQ(frame->statusPanel(3), "New icon or cursor");
-    EXPECT_EQ(button("B2")->toolTip(), "Line");
+    EXPECT_EQ(button("B2")->toolTip(), "Line (L)");
     QMenu* file = frame->menuBar()->actions()[0]->menu();
     // What a highlighted menu item shows, sent the way the menu bar sends it.
     file->actions()[1]->showStatusText(frame->menuBar());

@@ -1,6 +1,7 @@
 #include "canvas/ui/text_input_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -57,6 +58,14 @@ void TTextInputForm::closeEvent(QCloseEvent* event) {
     // Closing the window ends the text as Cancel does, so no text is left pending unseen.
     event->accept();
     emit cancelClicked();
+}
+
+void TTextInputForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        emit cancelClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace kelvo::ui

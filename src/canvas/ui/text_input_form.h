@@ -33,6 +33,8 @@ class TTextInputForm : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape cancels the pending text, as Cancel does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QLineEdit* edit1_ = nullptr;

@@ -298,6 +298,22 @@ void TChildForm::DeleteItemClick(const std::string& stepName) {
     followEdits();
 }
 
+void TChildForm::SelectAll() {
+    CommitSelection();
+    frame_.putSelectButtonDown();
+    UpdateToolCursor();
+    const int size = doc_.format.imageSize;
+    floatSelection({0, 0, size, size});
+    frame_.updateMenuItems();
+}
+
+void TChildForm::commitByKey() {
+    if (!selection_.hasSelection)
+        return;
+    CommitSelection();
+    selectionImage_->hide();
+}
+
 void TChildForm::endEdit() {
     // A lifted selection's step runs on until it is stamped or dropped.
     if (!selection_.hasSelection)

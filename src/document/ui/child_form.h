@@ -8,8 +8,8 @@
 #include "canvas/mouse_state.h"
 #include "colours/paints.h"
 #include "document/document.h"
-#include "document/icon_check.h"
 #include "document/edit_history.h"
+#include "document/icon_check.h"
 #include "document/ui/frame_services.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
@@ -59,6 +59,10 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // Drops a floating selection, leaving the image without the block it was lifted from.
     void DeleteItemClick(const std::string& stepName = "delete");
 
+    // A floating selection of the whole image, with the select tool.
+    void SelectAll();
+    // Escape: stamps a floating selection where it is.
+    void commitByKey();
     // Undo while a selection floats drops it and gives back the image
     // as it was before the selection was lifted or pasted.
     void Undo();

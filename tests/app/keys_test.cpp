@@ -1,0 +1,205 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/command_keys.h"
+#include "canvas/ui/text_input_form.h"
+#include "canvas/ui/view_widget.h"
+#include "document/ui/new_form.h"
+#include "frame_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+using platform::Button;
+using ui::CommandId;
+
+// Keys typed as a user would, to whatever has the focus in the active window.
+class KeysTest : public FrameTest {
+  protected:
+    ui::TChildForm* doc = nullptr;
+
+    void SetUp() override {
+        start();
+        doc = newDocument(0, 0, home("k.ico"));
+        focusView(doc);
+    }
+    void focusView(ui::TChildForm* window) {
+        QApplication::setActiveWindow(frame.get());
+        window->viewWidget()->setFocus();
+        settle();
+    }
+    static void type(QKeySequence key) {
+        // With no document open the frame itself has the keys.
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+        settle();
+    }
+    void mouse(QEvent::Type type, QPoint at) {
+        QWidget* view = doc->viewWidget();
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    void stroke(int y) {
+        mouse(QEvent::MouseButtonPress, {5, y * 10 + 5});
+        mouse(QEvent::MouseMove, {95, y * 10 + 5});
+        mouse(QEvent::MouseButtonRelease, {95, y * 10 + 5});
+    }
+    bool painted(int x, int y) const {
+        return doc->document().picMask.pixel({x, y}) == raster::kBlack;
+    }
+    bool floating() const { return doc->selection().hasSelection; }
+};
+
+TEST_F(KeysTest, UndoAndBothRedoKeysWorkWithTheViewFocused) {
+    stroke(2);
+    type(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_FALSE(painted(3, 2));
+    type(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_TRUE(painted(3, 2));
+    type(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    type(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_TRUE(painted(3, 2));
+    type(QKeySequence::Undo);
+    EXPECT_FALSE(painted(3, 2));
+    EXPECT_FALSE(doc->document().modified);
+}
+
+TEST_F(KeysTest, SelectAllFloatsTheWholeImageThatDelEscapeAndTheClipboardKeysTake) {
+    stroke(2);
+    type(QKeySequence(Qt::CTRL | Qt::Key_A));
+    ASSERT_TRUE(floating());
+    EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
+    EXPECT_EQ(doc->selection().floating.width(), 32);
+    EXPECT_EQ(doc->selection().floating.height(), 32);
+    EXPECT_FALSE(painted(3, 2));
+
+    type(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(floating());
+    EXPECT_TRUE(painted(3, 2));
+
+    type(QKeySequence(Qt::CTRL | Qt::Key_A));
+    type(QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_TRUE(ui.memoryClipboard().hasBitmap());
+    type(QKeySequence(Qt::Key_Delete));
+    EXPECT_FALSE(floating());
+    EXPECT_FALSE(painted(3, 2));
+    type(QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_TRUE(floating());
+    type(QKeySequence(Qt::Key_Escape));
+    EXPECT_TRUE(painted(3, 2));
+
+    type(QKeySequence(Qt::CTRL | Qt::Key_A));
+    type(QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_FALSE(floating());
+    EXPECT_FALSE(painted(3, 2));
+    // Undo takes back the cut, then the paste.
+    type(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(painted(3, 2));
+}
+
+TEST_F(KeysTest, EscapeDropsAPendingText) {
+    button("B1")->click();
+    mouse(QEvent::MouseButtonPress, {5, 5});
+    mouse(QEvent::MouseButtonRelease, {5, 5});
+    ASSERT_TRUE(frame->editor().textActive);
+    focusView(doc);
+    type(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(frame->editor().textActive);
+    EXPECT_FALSE(frame->textInputForm().isVisible());
+
+    // Typed in the text window itself, too.
+    mouse(QEvent::MouseButtonPress, {5, 5});
+    mouse(QEvent::MouseButtonRelease, {5, 5});
+    ASSERT_TRUE(frame->editor().textActive);
+    QTest::keyClick(frame->textInputForm().edit(), Qt::Key_Escape);
+    EXPECT_FALSE(frame->editor().textActive);
+    EXPECT_FALSE(frame->textInputForm().isVisible());
+}
+
+TEST_F(KeysTest, OneLetterPicksEachToolAndItsHintSaysSo) {
+    const struct {
+        Qt::Key key;
+        const char* button;
+        canvas::ToolId tool;
+        const char* hint;
+    } cases[] = {
+        {Qt::Key_S, "B0", canvas::ToolId::Select, "Select tool (S)"},
+        {Qt::Key_T, "B1", canvas::ToolId::Text, "Text tool (T)"},
+        {Qt::Key_L, "B2", canvas::ToolId::Line, "Line (L)"},
+        {Qt::Key_K, "B5", canvas::ToolId::ColourPicker, "Color picker (K)"},
+        {Qt::Key_P, "B3", canvas::ToolId::Pencil, "Pencil (P)"},
+    };
+    for (const auto& c : cases) {
+        type(QKeySequence(c.key));
+        EXPECT_EQ(frame->editor().tool, c.tool) << c.hint;
+        EXPECT_TRUE(button(c.button)->isChecked()) << c.hint;
+        EXPECT_EQ(button(c.button)->toolTip(), c.hint);
+        if (c.tool == canvas::ToolId::Text)
+            focusView(doc);
+    }
+    // An icon has no hot spot: H leaves the pencil.
+    type(QKeySequence(Qt::Key_H));
+    EXPECT_EQ(frame->editor().tool, canvas::ToolId::Pencil);
+}
+
+TEST_F(KeysTest, TheFileKeysReachTheirCommands) {
+    stroke(1);
+    type(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_TRUE(std::filesystem::exists(home("k.ico")));
+
+    ui.answerSave(std::nullopt);
+    type(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(ui.lastQuestion().title, "Save this ICON as");
+
+    ui.answerOpen(std::nullopt);
+    type(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(ui.lastQuestion().type, platform::Question::Type::OpenFile);
+
+    ui.answerForm([](QDialog&) { return int(QDialog::Rejected); });
+    type(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(documentCount(), 1);
+
+    type(QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(documentCount(), 0);
+
+    type(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(KeysTest, KeysActOnADocumentWindowJustActivated) {
+    stroke(4);
+    ui::TChildForm* second = newDocument(0, 0, home("k2.ico"));
+    ASSERT_NE(second, doc);
+    frame->documents().activate(doc);
+    settle();
+    ASSERT_EQ(active(), doc);
+    type(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_FALSE(painted(3, 4));
+    EXPECT_FALSE(second->history().canRedo());
+}
+
+TEST_F(KeysTest, TheMenusShowTheKeys) {
+    for (CommandId id :
+         {CommandId::New, CommandId::Open, CommandId::Save, CommandId::SaveAs, CommandId::Close,
+          CommandId::Exit, CommandId::Undo, CommandId::Redo, CommandId::Cut, CommandId::Copy,
+          CommandId::Paste, CommandId::Delete, CommandId::SelectAll})
+        EXPECT_FALSE(frame->commands().action(id)->shortcut().isEmpty()) << int(id);
+    EXPECT_TRUE(frame->commands()
+                    .action(CommandId::Redo)
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+}
+
+}  // namespace
+}  // namespace kelvo::testing
