@@ -1,5 +1,9 @@
 #include "canvas/composition.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "raster/blit.h"
 
 namespace kelvo::canvas {
@@ -9,6 +13,20 @@ namespace {
 void overlayText(raster::Bitmap& target, const TextOverlay& text) {
     raster::stretch(target, text.shape, raster::Rop::And);
     raster::stretch(target, text.colour, raster::Rop::Or);
+}
+
+// One row of cells as runs of `zoom` words, with or without the grid's column stores.
+void cellRuns(const raster::Bitmap& cells, int cy, int zoom, const raster::Bitmap& form,
+              bool columnLines, std::vector<std::uint32_t>& line) {
+    const raster::Colour* row =
+        cells.colours().data() + std::size_t(cy) * std::size_t(cells.width());
+    const std::uint32_t black = form.stored(raster::kBlack);
+    for (int cx = 0; cx < cells.width(); ++cx) {
+        std::uint32_t* run = line.data() + std::size_t(cx) * std::size_t(zoom);
+        std::fill_n(run, zoom, form.stored(row[cx]));
+        if (columnLines)
+            run[0] = black;
+    }
 }
 
 }  // namespace
@@ -22,22 +40,22 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
         overlayText(target, *text);
 }
 
-void drawGrid(raster::Canvas& view, int imageSize, int zoom) {
-    const raster::Pen saved = view.pen();
-    const raster::Point savedPoint = view.currentPoint();
-    view.pen().mode = raster::PenMode::Black;
-    view.pen().width = 1;
-    const int last = imageSize * zoom - 1;
-    for (int i = 0; i < imageSize; ++i) {
-        view.moveTo({i * zoom, 0});
-        view.lineTo({i * zoom, last});
+void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom) {
+    raster::Bitmap& target = view.bitmap();
+    const int size = target.width();
+    const std::uint32_t black = target.stored(raster::kBlack);
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(size));
+    for (int y = 0; y < size; ++y) {
+        std::uint32_t* out = target.colours().data() + std::size_t(y) * std::size_t(size);
+        if (y % zoom == 0 || y == size - 1)
+            cellRuns(cells, y / zoom, zoom, target, y < size - 1, line);
+        if (y % zoom == 0) {
+            std::fill_n(out, size - 1, black);
+            out[size - 1] = line[std::size_t(size - 1)];
+        } else {
+            std::memcpy(out, line.data(), line.size() * sizeof line[0]);
+        }
     }
-    for (int i = 0; i < imageSize; ++i) {
-        view.moveTo({0, i * zoom});
-        view.lineTo({last, i * zoom});
-    }
-    view.pen() = saved;
-    view.moveTo(savedPoint);
 }
 
 }  // namespace kelvo::canvas

@@ -13,14 +13,16 @@ struct TextOverlay {
     const raster::Bitmap& colour;
 };
 
-// The composite of the document over `back`, stretched to `target` (viewSize square for
-// the view, imageSize square for the preview, 24 bits): every cell is (back AND mask) OR
+// The composite of the document over `back`, stretched to `target` (imageSize square for
+// the preview and the view's cells, 24 bits): every cell is (back AND mask) OR
 // colour, then, with a text pending, AND its shape OR its colour. No grid.
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text);
 
-// Black lines on the first column and row of every cell, each stopping short of its end,
-// so the view's last row and column hold none. Leaves the pen and current point as found.
-void drawGrid(raster::Canvas& view, int imageSize, int zoom);
+// The view of `cells` (a 24-bit composite from compose) enlarged `zoom` times into the
+// view's bitmap, one colour a cell, in one pass: black lines lie on the first column and
+// row of every cell, each stopping short of its end, so the view's last row and column
+// hold none. The view is cells.width() * zoom square; its pen and current point stay.
+void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom);
 
 }  // namespace kelvo::canvas

@@ -11,8 +11,8 @@ namespace kelvo::raster {
 namespace {
 
 void checkBitCount(int bitCount) {
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
-        throw std::invalid_argument("bit count must be 1, 4, 8 or 24");
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
+        throw std::invalid_argument("bit count must be 1, 4, 8, 24 or 32");
 }
 
 std::size_t pixelCount(int width, int height) {
@@ -31,7 +31,7 @@ Bitmap::Bitmap(int width, int height, int bitCount, std::vector<Colour> palette)
         indices_.assign(count, 0);
         setPalette(std::move(palette));
     } else {
-        colours_.assign(count, kBlack);
+        colours_.assign(count, stored(kBlack));
     }
 }
 
@@ -51,7 +51,7 @@ Colour Bitmap::pixel(int x, int y) const {
     if (!contains(x, y))
         return kInvalidColour;
     if (!isPalette())
-        return colours_[offset(x, y)];
+        return colourOfStored(colours_[offset(x, y)]);
     const std::uint8_t i = indices_[offset(x, y)];
     return i < palette_.size() ? palette_[i] : kBlack;
 }
@@ -62,7 +62,7 @@ void Bitmap::setPixel(int x, int y, Colour c) {
     if (isPalette())
         indices_[offset(x, y)] = indexFor(c);
     else
-        colours_[offset(x, y)] = c & kWhite;
+        colours_[offset(x, y)] = stored(c);
 }
 
 std::uint8_t Bitmap::indexFor(Colour c) const {
@@ -90,7 +90,7 @@ void Bitmap::fill(Rect r, Colour c) {
         if (isPalette())
             std::fill_n(indices_.begin() + std::ptrdiff_t(from), length, index);
         else
-            fillColours(colours_.data() + from, length, c & kWhite);
+            fillColours(colours_.data() + from, length, stored(c));
     }
 }
 

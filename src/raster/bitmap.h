@@ -8,9 +8,10 @@
 
 namespace kelvo::raster {
 
-// A bitmap of 1, 4 or 8 bits per pixel with a colour table, or of 24 bits per pixel.
+// A bitmap of 1, 4 or 8 bits per pixel with a colour table, or of 24 or 32 bits per pixel.
 // Palette bitmaps keep one index per pixel in memory; the packing of the bit depth only
-// matters in files (see bmp_codec.h).
+// matters in files (see bmp_codec.h). A 32-bit bitmap holds the same colours as a 24-bit
+// one, stored as screen words (colour.h), so a view can show it as it is.
 class Bitmap {
   public:
     Bitmap() = default;
@@ -22,6 +23,7 @@ class Bitmap {
     int height() const { return height_; }
     int bitCount() const { return bitCount_; }
     bool isPalette() const { return bitCount_ <= 8; }
+    bool isScreen() const { return bitCount_ == 32; }
     Rect bounds() const { return {0, 0, width_, height_}; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
@@ -45,11 +47,17 @@ class Bitmap {
     // New size, keeping the top-left part; new pixels are index 0 or black.
     void resize(int width, int height);
 
-    // Raw rows, top row first, no padding: one index per pixel (palette) or one Colour.
+    // Raw rows, top row first, no padding: one index per pixel (palette), one Colour
+    // (24 bits) or one ScreenWord (32 bits).
     const std::vector<std::uint8_t>& indices() const { return indices_; }
     std::vector<std::uint8_t>& indices() { return indices_; }
     const std::vector<Colour>& colours() const { return colours_; }
     std::vector<Colour>& colours() { return colours_; }
+    // The stored word of a colour in colours(), and the colour of a stored word.
+    std::uint32_t stored(Colour c) const { return isScreen() ? screenWord(c) : c & kWhite; }
+    Colour colourOfStored(std::uint32_t w) const { return isScreen() ? colourOf(w) : w; }
+    // The bits every stored word has set beyond the colour's 24.
+    std::uint32_t fixedBits() const { return isScreen() ? kOpaque : 0; }
 
     // Same size, depth, palette and pixels.
     friend bool operator==(const Bitmap& a, const Bitmap& b);

@@ -57,16 +57,27 @@ BitTable bitTable(const Bitmap& b) {
     return table;
 }
 
-// One source row, replicated to the destination columns, as colours.
+// The table with each colour as `form` stores it.
+ColourTable storedTable(ColourTable table, const Bitmap& form) {
+    for (Colour& c : table) c = form.stored(c);
+    return table;
+}
+
+// One source row, replicated to the destination columns, as words stored the way `form`
+// stores them; `table` holds a palette source's colours in that form.
 void expandColours(const Bitmap& src, int sy, const std::vector<int>& columns,
-                   const ColourTable& table, std::vector<Colour>& out) {
+                   const ColourTable& table, const Bitmap& form, std::vector<Colour>& out) {
     const std::size_t row = std::size_t(sy) * std::size_t(src.width());
     if (src.isPalette()) {
         const std::uint8_t* in = src.indices().data() + row;
         for (std::size_t i = 0; i < columns.size(); ++i) out[i] = table[in[columns[i]]];
-    } else {
+    } else if (src.isScreen() == form.isScreen()) {
         const Colour* in = src.colours().data() + row;
         for (std::size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
+    } else {
+        const Colour* in = src.colours().data() + row;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out[i] = form.stored(src.colourOfStored(in[columns[i]]));
     }
 }
 
@@ -100,12 +111,13 @@ void forEachRow(const Bitmap& dst, const AxisMap& rows, const AxisMap& columns,
 
 template <class Op>
 void blitToColours(Bitmap& dst, const Bitmap& src, const AxisMap& rows, const AxisMap& columns) {
-    const ColourTable table = colourTable(src);
+    const ColourTable table = storedTable(colourTable(src), dst);
+    const std::uint32_t fixed = dst.fixedBits();
     std::vector<Colour> line(columns.source.size());
     forEachRow(dst, rows, columns, [&](std::size_t at, int sy, bool changed) {
         if (changed)
-            expandColours(src, sy, columns.source, table, line);
-        combineColours<Op>(dst.colours().data() + at, line.data(), line.size());
+            expandColours(src, sy, columns.source, table, dst, line);
+        combineColours<Op>(dst.colours().data() + at, line.data(), line.size(), fixed);
     });
 }
 
@@ -128,7 +140,7 @@ void blitToPalette(Bitmap& dst, const Bitmap& src, const AxisMap& rows, const Ax
     std::vector<Colour> line(columns.source.size());
     forEachRow(dst, rows, columns, [&](std::size_t at, int sy, bool changed) {
         if (changed)
-            expandColours(src, sy, columns.source, table, line);
+            expandColours(src, sy, columns.source, table, dst, line);
         std::uint8_t* d = dst.indices().data() + at;
         for (std::size_t i = 0; i < line.size(); ++i)
             d[i] = nearest(Op::apply(stored[d[i]], line[i]));

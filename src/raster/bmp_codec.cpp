@@ -150,9 +150,10 @@ void writeRow(std::vector<std::uint8_t>& out, const Bitmap& b, int y, std::size_
                 break;
             default: {
                 const Colour c = b.pixel(x, y);
-                row[3 * at] = blueOf(c);
-                row[3 * at + 1] = greenOf(c);
-                row[3 * at + 2] = redOf(c);
+                const std::size_t bytes = std::size_t(b.bitCount() / 8);
+                row[bytes * at] = blueOf(c);
+                row[bytes * at + 1] = greenOf(c);
+                row[bytes * at + 2] = redOf(c);
             }
         }
     }

@@ -20,7 +20,7 @@ class BmpFormatError : public std::runtime_error {
 Bitmap decodeBmp(std::span<const std::uint8_t> bytes);
 
 // Writes the bitmap at its own bit depth: a 14-byte file header, a 40-byte information
-// header, a colour table of 2^bits entries (none at 24 bits) and the rows from the bottom
+// header, a colour table of 2^bits entries (none at 24 or 32 bits) and the rows from the bottom
 // up, each padded to 4 bytes. So the colour table is at offset 54 and the rows follow it.
 std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap);
 

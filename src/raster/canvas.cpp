@@ -28,7 +28,8 @@ void applyPenToRun(Bitmap& b, const Pen& pen, const RowSpan& s) {
     if (pen.mode == PenMode::Not && b.bitCount() == 1) {
         for (std::size_t i = from; i < to; ++i) b.indices()[i] = b.indices()[i] ? 0 : 1;
     } else if (pen.mode == PenMode::Not && !b.isPalette()) {
-        for (std::size_t i = from; i < to; ++i) b.colours()[i] = ~b.colours()[i] & kWhite;
+        const std::uint32_t fixed = b.fixedBits();
+        for (std::size_t i = from; i < to; ++i) b.colours()[i] = (~b.colours()[i] & kWhite) | fixed;
     } else if (pen.mode == PenMode::Not) {
         for (int x = s.left; x < s.right; ++x) applyPen(b, pen, x, s.y);
     } else {
@@ -112,30 +113,11 @@ void Canvas::setPixel(Point p, Colour c) {
 Rect Canvas::takeDirty() {
     const Rect dirty = dirty_;
     dirty_ = {};
-    dirtyParts_.clear();
     return dirty;
 }
 
-std::vector<Rect> Canvas::takeDirtyParts() {
-    std::vector<Rect> parts = std::move(dirtyParts_);
-    dirtyParts_.clear();
-    dirty_ = {};
-    return parts;
-}
-
 void Canvas::markDirty(Rect r) {
-    r = r.intersected(bitmap_.bounds());
-    if (r.empty())
-        return;
-    dirty_ = dirty_.united(r);
-    // Once the whole bitmap is marked, or after very many parts, one rectangle says it all.
-    constexpr std::size_t kMostParts = 2048;
-    if (!dirtyParts_.empty() && dirtyParts_.front() == bitmap_.bounds())
-        return;
-    if (r == bitmap_.bounds() || dirtyParts_.size() >= kMostParts)
-        dirtyParts_.assign(1, dirty_);
-    else
-        dirtyParts_.push_back(r);
+    dirty_ = dirty_.united(r.intersected(bitmap_.bounds()));
 }
 
 }  // namespace kelvo::raster

@@ -52,9 +52,6 @@ class Canvas {
 
     // The bounds of what was drawn, and forgets it.
     Rect takeDirty();
-    // What was drawn as a few rectangles (a row run each for wide pens), and forgets it, so
-    // a view converts only the pixels a stroke touched.
-    std::vector<Rect> takeDirtyParts();
     void markDirty(Rect r);
 
   private:
@@ -64,7 +61,6 @@ class Canvas {
     Pen pen_;
     Point current_;
     Rect dirty_;
-    std::vector<Rect> dirtyParts_;
 };
 
 }  // namespace kelvo::raster

@@ -25,4 +25,16 @@ constexpr std::uint8_t blueOf(Colour c) {
     return std::uint8_t((c >> 16) & 0xFF);
 }
 
+// What a 32-bit bitmap stores for a colour: 0xFFRRGGBB, the order that screens and Qt's
+// RGB32 images take, so such a bitmap is shown without a conversion.
+using ScreenWord = std::uint32_t;
+inline constexpr ScreenWord kOpaque = 0xFF000000;
+
+constexpr ScreenWord screenWord(Colour c) {
+    return kOpaque | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr Colour colourOf(ScreenWord w) {
+    return ((w & 0xFFu) << 16) | (w & 0xFF00u) | ((w >> 16) & 0xFFu);
+}
+
 }  // namespace kelvo::raster

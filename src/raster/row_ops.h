@@ -12,12 +12,15 @@ namespace kelvo::raster {
 // the compiler turns into vector instructions at the project's optimisation level.
 inline constexpr std::size_t kRowBlock = 16;
 
+// `fixed` holds the bits the destination's words keep set beyond the colour's 24.
 template <class Op>
-void combineColours(Colour* __restrict d, const Colour* __restrict s, std::size_t n) {
+void combineColours(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, std::size_t n,
+                    std::uint32_t fixed) {
     std::size_t i = 0;
     for (; i + kRowBlock <= n; i += kRowBlock)
-        for (std::size_t k = i; k < i + kRowBlock; ++k) d[k] = Op::apply(d[k], s[k]) & kWhite;
-    for (; i < n; ++i) d[i] = Op::apply(d[i], s[i]) & kWhite;
+        for (std::size_t k = i; k < i + kRowBlock; ++k)
+            d[k] = (Op::apply(d[k], s[k]) & kWhite) | fixed;
+    for (; i < n; ++i) d[i] = (Op::apply(d[i], s[i]) & kWhite) | fixed;
 }
 
 template <class Op>

@@ -19,6 +19,20 @@ TEST(Bitmap, NewBitmapsStartAtIndexZeroOrBlack) {
     EXPECT_EQ(Bitmap(3, 2, 24).pixel(1, 1), kBlack);
 }
 
+TEST(Bitmap, ThirtyTwoBitsStoreOpaqueScreenWordsAndReadColours) {
+    Bitmap b(3, 2, 32);
+    EXPECT_EQ(b.colours(), std::vector<std::uint32_t>(6, 0xFF000000));
+    b.setPixel(1, 0, rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(b.colours()[1], 0xFF123456u);
+    EXPECT_EQ(b.pixel(1, 0), rgb(0x12, 0x34, 0x56));
+    b.fill(Rect{0, 1, 2, 2}, kRed);
+    EXPECT_EQ(b.colours()[3], 0xFFFF0000u);
+    EXPECT_EQ(b.pixel(1, 1), kRed);
+    b.resize(4, 2);
+    EXPECT_EQ(b.colours()[3], 0xFF000000u);
+    EXPECT_EQ(b.pixel(1, 0), rgb(0x12, 0x34, 0x56));
+}
+
 TEST(Bitmap, PixelsOutsideReadInvalidAndIndicesBeyondThePaletteReadBlack) {
     Bitmap b(2, 2, 8, {kRed, kGreen});
     b.setIndex(1, 1, 7);

@@ -92,8 +92,8 @@ std::string blitCaseName(const ::testing::TestParamInfo<BlitCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BlitMatchesPixelByPixel,
-                         ::testing::Combine(::testing::Values(1, 4, 8, 24),
-                                            ::testing::Values(1, 4, 8, 24),
+                         ::testing::Combine(::testing::Values(1, 4, 8, 24, 32),
+                                            ::testing::Values(1, 4, 8, 24, 32),
                                             ::testing::ValuesIn(kRops),
                                             ::testing::ValuesIn(kPlacements)),
                          blitCaseName);

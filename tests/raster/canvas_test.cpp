@@ -54,6 +54,8 @@ const PlotCase kPlotCases[] = {
     {"BlackWhateverThePen", 24, PenMode::Black, kRed, 0x123456, kBlack},
     {"WhiteWhateverThePen", 4, PenMode::White, kRed, kBlack, kWhite},
     {"WhiteIntoOneBit", 1, PenMode::White, kBlack, kBlack, kWhite},
+    {"CopyScreenWords", 32, PenMode::Copy, 0x123456, kBlack, 0x123456},
+    {"NotScreenWords", 32, PenMode::Not, kRed, 0x123456, 0xEDCBA9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Plot, ::testing::ValuesIn(kPlotCases),
@@ -173,6 +175,25 @@ TEST_P(InvertingFigure, InvertsEachPixelOnceSoDrawingItTwiceRestoresThePicture) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, InvertingFigure, ::testing::Values(1, 3, 8, 10));
+
+// The view's bitmap holds screen words: a band inverts their colour and leaves them opaque.
+TEST(CanvasScreenWords, AnInvertingBandKeepsEveryWordOpaqueAndRemovesItselfWhenDrawnAgain) {
+    const Bitmap picture = test::sampleBitmap(80, 64, 32, 21);
+    Canvas c = canvasWithPen(picture, PenMode::Not, 8);
+    const std::vector<Point> band = {{4, 60}, {75, 3}};
+    c.polyline(band);
+    int inverted = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const auto word = c.bitmap().colours()[std::size_t(y * 80 + x)];
+            ASSERT_EQ(word & kOpaque, kOpaque) << x << "," << y;
+            inverted += c.pixel({x, y}) == (~picture.pixel(x, y) & kWhite);
+        }
+    }
+    EXPECT_GT(inverted, 400);
+    c.polyline(band);
+    EXPECT_EQ(c.bitmap(), picture);
+}
 
 TEST(CanvasPolyline, AThinFigureIncludesEverySegmentStartOnce) {
     Canvas c = canvasWithPen(Bitmap(8, 8, 1), PenMode::Not, 1);

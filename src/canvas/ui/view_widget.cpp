@@ -10,11 +10,6 @@ namespace kelvo::ui {
 
 namespace {
 
-// 0x00BBGGRR to 0xFFRRGGBB; plain shifts so the row loop vectorises.
-QRgb opaqueRgb(raster::Colour c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-
 bool shiftHeld(const QMouseEvent* event) {
     return event->modifiers() & Qt::ShiftModifier;
 }
@@ -28,40 +23,22 @@ ViewWidget::ViewWidget(raster::Canvas& picture, QWidget* parent)
 }
 
 void ViewWidget::refresh() {
-    // Read through a const reference: the non-const access would mark everything changed.
-    const raster::Bitmap& bitmap = std::as_const(picture_).bitmap();
-    std::vector<raster::Rect> parts = picture_.takeDirtyParts();
-    if (shown_.width() != bitmap.width() || shown_.height() != bitmap.height()) {
-        shown_ = QImage(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-        parts.assign(1, bitmap.bounds());
-    }
-    if (bitmap.isPalette())
-        return;
-    raster::Rect changed;
-    for (const raster::Rect& part : parts) {
-        convert(bitmap, part);
-        changed = changed.united(part);
-    }
+    const raster::Rect changed = picture_.takeDirty();
     if (!changed.empty())
         update(QRect(changed.left, changed.top, changed.width(), changed.height()));
 }
 
-void ViewWidget::convert(const raster::Bitmap& bitmap, raster::Rect part) {
-    const auto& colours = bitmap.colours();
-    for (int y = part.top; y < part.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-        const raster::Colour* row = colours.data() + std::size_t(y) * std::size_t(bitmap.width());
-        for (int x = part.left; x < part.right; ++x) line[x] = opaqueRgb(row[x]);
-    }
-}
-
+// The picture's own words are painted: a 32-bit bitmap stores what an RGB32 image does.
 void ViewWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (shown_.isNull()) {
+    const raster::Bitmap& bitmap = std::as_const(picture_).bitmap();
+    if (!bitmap.isScreen() || bitmap.bounds().empty()) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    painter.drawImage(event->rect(), shown_, event->rect());
+    const QImage shown(reinterpret_cast<const uchar*>(bitmap.colours().data()), bitmap.width(),
+                       bitmap.height(), qsizetype(bitmap.width()) * 4, QImage::Format_RGB32);
+    painter.drawImage(event->rect(), shown, event->rect());
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include "canvas/canvas_controller.h"
@@ -8,9 +7,9 @@
 
 namespace kelvo::ui {
 
-// The zoomed editing view: shows its picture at 1:1 and hands mouse events, in view pixels,
-// to the canvas controller. Qt keeps the mouse grabbed for the view while any button is
-// held, so moves and the release arrive from outside it too, for either button.
+// The zoomed editing view: shows its picture, a 32-bit bitmap, at 1:1 and hands mouse events, in
+// view pixels, to the canvas controller. Qt keeps the mouse grabbed for the view while any button
+// is held, so moves and the release arrive from outside it too, for either button.
 class ViewWidget : public QWidget {
     Q_OBJECT
   public:
@@ -27,11 +26,8 @@ class ViewWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void convert(const raster::Bitmap& bitmap, raster::Rect part);
-
     raster::Canvas& picture_;
     canvas::CanvasController* controller_ = nullptr;
-    QImage shown_;
 };
 
 }  // namespace kelvo::ui

@@ -83,7 +83,7 @@ TChildForm::~TChildForm() = default;
 
 void TChildForm::sizeView() {
     const int size = doc_.format.viewSize;
-    view_.setBitmap(raster::Bitmap(size, size, 24));
+    view_.setBitmap(raster::Bitmap(size, size, 32));
     image1_->setGeometry(0, 0, size, size);
     setFixedSize(size, size);
     emit viewSized();
@@ -423,16 +423,29 @@ void TChildForm::setViewHint(const std::string& hint) {
 void TChildForm::RedrawView(int flag) {
     if (doc_.loading)
         return;
-    canvas::compose(view_.bitmap(), doc_, frame_.editor().backColor, frame_.pendingText());
+    const raster::Bitmap cells = composeCells();
+    canvas::composeView(view_, cells, doc_.format.zoom);
     if (flag == 0)
-        UpdatePreview();
-    canvas::drawGrid(view_, doc_.format.imageSize, doc_.format.zoom);
+        showPreviewAndPanels(cells);
     image1_->refresh();
     if (flag != 0)
         followEdits();
 }
 
+// The document at 1:1 over the background, with a pending text: the preview, and the view
+// before its enlargement.
+raster::Bitmap TChildForm::composeCells() const {
+    const int size = doc_.format.imageSize;
+    raster::Bitmap cells(size, size, 24);
+    canvas::compose(cells, doc_, frame_.editor().backColor, frame_.pendingText());
+    return cells;
+}
+
 void TChildForm::UpdatePreview() {
+    showPreviewAndPanels(composeCells());
+}
+
+void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
     const document::Format& format = doc_.format;
     frame_.setStatusPanel(0, document::formatLabel(format.detail));
     frame_.setStatusPanel(2, format.kind == document::Kind::Cursor
@@ -441,9 +454,7 @@ void TChildForm::UpdatePreview() {
                                  : std::string());
     frame_.showPaints(paints_);
     // Composed at 1:1 from the bitmaps, so the preview never shows the view's grid.
-    raster::Bitmap preview(format.imageSize, format.imageSize, 24);
-    canvas::compose(preview, doc_, frame_.editor().backColor, frame_.pendingText());
-    frame_.showPreview(preview);
+    frame_.showPreview(cells);
     reportingErrors(frame_.ui(), [&] {
         frame_.showPaletteGrid(document::loadBitmapFile(frame_.files(), doc_.temp.palette));
         frame_.showBackColourSwatch();

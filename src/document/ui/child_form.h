@@ -127,6 +127,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showHistoryStep(const document::EditStep* step);
     void updateCaption();
+    raster::Bitmap composeCells() const;
+    void showPreviewAndPanels(const raster::Bitmap& cells);
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool FormClose();
 
