@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -49,17 +50,24 @@ Editor& editor() {
     return *theEditor;
 }
 
+// A memset of the view's own pixels, the machine's limit for writing the view once.
+void memsetTheView() {
+    const raster::Bitmap& view = editor().doc->view().bitmap();
+    bench::memsetOf(const_cast<raster::Colour*>(view.colours().data()),
+                    view.colours().size() * sizeof(raster::Colour));
+}
+
 void RedrawViewOnly(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
-    for (auto _ : state) doc->RedrawView(1);
+    bench::sideBySide(state, [&] { doc->RedrawView(1); }, memsetTheView);
 }
-BENCHMARK(RedrawViewOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawViewOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void RedrawViewWithPreviewAndPalette(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
-    for (auto _ : state) doc->RedrawView(0);
+    bench::sideBySide(state, [&] { doc->RedrawView(0); }, memsetTheView);
 }
-BENCHMARK(RedrawViewWithPreviewAndPalette)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawViewWithPreviewAndPalette)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
@@ -67,32 +75,34 @@ void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
     QApplication::sendEvent(target, &event);
 }
 
+constexpr int kMoves = 100;
+
 // A drag of 100 moves through the real view widget, from press to release; the moves step
-// `step` view pixels along both axes, the release recomposes the view once.
+// `step` view pixels along both axes, the release recomposes the view once. Reported per
+// move, beside one memset of the view.
 void drag(benchmark::State& state, QToolButton* tool, int step) {
     ui::TChildForm* doc = editor().doc;
     tool->click();
     QWidget* view = doc->viewWidget();
-    for (auto _ : state) {
+    const auto oneDrag = [&] {
         send(view, QEvent::MouseButtonPress, Qt::LeftButton, {4, 4});
-        for (int i = 1; i <= 100; ++i)
+        for (int i = 1; i <= kMoves; ++i)
             send(view, QEvent::MouseMove, Qt::LeftButton, {4 + i * step, 4 + i * step});
-        send(view, QEvent::MouseButtonRelease, Qt::LeftButton, {4 + 100 * step, 4 + 100 * step});
-    }
-    state.counters["per_move"] =
-        benchmark::Counter(double(state.iterations()) * 100,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        send(view, QEvent::MouseButtonRelease, Qt::LeftButton,
+             {4 + kMoves * step, 4 + kMoves * step});
+    };
+    bench::sideBySide(state, oneDrag, memsetTheView, kMoves);
 }
 
 void PencilDragThroughTheView(benchmark::State& state) {
     drag(state, editor().frame->findChild<QToolButton*>("B3"), 3);
 }
-BENCHMARK(PencilDragThroughTheView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PencilDragThroughTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void LineDragAcrossTheView(benchmark::State& state) {
     drag(state, editor().frame->findChild<QToolButton*>("B2"), 3);
 }
-BENCHMARK(LineDragAcrossTheView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LineDragAcrossTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
