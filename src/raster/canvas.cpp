@@ -39,10 +39,12 @@ void applyPenToRun(Bitmap& b, const Pen& pen, const RowSpan& s) {
 
 // Applies the pen to every pixel of the runs, which lie inside the bitmap.
 void paintSpans(Canvas& canvas, Bitmap& b, const Pen& pen, const std::vector<RowSpan>& spans) {
+    Rect painted;
     for (const RowSpan& s : spans) {
         applyPenToRun(b, pen, s);
-        canvas.markDirty({s.left, s.y, s.right, s.y + 1});
+        painted = painted.united({s.left, s.y, s.right, s.y + 1});
     }
+    canvas.markDirty(painted);
 }
 
 }  // namespace
@@ -58,14 +60,25 @@ void Canvas::setBitmap(Bitmap bitmap) {
 }
 
 void Canvas::lineTo(Point p) {
-    const Point points[] = {current_, p};
     if (pen_.width > 1)
-        paintSpans(*this, bitmap_, pen_, figureSpans(points, pen_.width, bitmap_.bounds()));
+        paintSpans(*this, bitmap_, pen_, wideLineSpans(p));
     else if (current_.x == p.x || current_.y == p.y)
         straightLineTo(p);
     else
         for (const Point q : thinLinePixels(current_, p)) plot(q);
     current_ = p;
+}
+
+// An inverting band is drawn twice, to show it and to remove it: the second time takes
+// the runs of the first.
+const std::vector<RowSpan>& Canvas::wideLineSpans(Point p) {
+    const WideLine line{current_, p, pen_.width, bitmap_.bounds(), {}};
+    if (!lastWideLine_.sameLine(line)) {
+        const Point points[] = {current_, p};
+        lastWideLine_ = line;
+        lastWideLine_.spans = figureSpans(points, pen_.width, bitmap_.bounds());
+    }
+    return lastWideLine_.spans;
 }
 
 // A horizontal or vertical one-pixel line as runs, since the grid draws hundreds of them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "raster/bitmap.h"
+#include "raster/wide_pen.h"
 
 namespace kelvo::raster {
 
@@ -55,12 +56,24 @@ class Canvas {
     void markDirty(Rect r);
 
   private:
+    struct WideLine {
+        Point from, to;
+        int width = 0;
+        Rect clip;
+        std::vector<RowSpan> spans;
+        bool sameLine(const WideLine& o) const {
+            return from == o.from && to == o.to && width == o.width && clip == o.clip;
+        }
+    };
+
     void straightLineTo(Point p);
+    const std::vector<RowSpan>& wideLineSpans(Point p);
 
     Bitmap bitmap_;
     Pen pen_;
     Point current_;
     Rect dirty_;
+    WideLine lastWideLine_;
 };
 
 }  // namespace kelvo::raster

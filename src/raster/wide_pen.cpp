@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace kelvo::raster {
 
@@ -26,112 +25,79 @@ Capsule capsuleOf(Point from, Point to, int width) {
     return {doubled(from.x), doubled(from.y), doubled(to.x), doubled(to.y), width};
 }
 
-bool covers(const Capsule& c, std::int64_t x, std::int64_t y) {
-    const Wide dx = c.bx - c.ax, dy = c.by - c.ay;
-    const Wide px = x - c.ax, py = y - c.ay;
-    const Wide r2 = Wide(c.radius) * c.radius;
-    const Wide along = px * dx + py * dy;
-    if (along <= 0)
-        return px * px + py * py <= r2;
-    const Wide length2 = dx * dx + dy * dy;
-    if (along >= length2) {
-        const Wide qx = x - c.bx, qy = y - c.by;
-        return qx * qx + qy * qy <= r2;
-    }
-    const Wide across = px * dy - py * dx;
-    return across * across <= r2 * length2;
+// The largest s with s * s <= n, for n >= 0.
+Wide squareRootFloor(Wide n) {
+    Wide s = Wide(std::sqrt(double(n)));
+    while (s > 0 && s * s > n) --s;
+    while ((s + 1) * (s + 1) <= n) ++s;
+    return s;
 }
 
-struct Interval {
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -std::numeric_limits<double>::infinity();
-    void add(double a, double b) {
-        lo = std::min(lo, a);
-        hi = std::max(hi, b);
+Wide floorDiv(Wide a, Wide b) {
+    const Wide q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+Wide ceilDiv(Wide a, Wide b) {
+    return -floorDiv(-a, b);
+}
+
+// Doubled x positions, lo <= x <= hi; empty when lo > hi.
+struct Range {
+    Wide lo = 1, hi = 0;
+    bool empty() const { return lo > hi; }
+    Range meet(Range o) const { return {std::max(lo, o.lo), std::min(hi, o.hi)}; }
+    Range join(Range o) const {
+        return empty() ? o : o.empty() ? *this : Range{std::min(lo, o.lo), std::max(hi, o.hi)};
     }
 };
 
-// The capsule in floating point, widened a little so that rounding never loses a pixel
-// centre; the exact test trims the estimate.
-struct Estimate {
-    double ax, ay, bx, by, dx, dy, length2, r, halfBand;
+constexpr Wide kEverywhere = Wide(1) << 100;
 
-    explicit Estimate(const Capsule& c)
-        : ax(double(c.ax)),
-          ay(double(c.ay)),
-          bx(double(c.bx)),
-          by(double(c.by)),
-          dx(bx - ax),
-          dy(by - ay),
-          length2(dx * dx + dy * dy),
-          r(double(c.radius) + 1.0 / 64),
-          halfBand(dy != 0 ? r * std::sqrt(length2) / std::abs(dy) : 0) {}
+// The x with lo <= a * x <= hi.
+Range solve(Wide a, Wide lo, Wide hi) {
+    if (a == 0)
+        return lo <= 0 && 0 <= hi ? Range{-kEverywhere, kEverywhere} : Range{};
+    return a > 0 ? Range{ceilDiv(lo, a), floorDiv(hi, a)} : Range{ceilDiv(hi, a), floorDiv(lo, a)};
+}
 
-    // The capsule is convex, so each row meets it in one interval.
-    Interval row(double y) const {
-        Interval row;
-        addDisc(row, ax, ay, y);
-        addDisc(row, bx, by, y);
-        if (length2 > 0)
-            addBand(row, y);
-        return row;
+// The capsule's rows, each met exactly: the two end discs and the band between them,
+// whose union is convex, so one interval a row.
+struct RowSolver {
+    explicit RowSolver(const Capsule& c)
+        : c_(c),
+          dx_(c.bx - c.ax),
+          dy_(c.by - c.ay),
+          length2_(dx_ * dx_ + dy_ * dy_),
+          r2_(Wide(c.radius) * c.radius),
+          reach_(squareRootFloor(r2_ * length2_)) {}
+
+    Range row(std::int64_t y) const {
+        Range row = disc(c_.ax, c_.ay, y).join(disc(c_.bx, c_.by, y));
+        return length2_ > 0 ? row.join(band(y)) : row;
     }
 
   private:
-    void addDisc(Interval& row, double cx, double cy, double y) const {
-        const double h = y - cy;
-        if (std::abs(h) > r)
-            return;
-        const double half = std::sqrt(r * r - h * h);
-        row.add(cx - half, cx + half);
+    Range disc(Wide cx, Wide cy, Wide y) const {
+        const Wide h = y - cy;
+        if (h * h > r2_)
+            return {};
+        const Wide half = squareRootFloor(r2_ - h * h);
+        return {cx - half, cx + half};
     }
 
-    // The part of the row near the segment's line whose projection falls on the segment.
-    void addBand(Interval& row, double y) const {
-        const double offset = y - ay;
-        if (dy == 0) {
-            if (std::abs(offset) <= r)
-                row.add(std::min(ax, bx), std::max(ax, bx));
-            return;
-        }
-        const double crossing = ax + offset * dx / dy;
-        double lo = crossing - halfBand, hi = crossing + halfBand;
-        if (dx != 0) {
-            const double p = ax - offset * dy / dx;
-            const double q = ax + (length2 - offset * dy) / dx;
-            lo = std::max(lo, std::min(p, q));
-            hi = std::min(hi, std::max(p, q));
-        } else if (offset * dy < 0 || offset * dy > length2) {
-            return;
-        }
-        if (lo <= hi)
-            row.add(lo, hi);
+    // Within the radius of the segment's line (|across| <= r * length, across an integer)
+    // and projecting strictly inside the segment.
+    Range band(Wide y) const {
+        const Wide py = y - c_.ay;
+        const Wide acrossAt = Wide(c_.ax) * dy_ + py * dx_;
+        const Range near = solve(dy_, acrossAt - reach_, acrossAt + reach_);
+        const Wide alongAt = Wide(c_.ax) * dx_ - py * dy_;
+        return near.meet(solve(dx_, alongAt + 1, alongAt + length2_ - 1));
     }
+
+    Capsule c_;
+    Wide dx_, dy_, length2_, r2_, reach_;
 };
-
-// The first pixel index whose doubled centre 2i + 1 is at least `v`, and the last at most.
-std::int64_t firstCentreFrom(double v) {
-    return std::int64_t(std::ceil((v - 1) / 2));
-}
-std::int64_t lastCentreUpTo(double v) {
-    return std::int64_t(std::floor((v - 1) / 2));
-}
-
-void appendRow(const Capsule& c, const Estimate& estimate, std::int64_t y, Rect clip,
-               std::vector<RowSpan>& out) {
-    const Interval row = estimate.row(double(2 * y + 1));
-    if (row.lo > row.hi)
-        return;
-    const double left = std::max(row.lo, 2.0 * clip.left + 1);
-    const double right = std::min(row.hi, 2.0 * (clip.right - 1) + 1);
-    if (left > right)
-        return;
-    std::int64_t first = firstCentreFrom(left), last = lastCentreUpTo(right);
-    while (first <= last && !covers(c, 2 * first + 1, 2 * y + 1)) ++first;
-    while (last >= first && !covers(c, 2 * last + 1, 2 * y + 1)) --last;
-    if (first <= last)
-        out.push_back({int(y), int(first), int(last + 1)});
-}
 
 }  // namespace
 
@@ -139,12 +105,21 @@ void appendWideSpans(Point from, Point to, int width, Rect clip, std::vector<Row
     if (width < 1 || clip.empty())
         return;
     const Capsule c = capsuleOf(from, to, width);
-    const std::int64_t top =
-        std::max<std::int64_t>(clip.top, firstCentreFrom(double(std::min(c.ay, c.by) - c.radius)));
-    const std::int64_t bottom = std::min<std::int64_t>(
-        clip.bottom - 1, lastCentreUpTo(double(std::max(c.ay, c.by) + c.radius)));
-    const Estimate estimate(c);
-    for (std::int64_t y = top; y <= bottom; ++y) appendRow(c, estimate, y, clip, out);
+    // Pixel i has its centre at 2i + 1.
+    const auto firstPixel = [](Wide x) { return ceilDiv(x - 1, 2); };
+    const auto lastPixel = [](Wide x) { return floorDiv(x - 1, 2); };
+    const Wide top = std::max<Wide>(clip.top, firstPixel(std::min(c.ay, c.by) - c.radius));
+    const Wide bottom = std::min<Wide>(clip.bottom - 1, lastPixel(std::max(c.ay, c.by) + c.radius));
+    const RowSolver solver(c);
+    for (Wide y = top; y <= bottom; ++y) {
+        const Range row = solver.row(std::int64_t(2 * y + 1));
+        if (row.empty())
+            continue;
+        const Wide first = std::max<Wide>(firstPixel(row.lo), clip.left);
+        const Wide last = std::min<Wide>(lastPixel(row.hi), clip.right - 1);
+        if (first <= last)
+            out.push_back({int(y), int(first), int(last + 1)});
+    }
 }
 
 }  // namespace kelvo::raster
