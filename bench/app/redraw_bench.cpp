@@ -10,6 +10,7 @@
 #include "canvas/ui/view_widget.h"
 #include "document/ui/child_form.h"
 #include "platform/file_system.h"
+#include "platform/qt/qt_settings_store.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
 #include "side_by_side.h"
@@ -27,7 +28,10 @@ struct Editor {
         for (const char* name : {"defpal.dat", "fileform.dat"})
             fs::copy_file(fs::path(KELVO_RUN_DIR) / name, home / name);
         fs::current_path(home);
-        frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms}, QStringList{});
+        settings = std::make_unique<platform::QtSettingsStore>(
+            QString::fromStdString((home / "settings.ini").string()));
+        frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms, *settings},
+                                                QStringList{});
         frame->show();
         doc = frame->documents().create();
         doc->CreateNew(document::Kind::Icon, 2, (home / "bench.ico").string());
@@ -40,6 +44,7 @@ struct Editor {
     platform::PosixFileSystem files;
     platform::ScriptedUserInterface ui;
     platform::ScriptedFormRunner forms{ui};
+    std::unique_ptr<platform::QtSettingsStore> settings;
     std::unique_ptr<ui::TMainForm> frame;
     ui::TChildForm* doc = nullptr;
 };

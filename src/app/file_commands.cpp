@@ -60,6 +60,18 @@ void FileCommands::FileOpenItemClick() {
     windows_.create()->OpenFile(*chosen);
 }
 
+void FileCommands::openRecent(const std::string& name) {
+    if (!files_.fileExists(name)) {
+        recent_.remove(name);
+        ui_.message(MessageKind::Warning,
+                    name + "\r\nThis file no longer exists. It is taken off the recent files.",
+                    unsigned(Button::Ok));
+        return;
+    }
+    if (!refuseIfOpen(name))
+        windows_.create()->OpenFile(name);
+}
+
 void FileCommands::openCommandLine(const QStringList& parameters) {
     for (const QString& parameter : parameters) {
         const std::string typed = parameter.toStdString();

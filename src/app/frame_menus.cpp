@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/document_windows.h"
+#include "app/recent_menu.h"
 #include "document/ui/child_form.h"
 #include "widgets/hints.h"
 
@@ -25,6 +26,13 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
     documentFileMenu_ = new QMenu("&File", frame);
     setHint(documentFileMenu_->menuAction(), "File related commands");
     commands.fill(documentFileMenu_, CommandMenu::File, false);
+    // Both File menus hold the one Open Recent, after Open.
+    recentMenu_ = new RecentMenu(frame);
+    for (QMenu* file : {fileMenu_, documentFileMenu_}) {
+        const QList<QAction*> items = file->actions();
+        const qsizetype open = items.indexOf(commands.action(CommandId::Open));
+        file->insertMenu(items.value(open + 1), recentMenu_);
+    }
     editMenu_ = new QMenu("&Edit", frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
 

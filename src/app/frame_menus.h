@@ -9,6 +9,7 @@ class QMenu;
 namespace kelvo::ui {
 
 class Commands;
+class RecentMenu;
 class DocumentWindows;
 class TChildForm;
 
@@ -27,6 +28,7 @@ class FrameMenus : public QObject {
     QMenu* documentFileMenu() const { return documentFileMenu_; }
     QMenu* editMenu() const { return editMenu_; }
     QMenu* windowMenu() const { return windowMenu_; }
+    RecentMenu* recentMenu() const { return recentMenu_; }
 
   signals:
     void helpAbout();
@@ -41,6 +43,7 @@ class FrameMenus : public QObject {
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    RecentMenu* recentMenu_ = nullptr;
     QAction* cascadeItem_ = nullptr;
     QAction* arrangeItem_ = nullptr;
     QAction* minimizeItem_ = nullptr;

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
+#include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +25,11 @@ int main(int argc, char** argv) {
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);
     kelvo::platform::QtFormRunner forms;
+    kelvo::platform::QtSettingsStore settings;
     QStringList parameters = QApplication::arguments();
     parameters.removeFirst();
 
-    kelvo::ui::TMainForm frame({ui, files, forms}, parameters);
+    kelvo::ui::TMainForm frame({ui, files, forms, settings}, parameters);
     ui.setDialogParent(&frame);
     // Without a window manager nothing maximises the frame, so it starts at the screen's size.
     frame.resize(QApplication::primaryScreen()->availableSize());

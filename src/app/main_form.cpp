@@ -1,5 +1,9 @@
 #include "app/main_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -15,6 +19,7 @@
 #include "app/document_windows.h"
 #include "app/file_commands.h"
 #include "app/frame_menus.h"
+#include "app/recent_menu.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "canvas/ui/text_input_form.h"
@@ -25,11 +30,25 @@
 
 namespace kelvo::ui {
 
+namespace {
+
+// The local files among the dropped addresses.
+QStringList droppedFiles(const QMimeData& data) {
+    QStringList files;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+}  // namespace
+
 TMainForm::TMainForm(Platform platform, QStringList commandLine)
     : platform_(platform),
       commandLine_(std::move(commandLine)),
       temps_(platform.files.currentDirectory()) {
     setObjectName("MainForm");
+    setAcceptDrops(true);
     setWindowTitle("Kelvo Editor (Incomplete version)");
     resize(634, 469);
     QFont font("MS Sans Serif");
@@ -90,7 +109,13 @@ void TMainForm::FormCreate() {
 
 void TMainForm::connectCommands() {
     fileCommands_ = std::make_unique<FileCommands>(*documents_, platform_.ui, platform_.files,
-                                                   platform_.forms, *newForm_);
+                                                   platform_.forms, *newForm_, platform_.settings);
+    RecentMenu* recent = menus_->recentMenu();
+    connect(recent, &QMenu::aboutToShow, this,
+            [this, recent] { recent->show(fileCommands_->recent().names()); });
+    connect(recent, &RecentMenu::chosen, this,
+            [this](const std::string& name) { fileCommands_->openRecent(name); });
+    connect(recent, &RecentMenu::cleared, this, [this] { fileCommands_->recent().clear(); });
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
                                          [this] { RenderText(); });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] {
@@ -208,6 +233,23 @@ void TMainForm::SelectionTimerTimer() {
 
 void TMainForm::HelpAboutItemClick() {
     platform_.forms.exec(*aboutBox_);
+}
+
+void TMainForm::rememberFile(const std::string& fileName) {
+    fileCommands_->recent().add(fileName);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedFiles(*event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    fileCommands_->openCommandLine(files);
 }
 
 bool TMainForm::isFileOpen(const std::string& fileName) {

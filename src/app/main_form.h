@@ -11,6 +11,7 @@
 #include "document/temp_names.h"
 #include "document/ui/frame_services.h"
 #include "platform/qt/form_runner.h"
+#include "platform/settings_store.h"
 
 class QMdiArea;
 
@@ -34,6 +35,7 @@ struct Platform {
     platform::UserInterface& ui;
     platform::FileSystem& files;
     platform::FormRunner& forms;
+    platform::SettingsStore& settings;
 };
 
 // The frame: menus, tool bar, bottom strip and status bar around the document windows.
@@ -90,11 +92,15 @@ class TMainForm : public QMainWindow, public FrameServices {
     void beginText() override;
     void renderText() override { RenderText(); }
     bool isFileOpen(const std::string& fileName) override;
+    void rememberFile(const std::string& fileName) override;
     std::optional<std::string> askSaveName(const std::string& title,
                                            const std::string& filter) override;
 
   protected:
     bool event(QEvent* event) override;
+    // Files dropped on the frame open as if named on the command line.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -16,6 +16,8 @@ FrameTest::FrameTest() : previousDirectory_(fs::current_path()) {
     for (const char* name : {"defpal.dat", "fileform.dat"})
         fs::copy_file(fs::path(KELVO_RUN_DIR) / name, home_ / name);
     fs::current_path(home_);
+    settings = std::make_unique<platform::QtSettingsStore>(
+        QString::fromStdString((home_ / "settings.ini").string()));
 }
 
 FrameTest::~FrameTest() {
@@ -29,7 +31,7 @@ FrameTest::~FrameTest() {
 }
 
 void FrameTest::start(const QStringList& commandLine) {
-    frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms}, commandLine);
+    frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms, *settings}, commandLine);
     frame->show();
     settle();
 }

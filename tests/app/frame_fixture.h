@@ -13,6 +13,7 @@
 #include "document/ui/child_form.h"
 #include "faulty_file_system.h"
 #include "platform/file_system.h"
+#include "platform/qt/qt_settings_store.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
 
@@ -52,6 +53,8 @@ class FrameTest : public ::testing::Test {
     platform::FaultyFileSystem files{disk};
     platform::ScriptedUserInterface ui;
     platform::ScriptedFormRunner forms{ui};
+    // The user's settings, in a file of the start-up directory.
+    std::unique_ptr<platform::QtSettingsStore> settings;
     std::unique_ptr<ui::TMainForm> frame;
 };
 

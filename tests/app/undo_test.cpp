@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/frame_menus.h"
 #include "canvas/ui/text_input_form.h"
 #include "canvas/ui/view_widget.h"
 #include "frame_fixture.h"
@@ -284,6 +285,19 @@ TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->document().format.detail, 0);
     EXPECT_EQ(reopened->document().picToUse.bitmap(), saved);
+}
+
+TEST_F(UndoTest, TheWindowMenuShowsWhichDocumentsAreModified) {
+    open();
+    newDocument(0, 0, home("v.ico"));
+    frame->documents().activate(doc);
+    stroke({0, 20}, {5, 20});
+    QMenu* windows = frame->menus().windowMenu();
+    emit windows->aboutToShow();
+    QStringList captions;
+    for (QAction* action : windows->actions()) captions.append(action->text());
+    EXPECT_TRUE(captions.contains("&1 Cursor : u.cur *")) << captions.join("|").toStdString();
+    EXPECT_TRUE(captions.contains("&2 Icon : v.ico")) << captions.join("|").toStdString();
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ void TChildForm::OpenFile(const std::string& fileName) {
     if (outcome == document::OpenOutcome::OpenedOneOfSeveral)
         tellOnlyOneImageIsKept();
     finishLoading();
+    frame_.rememberFile(doc_.fileName);
 }
 
 void TChildForm::refuseAnimatedCursor() {
@@ -166,6 +167,7 @@ bool TChildForm::SaveFile(const std::string& newName) {
     if (!saved)
         return false;
     history_.markSaved(doc_);
+    frame_.rememberFile(newName);
     updateCaption();
     // Save is disabled until the next change.
     frame_.updateMenuItems();

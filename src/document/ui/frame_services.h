@@ -54,6 +54,8 @@ class FrameServices {
 
     // Whether an open document has this file name (full path, ignoring letter case).
     virtual bool isFileOpen(const std::string& fileName) = 0;
+    // A file was opened or saved under this name: it goes first in File > Open Recent.
+    virtual void rememberFile(const std::string& fileName) = 0;
     // Save As: asks for a name with the frame's save dialog.
     virtual std::optional<std::string> askSaveName(const std::string& title,
                                                    const std::string& filter) = 0;
