@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <cstring>
 #include <filesystem>
 
 #include "app/document_windows.h"
@@ -64,13 +66,15 @@ void memsetTheView() {
 
 void RedrawViewOnly(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
-    bench::sideBySide(state, [&] { doc->RedrawView(1); }, memsetTheView);
+    bench::sideBySide(
+        state, [&] { doc->RedrawView(1); }, memsetTheView);
 }
 BENCHMARK(RedrawViewOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void RedrawViewWithPreviewAndPalette(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
-    bench::sideBySide(state, [&] { doc->RedrawView(0); }, memsetTheView);
+    bench::sideBySide(
+        state, [&] { doc->RedrawView(0); }, memsetTheView);
 }
 BENCHMARK(RedrawViewWithPreviewAndPalette)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -108,6 +112,52 @@ void LineDragAcrossTheView(benchmark::State& state) {
     drag(state, editor().frame->findChild<QToolButton*>("B2"), 3);
 }
 BENCHMARK(LineDragAcrossTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A copy of the document's colour and mask bitmaps: what a step that kept whole copies would
+// at least cost, and the reference of one undo.
+void copyTheDocumentBitmaps() {
+    const document::Document& doc = editor().frame->documents().active()->document();
+    static std::vector<std::uint8_t> copy;
+    const auto& colour = doc.picToUse.bitmap().indices();
+    const auto& mask = doc.picMask.bitmap().indices();
+    copy.resize(colour.size() + mask.size());
+    std::memcpy(copy.data(), colour.data(), colour.size());
+    std::memcpy(copy.data() + colour.size(), mask.data(), mask.size());
+    benchmark::ClobberMemory();
+}
+
+// 1000 pencil strokes of five cells each through the view of a new 48x48 document, then one undo
+// and one redo of the last through the window (the view and preview redrawn each time).
+void UndoAfter1000StrokesThroughTheWindow(benchmark::State& state) {
+    static int documents = 0;
+    ui::TChildForm* doc = editor().frame->documents().create();
+    doc->CreateNew(document::Kind::Icon, 2,
+                   (editor().home / ("undo" + std::to_string(++documents) + ".ico")).string());
+    editor().frame->findChild<QToolButton*>("B3")->click();
+    QWidget* view = doc->viewWidget();
+    const double heapBefore = double(mallinfo2().uordblks);
+    for (int i = 0; i < 1000; ++i) {
+        // Every other stroke is the right button's transparent paint over the one before, so
+        // each stroke changes the image.
+        const QPoint at(4 + (i / 2 * 56) % 340, 4 + (i / 2 * 88) % 340);
+        const Qt::MouseButton button = i % 2 ? Qt::RightButton : Qt::LeftButton;
+        send(view, QEvent::MouseButtonPress, button, at);
+        for (int m = 1; m <= 4; ++m)
+            send(view, QEvent::MouseMove, button, at + QPoint(8 * m, 5 * m));
+        send(view, QEvent::MouseButtonRelease, button, at + QPoint(32, 20));
+    }
+    state.counters["steps"] = double(doc->history().stepCount());
+    state.counters["history_bytes"] = double(doc->history().bytes());
+    state.counters["heap_bytes"] = double(mallinfo2().uordblks) - heapBefore;
+    bench::sideBySide(
+        state,
+        [doc] {
+            doc->Undo();
+            doc->Redo();
+        },
+        copyTheDocumentBitmaps, 2);
+}
+BENCHMARK(UndoAfter1000StrokesThroughTheWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
