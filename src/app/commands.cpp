@@ -4,11 +4,12 @@
 #include <QMenu>
 
 #include "app/command_keys.h"
+#include "app/main_form.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
 
-Commands::Commands(TMainForm& frame) {
+Commands::Commands(TMainForm& frame) : QObject(&frame) {
     for (const CommandRow& row : commandTable()) {
         auto* action = new QAction(row.caption, this);
         action->setShortcuts(commandKeys(row.id));
