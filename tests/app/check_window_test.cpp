@@ -43,6 +43,20 @@ class CheckWindowTest : public FrameTest {
         return c.name == "SeveralImages" ? openDocument(path, {Button::Ok}) : openDocument(path);
     }
     void run(ui::CommandId id) { frame->commands().action(id)->trigger(); }
+    static void send(QWidget* target, QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // A press on one cell of the view, moved to another and released there.
+    static void dragCells(ui::TChildForm* doc, QPoint from, QPoint to) {
+        const int zoom = doc->document().format.zoom;
+        const QPoint half(zoom / 2, zoom / 2);
+        send(doc->viewWidget(), QEvent::MouseButtonPress, from * zoom + half);
+        send(doc->viewWidget(), QEvent::MouseMove, to * zoom + half);
+        send(doc->viewWidget(), QEvent::MouseButtonRelease, to * zoom + half);
+    }
     static std::vector<std::string> listedCodes(const ui::CheckReportWindow& report) {
         std::vector<std::string> codes;
         for (int row = 0; row < report.findingList()->count(); ++row) {
@@ -88,6 +102,24 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
     EXPECT_FALSE(doc->document().modified);
 }
 
+// Looking at the findings is no edit, also for the pixels a floating selection cannot hold.
+TEST_P(WindowCheckCases, ChoosingEveryFindingLeavesTheImageAsItWas) {
+    const CheckCase& c = GetParam();
+    ui::TChildForm* doc = openCase(c);
+    ASSERT_NE(doc, nullptr);
+    const raster::Bitmap colour = doc->document().picToUse.bitmap();
+    const raster::Bitmap mask = doc->document().picMask.bitmap();
+    run(ui::CommandId::Check);
+    QListWidget* list = doc->checkReportWindow()->findingList();
+    for (int row = 0; row < list->count(); ++row) list->setCurrentRow(row);
+    run(ui::CommandId::Check);
+    EXPECT_EQ(listedCodes(*doc->checkReportWindow()), c.codes);
+    EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
+    EXPECT_TRUE(doc->document().picMask.bitmap() == mask);
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->canUndo());
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, WindowCheckCases, ::testing::ValuesIn(test_support::checkCases()),
                          [](const auto& p) { return p.param.name; });
 
@@ -128,6 +160,47 @@ TEST_F(CheckWindowTest, AnEditedImageIsCheckedAsItIsNowAndANewOneWithoutAFile) {
     EXPECT_FALSE(fresh->checkReportWindow()->report().error.has_value());
 }
 
+// Colour 3 at (7, 8) is the finding's one pixel.
+TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
+    ui::TChildForm* doc = openCase(test_support::checkCase("NonStandardColours"));
+    const document::Document& image = doc->document();
+    run(ui::CommandId::Check);
+    QListWidget* list = doc->checkReportWindow()->findingList();
+    list->setCurrentRow(0);
+    doc->DeleteItemClick();
+    EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
+    EXPECT_TRUE(image.modified);
+    doc->Undo();
+    ASSERT_EQ(image.picToUse.bitmap().index(7, 8), 3);
+
+    // Chosen again with a click, though the list still shows it chosen.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(doc->selection().hasSelection);
+    const int zoom = image.format.zoom;
+    doc->SelectionImageMouseDown({0, 0});
+    doc->SelectionImageMouseMove({2 * zoom, 0});
+    doc->SelectionImageMouseUp();
+    run(ui::CommandId::Check);
+    EXPECT_EQ(image.picToUse.bitmap().index(9, 8), 3);
+    EXPECT_TRUE(image.modified);
+    EXPECT_TRUE(doc->canUndo());
+}
+
+// Dragging a new rectangle drops the floating selection; a finding's goes back instead.
+TEST_F(CheckWindowTest, ANewRectangleAfterChoosingAFindingKeepsItsPixels) {
+    ui::TChildForm* doc = openCase(test_support::checkCase("ScreenInvertingPixels"));
+    const raster::Bitmap colour = doc->document().picToUse.bitmap();
+    run(ui::CommandId::Check);
+    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    ASSERT_TRUE(doc->selection().hasSelection);
+    dragCells(doc, {6, 6}, {9, 9});
+    ASSERT_EQ(doc->selection().floating.width(), 4);
+    doc->CommitSelection();
+    EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
+    EXPECT_FALSE(doc->document().modified);
+}
+
 TEST_F(CheckWindowTest, CheckIsInTheFileMenuAndTryCursorInTheEditMenuForCursorsOnly) {
     start();
     QAction* check = frame->commands().action(ui::CommandId::Check);
@@ -162,12 +235,6 @@ class TryCursorTest : public CheckWindowTest {
     bool opaqueInMask(int x, int y) const {
         const QImage mask = pointer().pixmap().mask().toImage();
         return mask.pixelIndex(x, y) == mask.colorTable().indexOf(QColor(Qt::color1).rgb());
-    }
-    void send(QWidget* target, QEvent::Type type, QPoint at) {
-        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
     }
     void clickCell(int x, int y) {
         const int zoom = doc->document().format.zoom;

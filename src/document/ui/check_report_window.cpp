@@ -48,10 +48,17 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     // current when it takes the focus, which must not lift pixels out of the image.
     connect(findings_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = findings_->selectedItems();
-        const int row = chosen.isEmpty() ? -1 : findings_->row(chosen.first());
-        if (row >= 0 && std::size_t(row) < report_.findings.size())
-            emit findingChosen(report_.findings[std::size_t(row)]);
+        if (!chosen.isEmpty())
+            chooseRow(findings_->row(chosen.first()));
     });
+    // A click on the finding already chosen chooses it again, as after its pixels went back.
+    connect(findings_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseRow(findings_->row(item)); });
+}
+
+void CheckReportWindow::chooseRow(int row) {
+    if (row >= 0 && std::size_t(row) < report_.findings.size())
+        emit findingChosen(report_.findings[std::size_t(row)]);
 }
 
 void CheckReportWindow::showReport(document::CheckReport report, bool unsaved) {

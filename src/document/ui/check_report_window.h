@@ -26,6 +26,8 @@ class CheckReportWindow : public QWidget {
     void findingChosen(const document::Finding& finding);
 
   private:
+    void chooseRow(int row);
+
     document::CheckReport report_;
     QLabel* summary_ = nullptr;
     QLabel* notes_ = nullptr;

@@ -1,6 +1,5 @@
 // The document window's Try cursor and Check commands.
 
-
 #include "canvas/cursor_picture.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "document/ui/check_report_window.h"
@@ -57,14 +56,34 @@ void TChildForm::CheckItemClick() {
 }
 
 void TChildForm::selectFinding(const document::Finding& finding) {
-    CommitSelection();
     const raster::Rect block = findingBlock(finding, doc_.format.imageSize);
+    if (findingFloats() && block == *findingBlock_)
+        return;
+    CommitSelection();
     if (block.empty())
         return;
     // A selection floats only while the select tool is current.
     frame_.putSelectButtonDown();
     floatSelection(block);
+    findingBlock_ = block;
     frame_.updateMenuItems();
+}
+
+bool TChildForm::findingFloats() const {
+    return findingBlock_ && selection_.hasSelection &&
+           selection_.floating.selX == findingBlock_->left &&
+           selection_.floating.selY == findingBlock_->top;
+}
+
+// A finding's pixels float to be seen, not edited: put back where they were lifted, they
+// leave the image exactly as it was, screen-inverting pixels included, and make no step.
+bool TChildForm::putBackFinding() {
+    if (!findingFloats())
+        return false;
+    selection_.hasSelection = false;
+    history_.abandon(doc_);
+    finishEdit("selection");
+    return true;
 }
 
 }  // namespace kelvo::ui

@@ -250,7 +250,7 @@ void TChildForm::UpdateToolCursor() {
 }
 
 void TChildForm::CommitSelection() {
-    if (selection_.hasSelection) {
+    if (selection_.hasSelection && !putBackFinding()) {
         selection::stampSelection(doc_, selection_.floating);
         selection_.hasSelection = false;
         finishEdit("selection");
@@ -259,6 +259,8 @@ void TChildForm::CommitSelection() {
 }
 
 void TChildForm::dropSelection() {
+    if (putBackFinding())
+        RedrawView(0);
     if (!selection_.hasSelection)
         return;
     selection_.hasSelection = false;
@@ -275,6 +277,7 @@ void TChildForm::floatSelection(raster::Rect block) {
 
 void TChildForm::FloatSelection(selection::FloatingSelection floating) {
     history_.begin(doc_);
+    findingBlock_.reset();
     selection_.floating = std::move(floating);
     composeSelectionImage(selection::SelectionGrid::View);
     selection_.hasSelection = true;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canvas/canvas_controller.h"
@@ -123,6 +124,10 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void composeSelectionImage(selection::SelectionGrid grid);
     // The Try cursor window takes the image again after every change.
     void followEdits();
+    // The selection a chosen finding lifted still floats where it was lifted.
+    bool findingFloats() const;
+    // Ends such a selection by putting the image back as it was; false when there is none.
+    bool putBackFinding();
     void finishEdit(const std::string& stepName);
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showHistoryStep(const document::EditStep* step);
@@ -159,6 +164,8 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     SelectionImage* selectionImage_ = nullptr;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
+    // The block the last chosen finding lifted, until another selection floats.
+    std::optional<raster::Rect> findingBlock_;
 };
 
 }  // namespace kelvo::ui
