@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "document/ui/check_report_window.h"
 #include "frame_fixture.h"
 #include "icon_samples.h"
+#include "widgets/tool_window_place.h"
 
 namespace kelvo::testing {
 namespace {
@@ -215,6 +217,50 @@ TEST_F(CheckWindowTest, CheckIsInTheFileMenuAndTryCursorInTheEditMenuForCursorsO
     EXPECT_FALSE(tryCursor->isEnabled());
     newDocument(1, 0, home("c.cur"));
     EXPECT_TRUE(tryCursor->isEnabled());
+}
+
+struct PlaceCase {
+    std::string name;
+    QRect anchor;
+    QSize size;
+    int top;
+    QPoint expected;
+};
+
+class PlaceCases : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceCases, AWindowOpensBesideItsDocumentAndOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    const QRect screen(1280, 24, 1024, 744);
+    EXPECT_EQ(ui::placeBeside(c.anchor.translated(1280, 0), c.size, screen, c.top),
+              c.expected + QPoint(1280, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlaceCases,
+    ::testing::Values(PlaceCase{"ToTheRight", {0, 50, 330, 350}, {520, 300}, 50, {338, 50}},
+                      PlaceCase{"ToTheLeft", {600, 50, 330, 350}, {520, 300}, 50, {72, 50}},
+                      PlaceCase{
+                          "AgainstTheRightEdge", {200, 50, 600, 350}, {520, 300}, 50, {504, 50}},
+                      PlaceCase{"WiderThanTheScreen", {0, 50, 330, 350}, {1100, 300}, 50, {0, 50}},
+                      PlaceCase{"UpFromTheBottom", {0, 50, 330, 350}, {520, 300}, 600, {338, 468}},
+                      PlaceCase{"DownFromTheTop", {0, 0, 330, 350}, {520, 300}, 0, {338, 24}}),
+    [](const auto& p) { return p.param.name; });
+
+TEST_F(CheckWindowTest, CheckAndTryCursorOpenBesideTheDocumentNotOverIt) {
+    ui::TChildForm* doc = openCase(test_support::checkCase("CleanCursor16"));
+    run(ui::CommandId::Check);
+    run(ui::CommandId::TryCursor);
+    const QWidget* sub = doc->parentWidget();
+    const QRect document(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    const QRect check = doc->checkReportWindow()->frameGeometry();
+    const QRect tried = doc->tryCursorWindow()->frameGeometry();
+    const QRect screen = doc->screen()->availableGeometry();
+    EXPECT_FALSE(check.intersects(document));
+    EXPECT_FALSE(tried.intersects(document));
+    EXPECT_FALSE(tried.intersects(check));
+    EXPECT_TRUE(screen.contains(check));
+    EXPECT_TRUE(screen.contains(tried));
 }
 
 // The Try cursor window over a 32x32 16-colour cursor: a red square from (4, 4) to (19, 19)

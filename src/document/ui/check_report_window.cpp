@@ -12,7 +12,7 @@ namespace kelvo::ui {
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kWidth = 440;
 constexpr int kListHeight = 220;
 
 QString findingLine(const document::Finding& finding) {

@@ -4,6 +4,7 @@
 #include "canvas/ui/try_cursor_window.h"
 #include "document/ui/check_report_window.h"
 #include "document/ui/child_form.h"
+#include "widgets/tool_window_place.h"
 
 namespace kelvo::ui {
 
@@ -34,6 +35,7 @@ void TChildForm::TryCursorItemClick() {
                     frame_.pendingText());
             },
             this);
+        openBeside(tryCursor_, documentFrame(), checkReport_);
     }
     bringUp(tryCursor_);
 }
@@ -46,12 +48,15 @@ void TChildForm::followEdits() {
 // What is checked is the image as shown, so a floating selection goes into it first.
 void TChildForm::CheckItemClick() {
     CommitSelection();
-    if (!checkReport_) {
+    const bool opening = !checkReport_;
+    if (opening) {
         checkReport_ = new CheckReportWindow(this);
         connect(checkReport_, &CheckReportWindow::findingChosen, this,
                 [this](const document::Finding& finding) { selectFinding(finding); });
     }
     checkReport_->showReport(document::checkDocument(doc_, frame_.files()), doc_.modified);
+    if (opening)
+        openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);
 }
 
@@ -84,6 +89,10 @@ bool TChildForm::putBackFinding() {
     history_.abandon(doc_);
     finishEdit("selection");
     return true;
+}
+
+const QWidget* TChildForm::documentFrame() const {
+    return parentWidget() ? parentWidget() : this;
 }
 
 }  // namespace kelvo::ui

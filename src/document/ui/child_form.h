@@ -128,6 +128,9 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     bool findingFloats() const;
     // Ends such a selection by putting the image back as it was; false when there is none.
     bool putBackFinding();
+    // The document window's frame in the frame's area, which the Check and Try cursor
+    // windows open beside.
+    const QWidget* documentFrame() const;
     void finishEdit(const std::string& stepName);
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showHistoryStep(const document::EditStep* step);
