@@ -20,6 +20,7 @@
 #include "canvas/ui/try_cursor_area.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "canvas/ui/view_widget.h"
+#include "colours/background_colours.h"
 #include "document/ui/check_report_window.h"
 #include "frame_fixture.h"
 #include "icon_samples.h"
@@ -373,6 +374,18 @@ TEST_F(TryCursorTest, TheBackgroundIsAnyOfTheEightColours) {
     const QImage shown = window->area()->grab().toImage();
     EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+TEST_F(TryCursorTest, EachOfTheEightBackgroundsFillsTheAreaAndTheMarksStayVisible) {
+    QTest::mouseClick(window->area(), Qt::LeftButton, {}, QPoint(20, 20));
+    for (int item = 0; item < int(colours::kBackgroundColours.size()); ++item) {
+        SCOPED_TRACE(colours::kBackgroundColours[std::size_t(item)].itemText);
+        window->findChild<QToolButton*>(QString("Background%1").arg(item))->click();
+        const raster::Colour c = colours::kBackgroundColours[std::size_t(item)].value;
+        const QImage shown = window->area()->grab().toImage();
+        EXPECT_EQ(shown.pixel(1, 1), qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
+        EXPECT_NE(shown.pixel(20, 20), shown.pixel(1, 1));
+    }
 }
 
 }  // namespace
