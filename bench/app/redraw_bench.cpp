@@ -67,14 +67,14 @@ void memsetTheView() {
 void RedrawViewOnly(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
     bench::sideBySide(
-        state, [&] { doc->RedrawView(1); }, memsetTheView);
+        state, [&] { doc->RedrawView(canvas::Redraw::ViewOnly); }, memsetTheView);
 }
 BENCHMARK(RedrawViewOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void RedrawViewWithPreviewAndPalette(benchmark::State& state) {
     ui::TChildForm* doc = editor().doc;
     bench::sideBySide(
-        state, [&] { doc->RedrawView(0); }, memsetTheView);
+        state, [&] { doc->RedrawView(canvas::Redraw::ViewAndPanels); }, memsetTheView);
 }
 BENCHMARK(RedrawViewWithPreviewAndPalette)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -9,18 +9,18 @@ constexpr int kMoves = 100;
 
 class NoHost : public ToolHost {
   public:
-    void commitSelection() override {}
+    void CommitSelection() override {}
     void dropSelection() override {}
-    void floatSelection(raster::Rect) override {}
+    void liftSelection(raster::Rect) override {}
     void beginEdit() override {}
     void endEdit() override {}
-    void redrawView(int) override {}
-    void updatePreview() override {}
-    void updateMenuItems() override {}
+    void RedrawView(Redraw) override {}
+    void UpdatePreview() override {}
+    void refreshCommands() override {}
     void setViewHint(const std::string&) override {}
     void setCellStatus(const std::string&) override {}
     void beginText() override {}
-    void renderText() override {}
+    void RenderText() override {}
 };
 
 // A 48 x 48 document at zoom 8 with its view.

@@ -11,12 +11,12 @@
 namespace kelvo::ui {
 
 ColourControls::ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
-                               canvas::EditorState& editor, std::function<void()> renderText)
+                               canvas::EditorState& editor, std::function<void()> redrawText)
     : QObject(&strip),
       strip_(strip),
       windows_(windows),
       editor_(editor),
-      renderText_(std::move(renderText)) {
+      redrawText_(std::move(redrawText)) {
     PaletteGridView* grid = strip.palImage();
     connect(grid, &PaletteGridView::hovered, this, &ColourControls::PalImageMouseMove);
     connect(grid, &PaletteGridView::released, this, &ColourControls::PalImageMouseUp);
@@ -54,7 +54,7 @@ void ColourControls::PalImageMouseUp(colours::MouseButton button, int x, int y) 
     }
     document->UpdatePreview();
     if (editor_.textActive)
-        renderText_();
+        redrawText_();
 }
 
 void ColourControls::BackColorPanelMouseUp(colours::MouseButton button) {
@@ -77,7 +77,7 @@ void ColourControls::BackColorComboChange(int index) {
         return;
     editor_.backColor = colours::kBackgroundColours[std::size_t(index)].value;
     if (TChildForm* document = windows_.active())
-        document->RedrawView(0);
+        document->RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 }  // namespace kelvo::ui

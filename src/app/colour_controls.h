@@ -18,7 +18,7 @@ class ColourControls : public QObject {
     Q_OBJECT
   public:
     ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
-                   canvas::EditorState& editor, std::function<void()> renderText);
+                   canvas::EditorState& editor, std::function<void()> redrawText);
 
     void PalImageMouseMove(int x, int y);
     void PalImageMouseUp(colours::MouseButton button, int x, int y);
@@ -29,7 +29,7 @@ class ColourControls : public QObject {
     BottomStrip& strip_;
     DocumentWindows& windows_;
     canvas::EditorState& editor_;
-    std::function<void()> renderText_;
+    std::function<void()> redrawText_;
 };
 
 }  // namespace kelvo::ui

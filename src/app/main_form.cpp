@@ -77,7 +77,7 @@ void TMainForm::buildLayout() {
     toolBar_ = new ToolBar(central, *commands_);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("ClientArea");
-    strip_ = new BottomStrip(cursors_.cursor(5), central);
+    strip_ = new BottomStrip(cursors_.cursor(canvas::Pointer::Eyedropper), central);
     layout->addWidget(toolBar_);
     layout->addWidget(mdiArea_, 1);
     layout->addWidget(strip_);
@@ -152,7 +152,7 @@ void TMainForm::EscapeKey() {
         CancelText();
         textForm_->hide();
         if (active)
-            active->RedrawView(0);
+            active->RedrawView(canvas::Redraw::ViewAndPanels);
     } else if (active) {
         active->commitByKey();
     }
@@ -174,7 +174,7 @@ void TMainForm::FormShow() {
 
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
-        status_->setText(3, static_cast<QStatusTipEvent*>(event)->tip());
+        status_->setText(StatusPanel::Hint, static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
@@ -209,11 +209,7 @@ void TMainForm::UpdateMenuItems() {
 }
 
 void TMainForm::SelectTool() {
-    for (int i = 0; i <= 6; ++i) {
-        auto* button = findChild<QToolButton*>(QString("B%1").arg(i));
-        if (button && button->isChecked())
-            editor_.tool = canvas::ToolId(i);
-    }
+    editor_.tool = toolBar_->checkedTool();
     TChildForm* active = documents_->active();
     if (!active)
         return;
@@ -261,24 +257,24 @@ std::optional<std::string> TMainForm::askSaveName(const std::string& title,
     return fileCommands_->askSaveName(title, filter);
 }
 
-QString TMainForm::statusPanel(int panel) const {
+QString TMainForm::statusPanel(StatusPanel panel) const {
     return status_->text(panel);
 }
 
-void TMainForm::setStatusPanel(int panel, const std::string& text) {
+void TMainForm::setStatusPanel(StatusPanel panel, const std::string& text) {
     status_->setText(panel, QString::fromStdString(text));
 }
 
 void TMainForm::setHotSpotButtonEnabled(bool enabled) {
-    toolBar_->tool(6)->setEnabled(enabled);
+    toolBar_->tool(canvas::ToolId::HotSpot)->setEnabled(enabled);
 }
 
 bool TMainForm::hotSpotButtonDown() {
-    return toolBar_->tool(6)->isChecked();
+    return toolBar_->tool(canvas::ToolId::HotSpot)->isChecked();
 }
 
 void TMainForm::putSelectButtonDown() {
-    toolBar_->tool(0)->setChecked(true);
+    toolBar_->tool(canvas::ToolId::Select)->setChecked(true);
     editor_.tool = canvas::ToolId::Select;
 }
 
@@ -314,7 +310,7 @@ void TMainForm::RenderText() {
     canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->textFont(),
                                textForm_->text(), {editor_.textX, editor_.textY},
                                active->document().format.imageSize, paint);
-    active->RedrawView(0);
+    active->RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TMainForm::ApplyText() {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/cursor_table.h"
 #include "canvas/text_pictures.h"
+#include "canvas/ui/pointer_cursors.h"
 #include "document/temp_names.h"
 #include "document/ui/frame_services.h"
 #include "platform/qt/form_runner.h"
@@ -49,7 +49,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     void UpdateMenuItems();
     void SelectTool();
     void SelectionTimerTimer();
-    void RenderText();
     void ApplyText();
     void CancelText();
     void EscapeKey();
@@ -62,7 +61,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     TNewForm& newForm() { return *newForm_; }
     TAboutBox& aboutBox() { return *aboutBox_; }
     TTextInputForm& textInputForm() { return *textForm_; }
-    QString statusPanel(int panel) const;
+    QString statusPanel(StatusPanel panel) const;
     QTimer& selectionTimer() { return selectionTimer_; }
     // The outline's current colour, 0 before the first tick.
     raster::Colour selectionTimerTag() const { return selectionTimerTag_; }
@@ -72,7 +71,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     platform::UserInterface& ui() override { return platform_.ui; }
     platform::FileSystem& files() override { return platform_.files; }
     document::TempNamePool& temps() override { return temps_; }
-    const QCursor& cursor(int number) override { return cursors_.cursor(number); }
+    const QCursor& cursor(canvas::Pointer pointer) override { return cursors_.cursor(pointer); }
     void setHotSpotButtonEnabled(bool enabled) override;
     bool hotSpotButtonDown() override;
     void putSelectButtonDown() override;
@@ -81,8 +80,8 @@ class TMainForm : public QMainWindow, public FrameServices {
         if (!selectionTimer_.isActive())
             selectionTimer_.start();
     }
-    void updateMenuItems() override { UpdateMenuItems(); }
-    void setStatusPanel(int panel, const std::string& text) override;
+    void refreshCommands() override { UpdateMenuItems(); }
+    void setStatusPanel(StatusPanel panel, const std::string& text) override;
     void showPaints(const colours::Paints& paints) override;
     void showPreview(const raster::Bitmap& preview) override;
     void showPaletteGrid(const raster::Bitmap& grid) override;
@@ -90,7 +89,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     selection::OwnCopy& ownCopy() override { return ownCopy_; }
     const canvas::TextOverlay* pendingText() override;
     void beginText() override;
-    void renderText() override { RenderText(); }
+    void RenderText() override;
     bool isFileOpen(const std::string& fileName) override;
     void rememberFile(const std::string& fileName) override;
     std::optional<std::string> askSaveName(const std::string& title,
@@ -116,7 +115,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     QStringList commandLine_;
     canvas::EditorState editor_;
     document::TempNamePool temps_;
-    CursorTable cursors_;
+    PointerCursors cursors_;
     canvas::TextPictures textPictures_;
     canvas::TextOverlay textOverlay_{textPictures_.shape, textPictures_.colour};
     QTimer selectionTimer_;

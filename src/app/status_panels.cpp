@@ -69,11 +69,11 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
     }
 }
 
-void StatusPanels::setText(int panel, const QString& text) {
+void StatusPanels::setText(StatusPanel panel, const QString& text) {
     panels_[std::size_t(panel)]->setText(text);
 }
 
-QString StatusPanels::text(int panel) const {
+QString StatusPanels::text(StatusPanel panel) const {
     return panels_[std::size_t(panel)]->text();
 }
 

@@ -3,18 +3,19 @@
 #include <QString>
 #include <array>
 
+#include "document/ui/frame_services.h"
+
 class QLabel;
 class QStatusBar;
 
 namespace kelvo::ui {
 
-// The status bar's four panels: the format, the cell under the pointer, the hot spot and
-// the status part of the current hint.
+// The status bar's four panels.
 class StatusPanels {
   public:
     explicit StatusPanels(QStatusBar* bar);
-    void setText(int panel, const QString& text);
-    QString text(int panel) const;
+    void setText(StatusPanel panel, const QString& text);
+    QString text(StatusPanel panel) const;
 
   private:
     std::array<QLabel*, 4> panels_{};

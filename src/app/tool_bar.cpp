@@ -74,8 +74,8 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands) : QFrame(parent) {
         tools_[std::size_t(i)] = b;
         connect(b, &QToolButton::clicked, this, &ToolBar::toolClicked);
     }
-    tools_[3]->setChecked(true);
-    tools_[4]->setEnabled(false);
+    tool(canvas::ToolId::Pencil)->setChecked(true);
+    tool(canvas::ToolId::Filler)->setEnabled(false);
     addSeparator();
 
     combo_ = new BackColorCombo(this);
@@ -86,6 +86,10 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands) : QFrame(parent) {
     layout->addSpacing(4);
     layout->addWidget(combo_);
     layout->addStretch(1);
+}
+
+canvas::ToolId ToolBar::checkedTool() const {
+    return canvas::ToolId(group_->checkedId());
 }
 
 QToolButton* ToolBar::addButton(const char* name, const char* glyphName) {

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <array>
 
+#include "canvas/editor_state.h"
+
 class QButtonGroup;
 class QToolButton;
 
@@ -18,7 +20,9 @@ class ToolBar : public QFrame {
   public:
     ToolBar(QWidget* parent, Commands& commands);
 
-    QToolButton* tool(int number) const { return tools_[std::size_t(number)]; }
+    QToolButton* tool(canvas::ToolId tool) const { return tools_[std::size_t(tool)]; }
+    // The tool whose button is down.
+    canvas::ToolId checkedTool() const;
     BackColorCombo* backColorCombo() const { return combo_; }
 
   signals:

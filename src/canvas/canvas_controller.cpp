@@ -34,7 +34,7 @@ void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, in
     ctx_.doc.modified = true;
     ctx_.host.beginEdit();
     pressTool(ctx_);
-    ctx_.host.updateMenuItems();
+    ctx_.host.refreshCommands();
 }
 
 void CanvasController::move(bool shift, int x, int y) {
@@ -48,8 +48,8 @@ void CanvasController::release(bool shift) {
     ctx_.mouse.leftDown = false;
     ctx_.mouse.rightDown = false;
     ctx_.host.endEdit();
-    ctx_.host.redrawView(0);
-    ctx_.host.updateMenuItems();
+    ctx_.host.RedrawView(Redraw::ViewAndPanels);
+    ctx_.host.refreshCommands();
 }
 
 }  // namespace kelvo::canvas

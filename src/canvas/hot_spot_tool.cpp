@@ -5,7 +5,7 @@ namespace kelvo::canvas {
 void setHotSpot(const ToolContext& ctx) {
     ctx.doc.hotSpotX = ctx.mouse.downX;
     ctx.doc.hotSpotY = ctx.mouse.downY;
-    ctx.host.updatePreview();
+    ctx.host.UpdatePreview();
 }
 
 }  // namespace kelvo::canvas

@@ -35,7 +35,7 @@ void drawLine(raster::Canvas& pic, raster::Point start, raster::Point end, raste
 }  // namespace
 
 void startBand(const ToolContext& ctx) {
-    ctx.host.commitSelection();
+    ctx.host.CommitSelection();
     MouseState& mouse = ctx.mouse;
     mouse.startX = mouse.downX;
     mouse.startY = mouse.downY;

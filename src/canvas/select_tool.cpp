@@ -50,7 +50,7 @@ void moveRectangle(const ToolContext& ctx, bool shift) {
 // The outline stays: lifting the block recomposes the view from the bitmaps.
 void finishRectangle(const ToolContext& ctx, bool shift) {
     computeEnd(ctx.mouse, shift);
-    ctx.host.floatSelection(cellsBetween(startCell(ctx.mouse), endCell(ctx.mouse)));
+    ctx.host.liftSelection(cellsBetween(startCell(ctx.mouse), endCell(ctx.mouse)));
     ctx.host.setViewHint("|Draw rectangular selection.");
 }
 

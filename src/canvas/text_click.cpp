@@ -15,7 +15,7 @@ void clickText(const ToolContext& ctx) {
     }
     editor.textX = ctx.mouse.downX;
     editor.textY = ctx.mouse.downY;
-    ctx.host.renderText();
+    ctx.host.RenderText();
 }
 
 }  // namespace kelvo::canvas

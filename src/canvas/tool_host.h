@@ -4,6 +4,7 @@
 
 #include "canvas/editor_state.h"
 #include "canvas/mouse_state.h"
+#include "canvas/redraw.h"
 #include "colours/paints.h"
 #include "document/document.h"
 #include "raster/canvas.h"
@@ -16,25 +17,25 @@ class ToolHost {
     virtual ~ToolHost() = default;
     // Stamps a floating selection into the document and drops it; without one it only
     // recomposes the view.
-    virtual void commitSelection() = 0;
+    virtual void CommitSelection() = 0;
     // Forgets a floating selection without stamping it.
     virtual void dropSelection() = 0;
     // Lifts `block` (image cells, end exclusive) out of the document into a floating
     // selection shown over the view, and starts its outline timer.
-    virtual void floatSelection(raster::Rect block) = 0;
+    virtual void liftSelection(raster::Rect block) = 0;
     // Bracket every press to its release, so what it changed becomes one undo step.
     virtual void beginEdit() = 0;
     virtual void endEdit() = 0;
-    // flag 0 also refreshes the preview and the panels.
-    virtual void redrawView(int flag) = 0;
-    virtual void updatePreview() = 0;
-    virtual void updateMenuItems() = 0;
+    virtual void RedrawView(Redraw how) = 0;
+    virtual void UpdatePreview() = 0;
+    // The commands' enabled states follow the document again.
+    virtual void refreshCommands() = 0;
     virtual void setViewHint(const std::string& hint) = 0;
     virtual void setCellStatus(const std::string& text) = 0;  // status panel 1
     // Starts a pending text: empties the text window's edit box and shows the window.
     virtual void beginText() = 0;
     // Renders the pending text again with the text window's font and text.
-    virtual void renderText() = 0;
+    virtual void RenderText() = 0;
 };
 
 // Everything a tool works on: the document, the view's picture and the shared state.

@@ -110,7 +110,7 @@ TEST_F(ClosingTest, SameNamedDocumentsFromTwoFoldersKeepTheirOwnTemporaryFiles) 
         EXPECT_TRUE(fs::exists(name)) << name;
     for (const std::string& name : {leftNames.body, leftNames.mask, leftNames.palette})
         EXPECT_FALSE(fs::exists(name)) << name;
-    right->RedrawView(0);
+    right->RedrawView(canvas::Redraw::ViewAndPanels);
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 

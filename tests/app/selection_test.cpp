@@ -64,7 +64,7 @@ class SelectionTest : public FrameTest {
     void paint(int x, int y, raster::Colour c) {
         doc->document().picToUse.bitmap().setPixel(x, y, c);
         doc->document().picMask.bitmap().setPixel(x, y, raster::kBlack);
-        doc->RedrawView(0);
+        doc->RedrawView(canvas::Redraw::ViewAndPanels);
     }
     raster::Colour colourAt(int x, int y) const { return doc->document().picToUse.pixel({x, y}); }
     bool transparentAt(int x, int y) const {
@@ -178,7 +178,7 @@ TEST_F(SelectionTest, GraspingDragsTheSelectionByWholeCellsSnappingTowardZero) {
     };
     for (const auto& s : steps) {
         dragTo(grasped + s.by);
-        EXPECT_EQ(frame->statusPanel(1), s.panel) << s.by.x();
+        EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), s.panel) << s.by.x();
         EXPECT_EQ(selected().selX, s.selX) << s.by.x();
         EXPECT_EQ(selected().selY, s.selY) << s.by.x();
         EXPECT_EQ(image()->pos(), QPoint(s.selX * 10, s.selY * 10)) << s.by.x();

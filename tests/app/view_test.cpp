@@ -35,7 +35,7 @@ TEST_P(ViewTest, ComposesEveryCellOverTheBackgroundWithTheGrid) {
     d.picMask.setPixel({1, 0}, raster::kBlack);
     d.picToUse.setPixel({2, 0}, raster::rgb(0, 0, 255));  // transparent but not black
     frame->editor().backColor = raster::rgb(0, 255, 0);
-    doc->RedrawView(0);
+    doc->RedrawView(canvas::Redraw::ViewAndPanels);
 
     const auto cellColour = [&](int cx, int cy) {
         if (cx == 1 && cy == 0)
@@ -59,7 +59,7 @@ TEST_P(ViewTest, ComposesEveryCellOverTheBackgroundWithTheGrid) {
 
 TEST_P(ViewTest, ThePreviewAloneNeverShowsTheGrid) {
     frame->editor().backColor = raster::rgb(0, 255, 0);
-    doc->RedrawView(0);
+    doc->RedrawView(canvas::Redraw::ViewAndPanels);
     doc->UpdatePreview();
     const raster::Bitmap& preview = previewPicture();
     for (int y = 0; y < preview.height(); ++y)
@@ -68,18 +68,18 @@ TEST_P(ViewTest, ThePreviewAloneNeverShowsTheGrid) {
 }
 
 TEST_P(ViewTest, RedrawWithFlagOneLeavesThePanelsAlone) {
-    frame->setStatusPanel(0, "untouched");
-    doc->RedrawView(1);
-    EXPECT_EQ(frame->statusPanel(0), "untouched");
-    doc->RedrawView(0);
-    EXPECT_NE(frame->statusPanel(0), "untouched");
+    frame->setStatusPanel(ui::StatusPanel::Format, "untouched");
+    doc->RedrawView(canvas::Redraw::ViewOnly);
+    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Format), "untouched");
+    doc->RedrawView(canvas::Redraw::ViewAndPanels);
+    EXPECT_NE(frame->statusPanel(ui::StatusPanel::Format), "untouched");
 }
 
 TEST_P(ViewTest, ARedrawKeepsTheViewsPen) {
     raster::Canvas& view = const_cast<raster::Canvas&>(doc->view());
     view.pen() = {raster::kWhite, raster::PenMode::Not, doc->document().format.zoom};
     view.moveTo({15, 25});
-    doc->RedrawView(0);
+    doc->RedrawView(canvas::Redraw::ViewAndPanels);
     EXPECT_EQ(view.pen().mode, raster::PenMode::Not);
     EXPECT_EQ(view.pen().width, doc->document().format.zoom);
     EXPECT_EQ(view.currentPoint(), (raster::Point{15, 25}));
@@ -89,7 +89,7 @@ TEST_P(ViewTest, NothingIsDrawnWhileLoading) {
     const raster::Bitmap before = doc->view().bitmap();
     doc->document().loading = true;
     frame->editor().backColor = raster::rgb(255, 0, 0);
-    doc->RedrawView(0);
+    doc->RedrawView(canvas::Redraw::ViewAndPanels);
     EXPECT_EQ(doc->view().bitmap(), before);
 }
 

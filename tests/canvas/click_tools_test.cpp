@@ -62,7 +62,7 @@ TEST(HotSpot, AnyButtonSetsItAndRefreshesThePreview) {
         ToolDesk desk(2, ToolId::HotSpot);
         desk.press(button, {30, 47});
         EXPECT_EQ((std::pair{desk.doc.hotSpotX, desk.doc.hotSpotY}), (std::pair{30, 47}));
-        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"updatePreview", "updateMenuItems"}));
+        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"UpdatePreview", "refreshCommands"}));
     }
 }
 
@@ -78,7 +78,7 @@ TEST(TextClick, TheFirstClickStartsATextAtTheOriginAndLaterOnesMoveIt) {
     desk.press(MouseButton::Middle, {10, 12});
     EXPECT_TRUE(desk.editor.textActive);
     EXPECT_EQ((std::pair{desk.editor.textX, desk.editor.textY}), (std::pair{10, 12}));
-    EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"renderText", "updateMenuItems"}));
+    EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"RenderText", "refreshCommands"}));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_P(LineBand, OnlyTheLatestBandIsShown) {
     desk.press(MouseButton::Left, {3, 4});
     EXPECT_EQ(desk.view.bitmap(), original);
     EXPECT_EQ(desk.host.calls,
-              (std::vector<std::string>{"commitSelection", "hint |From(3,4)", "updateMenuItems"}));
+              (std::vector<std::string>{"CommitSelection", "hint |From(3,4)", "refreshCommands"}));
     for (const BandMove& m : moves) {
         SCOPED_TRACE(m.hint);
         desk.move(m.cell, m.shift);
@@ -134,7 +134,7 @@ TEST_P(LineBand, AMiddlePressStartsNoLine) {
     desk.release();
     EXPECT_EQ(desk.view.bitmap(), original);
     EXPECT_TRUE(cellsOf(desk.doc.picToUse.bitmap(), kRed).empty());
-    EXPECT_EQ(std::count(desk.host.calls.begin(), desk.host.calls.end(), "commitSelection"), 0);
+    EXPECT_EQ(std::count(desk.host.calls.begin(), desk.host.calls.end(), "CommitSelection"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, LineBand, ::testing::Values(0, 2),

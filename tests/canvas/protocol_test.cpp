@@ -24,7 +24,7 @@ TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndRefreshesCommands) {
             EXPECT_EQ(desk.mouse.leftDown, button == MouseButton::Left);
             EXPECT_EQ(desk.mouse.rightDown, button == MouseButton::Right);
             EXPECT_EQ((std::pair{desk.mouse.downX, desk.mouse.downY}), (std::pair{3, 4}));
-            EXPECT_EQ(lastCalls(desk.host, 1), std::vector<std::string>{"updateMenuItems"});
+            EXPECT_EQ(lastCalls(desk.host, 1), std::vector<std::string>{"refreshCommands"});
         }
     }
 }
@@ -39,7 +39,7 @@ TEST(MouseProtocol, ReleaseClearsBothFlagsThenRedrawsAndRefreshesCommands) {
         EXPECT_FALSE(desk.mouse.leftDown);
         EXPECT_FALSE(desk.mouse.rightDown);
         EXPECT_EQ(lastCalls(desk.host, 2),
-                  (std::vector<std::string>{"redrawView 0", "updateMenuItems"}));
+                  (std::vector<std::string>{"RedrawView ViewAndPanels", "refreshCommands"}));
     }
 }
 

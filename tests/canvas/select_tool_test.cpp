@@ -26,10 +26,10 @@ TEST(SelectTool, ADragAsksTheWindowForEachStepInTurn) {
     desk.move({5, 3});
     desk.release();
     const std::vector<std::string> expected = {
-        "commitSelection",        "hint |From(9,9)",
-        "updateMenuItems",        "status X = 5 Y = 3",
-        "dropSelection",          "hint |From(9,9) To(5,3)   Size 4x6",
-        "floatSelection 5,3 5x7", "hint |Draw rectangular selection.",
+        "CommitSelection",       "hint |From(9,9)",
+        "refreshCommands",       "status X = 5 Y = 3",
+        "dropSelection",         "hint |From(9,9) To(5,3)   Size 4x6",
+        "liftSelection 5,3 5x7", "hint |Draw rectangular selection.",
     };
     std::vector<std::string> calls = desk.host.calls;
     calls.resize(expected.size());
@@ -55,7 +55,7 @@ TEST(SelectTool, ShiftAtTheReleaseSquaresTheLiftedBlock) {
     desk.press(MouseButton::Left, {5, 5});
     desk.move({3, 12});
     desk.release(true);
-    EXPECT_TRUE(called(desk, "floatSelection 3,5 3x3"));
+    EXPECT_TRUE(called(desk, "liftSelection 3,5 3x3"));
 }
 
 TEST(SelectTool, TheMiddleButtonSelectsNothing) {

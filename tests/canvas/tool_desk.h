@@ -18,23 +18,26 @@ inline constexpr raster::Colour kGrey = raster::rgb(128, 128, 128);
 // Every call the tools make on their window, in order, as text.
 class RecordingHost : public ToolHost {
   public:
-    void commitSelection() override { calls.push_back("commitSelection"); }
+    void CommitSelection() override { calls.push_back("CommitSelection"); }
     void dropSelection() override { calls.push_back("dropSelection"); }
-    void floatSelection(raster::Rect block) override {
-        calls.push_back("floatSelection " + std::to_string(block.left) + "," +
+    void liftSelection(raster::Rect block) override {
+        calls.push_back("liftSelection " + std::to_string(block.left) + "," +
                         std::to_string(block.top) + " " + std::to_string(block.width()) + "x" +
                         std::to_string(block.height()));
     }
     // Counted apart, as they bracket the calls the tools make.
     void beginEdit() override { ++editsBegun; }
     void endEdit() override { ++editsEnded; }
-    void redrawView(int flag) override { calls.push_back("redrawView " + std::to_string(flag)); }
-    void updatePreview() override { calls.push_back("updatePreview"); }
-    void updateMenuItems() override { calls.push_back("updateMenuItems"); }
+    void RedrawView(Redraw how) override {
+        calls.push_back(how == Redraw::ViewOnly ? "RedrawView ViewOnly"
+                                                : "RedrawView ViewAndPanels");
+    }
+    void UpdatePreview() override { calls.push_back("UpdatePreview"); }
+    void refreshCommands() override { calls.push_back("refreshCommands"); }
     void setViewHint(const std::string& hint) override { calls.push_back("hint " + hint); }
     void setCellStatus(const std::string& text) override { calls.push_back("status " + text); }
     void beginText() override { calls.push_back("beginText"); }
-    void renderText() override { calls.push_back("renderText"); }
+    void RenderText() override { calls.push_back("RenderText"); }
 
     std::vector<std::string> calls;
     int editsBegun = 0;

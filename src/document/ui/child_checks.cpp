@@ -69,9 +69,9 @@ void TChildForm::selectFinding(const document::Finding& finding) {
         return;
     // A selection floats only while the select tool is current.
     frame_.putSelectButtonDown();
-    floatSelection(block);
+    liftSelection(block);
     findingBlock_ = block;
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
 }
 
 bool TChildForm::findingFloats() const {

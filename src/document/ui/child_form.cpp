@@ -61,7 +61,7 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     image1_->setController(&controller_);
     selectionImage_ = new SelectionImage(this);
     selectionImage_->setObjectName("SelectionImage");
-    selectionImage_->setCursor(frame_.cursor(6));
+    selectionImage_->setCursor(frame_.cursor(canvas::Pointer::Hand));
     setHint(selectionImage_, "|Grasp selection to move it.");
     selectionImage_->hide();
     connect(selectionImage_, &SelectionImage::pressed, this,
@@ -96,8 +96,8 @@ void TChildForm::finishLoading() {
     selection_.hasSelection = false;
     doc_.modified = false;
     doc_.loading = false;
-    RedrawView(0);
-    frame_.updateMenuItems();
+    RedrawView(canvas::Redraw::ViewAndPanels);
+    frame_.refreshCommands();
 }
 
 void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& fileName) {
@@ -170,13 +170,13 @@ bool TChildForm::SaveFile(const std::string& newName) {
     frame_.rememberFile(newName);
     updateCaption();
     // Save is disabled until the next change.
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
     return true;
 }
 
 void TChildForm::FileSaveItemClick() {
     SaveFile(doc_.fileName);
-    RedrawView(0);
+    RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::FileSaveAsItemClick() {
@@ -208,9 +208,9 @@ void TChildForm::BMP1Click() {
     if (imported) {
         sizeView();
         // Also refreshes the preview, the panels and the palette grid in the new format.
-        RedrawView(0);
+        RedrawView(canvas::Redraw::ViewAndPanels);
     }
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
 }
 
 void TChildForm::BMP2Click() {
@@ -233,20 +233,20 @@ void TChildForm::FormActivate() {
             frame_.putSelectButtonDown();
         frame_.setHotSpotButtonEnabled(false);
     }
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
     UpdateToolCursor();
     if (editor.textActive)
-        frame_.renderText();
+        frame_.RenderText();
     else
-        RedrawView(0);
+        RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::UpdateToolCursor() {
     const ToolLook look = toolLook(frame_.editor().tool);
-    image1_->setCursor(look.cursorNumber ? frame_.cursor(look.cursorNumber) : QCursor(look.shape));
+    image1_->setCursor(frame_.cursor(look.pointer));
     setHint(image1_, look.hint);
     selectionImage_->setVisible(selection_.hasSelection);
-    RedrawView(0);
+    RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::CommitSelection() {
@@ -255,12 +255,12 @@ void TChildForm::CommitSelection() {
         selection_.hasSelection = false;
         finishEdit("selection");
     }
-    RedrawView(0);
+    RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::dropSelection() {
     if (putBackFinding())
-        RedrawView(0);
+        RedrawView(canvas::Redraw::ViewAndPanels);
     if (!selection_.hasSelection)
         return;
     selection_.hasSelection = false;
@@ -268,10 +268,10 @@ void TChildForm::dropSelection() {
 }
 
 // The image before the lift is the start of the selection's one step.
-void TChildForm::floatSelection(raster::Rect block) {
+void TChildForm::liftSelection(raster::Rect block) {
     history_.begin(doc_);
     selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
-    RedrawView(1);
+    RedrawView(canvas::Redraw::ViewOnly);
     FloatSelection(std::move(lifted));
 }
 
@@ -299,7 +299,7 @@ void TChildForm::DeleteItemClick(const std::string& stepName) {
         selection_.hasSelection = false;
         finishEdit(stepName);
     }
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
     followEdits();
 }
 
@@ -308,8 +308,8 @@ void TChildForm::SelectAll() {
     frame_.putSelectButtonDown();
     UpdateToolCursor();
     const int size = doc_.format.imageSize;
-    floatSelection({0, 0, size, size});
-    frame_.updateMenuItems();
+    liftSelection({0, 0, size, size});
+    frame_.refreshCommands();
 }
 
 void TChildForm::commitByKey() {
@@ -331,7 +331,7 @@ void TChildForm::finishEdit(const std::string& stepName) {
     if (frame_.editor().textActive)
         doc_.modified = true;
     updateCaption();
-    frame_.updateMenuItems();
+    frame_.refreshCommands();
 }
 
 void TChildForm::recordEdit(const std::string& stepName, const std::function<void()>& edit) {
@@ -373,8 +373,8 @@ void TChildForm::showHistoryStep(const document::EditStep* step) {
         sizeView();
     }
     updateCaption();
-    RedrawView(0);
-    frame_.updateMenuItems();
+    RedrawView(canvas::Redraw::ViewAndPanels);
+    frame_.refreshCommands();
 }
 
 void TChildForm::updateCaption() {
@@ -405,8 +405,8 @@ void TChildForm::SelectionImageMouseUp() {
 
 void TChildForm::SelectionImageMouseMove(QPoint at) {
     selection::FloatingSelection& floating = selection_.floating;
-    frame_.setStatusPanel(
-        1, "[X = " + std::to_string(floating.selX) + " Y = " + std::to_string(floating.selY) + "]");
+    frame_.setStatusPanel(StatusPanel::Cell, "[X = " + std::to_string(floating.selX) +
+                                                 " Y = " + std::to_string(floating.selY) + "]");
     if (!selection_.grasping)
         return;
     const int zoom = doc_.format.zoom;
@@ -425,15 +425,15 @@ void TChildForm::setViewHint(const std::string& hint) {
     setHint(image1_, QString::fromStdString(hint));
 }
 
-void TChildForm::RedrawView(int flag) {
+void TChildForm::RedrawView(canvas::Redraw how) {
     if (doc_.loading)
         return;
     const raster::Bitmap cells = composeCells();
     canvas::composeView(view_, cells, doc_.format.zoom);
-    if (flag == 0)
+    if (how == canvas::Redraw::ViewAndPanels)
         showPreviewAndPanels(cells);
     image1_->refresh();
-    if (flag != 0)
+    if (how == canvas::Redraw::ViewOnly)
         followEdits();
 }
 
@@ -452,11 +452,11 @@ void TChildForm::UpdatePreview() {
 
 void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
     const document::Format& format = doc_.format;
-    frame_.setStatusPanel(0, document::formatLabel(format.detail));
-    frame_.setStatusPanel(2, format.kind == document::Kind::Cursor
-                                 ? "Hot spot (" + std::to_string(doc_.hotSpotX) + ", " +
-                                       std::to_string(doc_.hotSpotY) + ")"
-                                 : std::string());
+    frame_.setStatusPanel(StatusPanel::Format, document::formatLabel(format.detail));
+    frame_.setStatusPanel(StatusPanel::HotSpot, format.kind == document::Kind::Cursor
+                                                    ? "Hot spot (" + std::to_string(doc_.hotSpotX) +
+                                                          ", " + std::to_string(doc_.hotSpotY) + ")"
+                                                    : std::string());
     frame_.showPaints(paints_);
     // Composed at 1:1 from the bitmaps, so the preview never shows the view's grid.
     frame_.showPreview(cells);
@@ -487,7 +487,7 @@ bool TChildForm::FormCloseQuery() {
         // A save that fails keeps the window open with its document.
         if (!SaveFile(doc_.fileName))
             return false;
-        RedrawView(0);
+        RedrawView(canvas::Redraw::ViewAndPanels);
         doc_.modified = false;
         return true;
     }

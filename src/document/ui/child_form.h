@@ -50,10 +50,10 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // The close question; true if the window may close.
     bool FormCloseQuery();
 
-    void RedrawView(int flag);
-    void UpdatePreview();
+    void RedrawView(canvas::Redraw how) override;
+    void UpdatePreview() override;
     void UpdateToolCursor();
-    void CommitSelection();
+    void CommitSelection() override;
     // Floats `floating` over the view at its place with a new selection's grid, and starts
     // the outline timer; it shows at the timer's next tick.
     void FloatSelection(selection::FloatingSelection floating);
@@ -141,18 +141,17 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     bool FormClose();
 
     // ToolHost
-    void commitSelection() override { CommitSelection(); }
     void dropSelection() override;
-    void floatSelection(raster::Rect block) override;
+    void liftSelection(raster::Rect block) override;
     void beginEdit() override { history_.begin(doc_); }
     void endEdit() override;
-    void redrawView(int flag) override { RedrawView(flag); }
-    void updatePreview() override { UpdatePreview(); }
-    void updateMenuItems() override { frame_.updateMenuItems(); }
+    void refreshCommands() override { frame_.refreshCommands(); }
     void setViewHint(const std::string& hint) override;
-    void setCellStatus(const std::string& text) override { frame_.setStatusPanel(1, text); }
+    void setCellStatus(const std::string& text) override {
+        frame_.setStatusPanel(StatusPanel::Cell, text);
+    }
     void beginText() override { frame_.beginText(); }
-    void renderText() override { frame_.renderText(); }
+    void RenderText() override { frame_.RenderText(); }
 
     FrameServices& frame_;
     document::Document doc_;

@@ -30,7 +30,7 @@ void CopyItemClick(TChildForm& window, FrameServices& frame) {
     const selection::FloatingSelection& floating = window.selection().floating;
     frame.ui().clipboard().setBitmap(floating.colour);
     frame.ownCopy() = {floating.colour, floating.mask};
-    frame.updateMenuItems();
+    frame.refreshCommands();
 }
 
 void CutItemClick(TChildForm& window, FrameServices& frame) {
@@ -64,7 +64,7 @@ void PasteItemClick(TChildForm& window, FrameServices& frame) {
     window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr));
     window.document().modified = true;
     // Delete, Cut, Copy and Save follow the new selection at once.
-    frame.updateMenuItems();
+    frame.refreshCommands();
 }
 
 }  // namespace kelvo::ui

@@ -5,6 +5,7 @@
 
 #include "canvas/composition.h"
 #include "canvas/editor_state.h"
+#include "canvas/pointer.h"
 #include "colours/paints.h"
 #include "document/temp_names.h"
 #include "platform/file_system.h"
@@ -16,6 +17,10 @@ class QCursor;
 
 namespace kelvo::ui {
 
+// The status bar's panels: the format, the cell under the pointer, the hot spot and the
+// status part of the current hint.
+enum class StatusPanel { Format, Cell, HotSpot, Hint };
+
 // What a document window may ask of the frame that holds it. The frame implements it; the
 // document window never sees the frame's widgets.
 class FrameServices {
@@ -26,8 +31,7 @@ class FrameServices {
     virtual platform::UserInterface& ui() = 0;
     virtual platform::FileSystem& files() = 0;
     virtual document::TempNamePool& temps() = 0;
-    // A custom pointer from the program's table: 3 pencil, 5 eyedropper, 6 hand.
-    virtual const QCursor& cursor(int number) = 0;
+    virtual const QCursor& cursor(canvas::Pointer pointer) = 0;
 
     // The tool bar.
     virtual void setHotSpotButtonEnabled(bool enabled) = 0;
@@ -35,10 +39,10 @@ class FrameServices {
     // Puts the select button down and makes the select tool current.
     virtual void putSelectButtonDown() = 0;
     virtual void startSelectionTimer() = 0;
-    virtual void updateMenuItems() = 0;
+    virtual void refreshCommands() = 0;
 
     // The status bar and the bottom strip.
-    virtual void setStatusPanel(int panel, const std::string& text) = 0;
+    virtual void setStatusPanel(StatusPanel panel, const std::string& text) = 0;
     virtual void showPaints(const colours::Paints& paints) = 0;
     virtual void showPreview(const raster::Bitmap& preview) = 0;
     virtual void showPaletteGrid(const raster::Bitmap& grid) = 0;
@@ -50,7 +54,7 @@ class FrameServices {
     // The pending text's work pictures while a text is pending, else null.
     virtual const canvas::TextOverlay* pendingText() = 0;
     virtual void beginText() = 0;
-    virtual void renderText() = 0;
+    virtual void RenderText() = 0;
 
     // Whether an open document has this file name (full path, ignoring letter case).
     virtual bool isFileOpen(const std::string& fileName) = 0;

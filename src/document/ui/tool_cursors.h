@@ -1,15 +1,13 @@
 #pragma once
 
-#include <Qt>
-
 #include "canvas/editor_state.h"
+#include "canvas/pointer.h"
 
 namespace kelvo::ui {
 
-// The view's pointer and hint for a tool: a standard shape, or a custom pointer's number.
+// The view's pointer and hint for a tool.
 struct ToolLook {
-    Qt::CursorShape shape;
-    int cursorNumber;  // 0 for a standard shape
+    canvas::Pointer pointer;
     const char* hint;
 };
 
