@@ -59,7 +59,7 @@ Editor& editor() {
 
 // A memset of the view's own pixels, the machine's limit for writing the view once.
 void memsetTheView() {
-    const raster::Bitmap& view = editor().doc->view().bitmap();
+    const raster::Bitmap& view = editor().doc->viewPicture().bitmap();
     bench::memsetOf(const_cast<raster::Colour*>(view.colours().data()),
                     view.colours().size() * sizeof(raster::Colour));
 }

@@ -63,13 +63,13 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     backColorPanel_->setCursor(picker);
     backColorPanel_->installEventFilter(this);
 
-    scrollBox1_ = new QScrollArea(this);
-    scrollBox1_->setObjectName("ScrollBox1");
-    scrollBox1_->setGeometry(152, 7, 212, 52);
-    scrollBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paletteScroll_ = new QScrollArea(this);
+    paletteScroll_->setObjectName("ScrollBox1");
+    paletteScroll_->setGeometry(152, 7, 212, 52);
+    paletteScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     palImage_ = new PaletteGridView;
     palImage_->setCursor(picker);
-    scrollBox1_->setWidget(palImage_);
+    paletteScroll_->setWidget(palImage_);
     setDocumentControlsVisible(false);
 }
 
@@ -98,7 +98,7 @@ void BottomStrip::showBackColour(raster::Colour backColor) {
 void BottomStrip::setDocumentControlsVisible(bool visible) {
     backColorPanel_->setVisible(visible);
     preview_->setVisible(visible);
-    scrollBox1_->setVisible(visible);
+    paletteScroll_->setVisible(visible);
 }
 
 bool BottomStrip::eventFilter(QObject* watched, QEvent* event) {

@@ -42,7 +42,7 @@ class BottomStrip : public QFrame {
     QLabel* fColorPanel_ = nullptr;
     QLabel* bColorPanel_ = nullptr;
     QLabel* backColorPanel_ = nullptr;
-    QScrollArea* scrollBox1_ = nullptr;
+    QScrollArea* paletteScroll_ = nullptr;
     PaletteGridView* palImage_ = nullptr;
 };
 

@@ -18,14 +18,14 @@ ColourControls::ColourControls(BottomStrip& strip, BackColorCombo& combo, Docume
       editor_(editor),
       redrawText_(std::move(redrawText)) {
     PaletteGridView* grid = strip.palImage();
-    connect(grid, &PaletteGridView::hovered, this, &ColourControls::PalImageMouseMove);
-    connect(grid, &PaletteGridView::released, this, &ColourControls::PalImageMouseUp);
+    connect(grid, &PaletteGridView::hovered, this, &ColourControls::showPaletteHint);
+    connect(grid, &PaletteGridView::released, this, &ColourControls::takePaletteColour);
     connect(&strip, &BottomStrip::backColorPanelReleased, this,
-            &ColourControls::BackColorPanelMouseUp);
-    connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::BackColorComboChange);
+            &ColourControls::takeBackgroundPaint);
+    connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::changeBackColour);
 }
 
-void ColourControls::PalImageMouseMove(int x, int y) {
+void ColourControls::showPaletteHint(int x, int y) {
     PaletteGridView* grid = strip_.palImage();
     const auto colour = grid->colourAt(x, y);
     if (!windows_.active() || !colour) {
@@ -38,7 +38,7 @@ void ColourControls::PalImageMouseMove(int x, int y) {
                       .arg(raster::blueOf(*colour)));
 }
 
-void ColourControls::PalImageMouseUp(colours::MouseButton button, int x, int y) {
+void ColourControls::takePaletteColour(colours::MouseButton button, int x, int y) {
     TChildForm* document = windows_.active();
     // A release dragged off the grid's picture names no colour and changes nothing.
     const auto colour = strip_.palImage()->colourAt(x, y);
@@ -57,7 +57,7 @@ void ColourControls::PalImageMouseUp(colours::MouseButton button, int x, int y) 
         redrawText_();
 }
 
-void ColourControls::BackColorPanelMouseUp(colours::MouseButton button) {
+void ColourControls::takeBackgroundPaint(colours::MouseButton button) {
     TChildForm* document = windows_.active();
     if (!document)
         return;
@@ -72,7 +72,7 @@ void ColourControls::BackColorPanelMouseUp(colours::MouseButton button) {
     document->UpdatePreview();
 }
 
-void ColourControls::BackColorComboChange(int index) {
+void ColourControls::changeBackColour(int index) {
     if (index < 0 || index >= int(colours::kBackgroundColours.size()))
         return;
     editor_.backColor = colours::kBackgroundColours[std::size_t(index)].value;

@@ -20,10 +20,10 @@ class ColourControls : public QObject {
     ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
                    canvas::EditorState& editor, std::function<void()> redrawText);
 
-    void PalImageMouseMove(int x, int y);
-    void PalImageMouseUp(colours::MouseButton button, int x, int y);
-    void BackColorPanelMouseUp(colours::MouseButton button);
-    void BackColorComboChange(int index);
+    void showPaletteHint(int x, int y);
+    void takePaletteColour(colours::MouseButton button, int x, int y);
+    void takeBackgroundPaint(colours::MouseButton button);
+    void changeBackColour(int index);
 
   private:
     BottomStrip& strip_;

@@ -80,8 +80,7 @@ bool DocumentWindows::isFileOpen(const std::string& fileName) const {
 
 bool DocumentWindows::queryCloseAll() {
     const std::vector<TChildForm*> windows = windows_;
-    return std::all_of(windows.begin(), windows.end(),
-                       [](TChildForm* w) { return w->FormCloseQuery(); });
+    return std::all_of(windows.begin(), windows.end(), [](TChildForm* w) { return w->mayClose(); });
 }
 
 bool DocumentWindows::closeAll() {
@@ -131,7 +130,7 @@ void DocumentWindows::onSubWindowActivated(QMdiSubWindow* sub) {
     if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
         return;
     active_ = window;
-    window->FormActivate();
+    window->windowActivated();
     emit activated(window);
 }
 

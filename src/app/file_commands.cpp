@@ -33,7 +33,7 @@ std::optional<std::string> FileCommands::askSaveName(const std::string& title,
     return name;
 }
 
-void FileCommands::FileNewItemClick() {
+void FileCommands::newDocument() {
     if (forms_.exec(newForm_) != QDialog::Accepted)
         return;
     const auto kind = document::Kind(newForm_.kind());
@@ -53,7 +53,7 @@ void FileCommands::FileNewItemClick() {
     windows_.create()->CreateNew(kind, newForm_.detail(), name);
 }
 
-void FileCommands::FileOpenItemClick() {
+void FileCommands::openDocument() {
     const auto chosen = ui_.openFileName({"", kOpenFilter, ""});
     if (!chosen || refuseIfOpen(*chosen))
         return;

@@ -27,8 +27,8 @@ class FileCommands {
           newForm_(newForm),
           recent_(settings) {}
 
-    void FileNewItemClick();
-    void FileOpenItemClick();
+    void newDocument();
+    void openDocument();
     // Opens every existing file in order; bare names are taken from the current directory.
     void openCommandLine(const QStringList& parameters);
     // File > Open Recent: a file gone since is taken off the list, with a message.

@@ -56,7 +56,7 @@ TMainForm::TMainForm(Platform platform, QStringList commandLine)
     setFont(font);
     commands_ = new Commands(*this);
     buildLayout();
-    FormCreate();
+    setUpEditor();
     newForm_ = new TNewForm(this);
     aboutBox_ = new TAboutBox(this);
     textForm_ = new TTextInputForm(this);
@@ -86,10 +86,10 @@ void TMainForm::buildLayout() {
     documents_ = new DocumentWindows(mdiArea_, *this);
     menus_ = new FrameMenus(this, *documents_, *commands_);
     selectionTimer_.setInterval(400);
-    connect(&selectionTimer_, &QTimer::timeout, this, [this] { SelectionTimerTimer(); });
+    connect(&selectionTimer_, &QTimer::timeout, this, [this] { blinkSelectionOutline(); });
 }
 
-void TMainForm::FormCreate() {
+void TMainForm::setUpEditor() {
     editor_.homeDir = temps_.homeDir();
     // A change of the active window, the text window and dialogs included, refreshes
     // the commands; so does the application becoming active again (for Paste).
@@ -122,7 +122,7 @@ void TMainForm::connectCommands() {
         SelectTool();
         UpdateMenuItems();
     });
-    connect(menus_, &FrameMenus::helpAbout, this, [this] { HelpAboutItemClick(); });
+    connect(menus_, &FrameMenus::helpAbout, this, [this] { showAboutBox(); });
     connect(documents_, &DocumentWindows::activated, this, [this](TChildForm* active) {
         menus_->merge(active);
         UpdateMenuItems();
@@ -162,10 +162,10 @@ void TMainForm::EscapeKey() {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Once the frame is on screen, so that the files' messages appear in front of it.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    QTimer::singleShot(0, this, [this] { openCommandLineOnce(); });
 }
 
-void TMainForm::FormShow() {
+void TMainForm::openCommandLineOnce() {
     if (!editor_.firstShow)
         return;
     editor_.firstShow = false;
@@ -221,13 +221,13 @@ void TMainForm::SelectTool() {
 }
 
 // The outline blinks between light grey and grey on the active window only.
-void TMainForm::SelectionTimerTimer() {
+void TMainForm::blinkSelectionOutline() {
     selectionTimerTag_ = selectionTimerTag_ == 0xE0E0E0 ? 0x808080 : 0xE0E0E0;
     if (TChildForm* active = documents_->active())
         active->ShowSelectionOutline(selectionTimerTag_);
 }
 
-void TMainForm::HelpAboutItemClick() {
+void TMainForm::showAboutBox() {
     platform_.forms.exec(*aboutBox_);
 }
 

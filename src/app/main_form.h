@@ -48,7 +48,7 @@ class TMainForm : public QMainWindow, public FrameServices {
 
     void UpdateMenuItems();
     void SelectTool();
-    void SelectionTimerTimer();
+    void blinkSelectionOutline();
     void ApplyText();
     void CancelText();
     void EscapeKey();
@@ -104,9 +104,9 @@ class TMainForm : public QMainWindow, public FrameServices {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate();
-    void FormShow();
-    void HelpAboutItemClick();
+    void setUpEditor();
+    void openCommandLineOnce();
+    void showAboutBox();
     void chooseTextFont();
     void buildLayout();
     void connectCommands();

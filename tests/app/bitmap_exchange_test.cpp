@@ -81,7 +81,7 @@ TEST_F(BitmapExchangeTest, ImportAsksForAnExistingBitmapAndFollowsItsFormatOnYes
     EXPECT_EQ(doc->document().picToUse.bitmap(), picture);
     // Every cell is opaque: its centre shows the picture's colour, never the background.
     for (int cell = 0; cell < 32; ++cell)
-        ASSERT_EQ(doc->view().pixel({cell * 10 + 5, 5}), picture.pixel(cell, 0));
+        ASSERT_EQ(doc->viewPicture().pixel({cell * 10 + 5, 5}), picture.pixel(cell, 0));
     EXPECT_TRUE(doc->document().modified);
     EXPECT_TRUE(button("BSave")->isEnabled());
 }
@@ -142,7 +142,7 @@ TEST_F(BitmapExchangeTest, ARefusedOrDeclinedImportLeavesTheDocument) {
         writeFile(home("in.bmp"), c.bytes);
         ui.answerOpen(home("in.bmp"));
         ui.answerMessage(c.answer == Button::None ? Button::Ok : c.answer);
-        doc->BMP1Click();
+        doc->importBitmap();
         const Question& last = ui.lastQuestion();
         EXPECT_EQ(last.kind, c.error.empty() ? MessageKind::Confirm : MessageKind::Error);
         if (!c.error.empty()) {
@@ -163,14 +163,14 @@ TEST_F(BitmapExchangeTest, AFloatingSelectionGoesIntoTheImageBeforeTheImport) {
     doc->FloatSelection(std::move(floating));
     ui.answerOpen(writeBitmap("in.bmp", striped(32, 4)));
     ui.answerMessage(Button::No);
-    doc->BMP1Click();
+    doc->importBitmap();
     EXPECT_FALSE(doc->selection().hasSelection);
     EXPECT_EQ(doc->document().picToUse.pixel({4, 5}), raster::kWhite);
 }
 
 TEST_F(BitmapExchangeTest, CancellingTheOpenDialogAsksNothingMore) {
     ui.answerOpen(std::nullopt);
-    doc->BMP1Click();
+    doc->importBitmap();
     EXPECT_EQ(ui.questions().size(), 1u);
     EXPECT_FALSE(doc->document().modified);
 }
@@ -194,7 +194,7 @@ TEST_F(BitmapExchangeTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldFi
     files.failWritesTo(".saving", platform::kDiskFull);
     ui.answerSave(home("old.bmp"));
     ui.answerMessage(Button::Ok);
-    doc->BMP2Click();
+    doc->exportBitmap();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, platform::kDiskFull);
     EXPECT_EQ(std::filesystem::file_size(home("old.bmp")), 3u);

@@ -334,12 +334,12 @@ TEST_F(TryCursorTest, AFloatingSelectionIsDrawnWhereItFloats) {
     doc->selectFinding(square);
     ASSERT_TRUE(doc->selection().hasSelection);
     const int zoom = doc->document().format.zoom;
-    doc->SelectionImageMouseDown({0, 0});
-    doc->SelectionImageMouseMove({2 * zoom, 0});
+    doc->graspSelection({0, 0});
+    doc->dragSelection({2 * zoom, 0});
     EXPECT_EQ(doc->selection().floating.selX, 6);
     EXPECT_EQ(qAlpha(pointerImage().pixel(4, 4)), 0);
     EXPECT_EQ(pointerImage().pixel(21, 4), qRgb(255, 0, 0));
-    doc->DeleteItemClick();
+    doc->deleteSelection();
     EXPECT_EQ(qAlpha(pointerImage().pixel(10, 10)), 0);
 }
 

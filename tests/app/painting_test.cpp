@@ -68,7 +68,7 @@ TEST_F(PaintingTest, APencilStrokeWithTheMousePaintsEveryVisitedCell) {
     }
     EXPECT_TRUE(transparentAt(7, 3));
     EXPECT_TRUE(button("BSave")->isEnabled());
-    EXPECT_EQ(doc->view().pixel({centre(4, 3).x(), centre(4, 3).y()}), raster::kBlack);
+    EXPECT_EQ(doc->viewPicture().pixel({centre(4, 3).x(), centre(4, 3).y()}), raster::kBlack);
 }
 
 TEST_F(PaintingTest, TheRightButtonPaintsTransparentAndTheViewShowsTheBackground) {
@@ -78,7 +78,7 @@ TEST_F(PaintingTest, TheRightButtonPaintsTransparentAndTheViewShowsTheBackground
     click(centre(5, 5), Qt::RightButton);
     EXPECT_TRUE(transparentAt(5, 5));
     EXPECT_EQ(colourAt(5, 5), raster::kBlack);
-    EXPECT_EQ(doc->view().pixel({centre(5, 5).x(), centre(5, 5).y()}), raster::kWhite);
+    EXPECT_EQ(doc->viewPicture().pixel({centre(5, 5).x(), centre(5, 5).y()}), raster::kWhite);
 }
 
 TEST_F(PaintingTest, AStrokeLeavingTheViewIsClippedAndKeepsItsCells) {
@@ -193,8 +193,8 @@ TEST_F(PaintingTest, ChoosingABackgroundRecoloursTransparentPixelsEverywhere) {
     frame->findChild<QComboBox*>("BackColorCombo")->setCurrentIndex(0);
     const raster::Colour red = 0x0000FF;
     EXPECT_EQ(frame->editor().backColor, red);
-    EXPECT_EQ(doc->view().pixel({centre(3, 3).x(), centre(3, 3).y()}), red);
-    EXPECT_EQ(doc->view().pixel({centre(0, 0).x(), centre(0, 0).y()}), raster::kBlack);
+    EXPECT_EQ(doc->viewPicture().pixel({centre(3, 3).x(), centre(3, 3).y()}), red);
+    EXPECT_EQ(doc->viewPicture().pixel({centre(0, 0).x(), centre(0, 0).y()}), raster::kBlack);
     const raster::Bitmap& preview = frame->findChild<ui::PictureView*>("Preview")->picture();
     EXPECT_EQ(preview.pixel(3, 3), red);
     EXPECT_EQ(preview.pixel(0, 0), raster::kBlack);

@@ -114,7 +114,7 @@ TEST_F(SelectionTest, ADragUpAndLeftSelectsTheRectangleBetweenItsCorners) {
     EXPECT_EQ(selected().selY, 3);
     EXPECT_EQ(image()->geometry(), QRect(50, 30, 50, 70));
     // The outline of the earlier move is gone: the view is recomposed from the bitmaps.
-    EXPECT_EQ(doc->view().pixel({75, 75}), frame->editor().backColor);
+    EXPECT_EQ(doc->viewPicture().pixel({75, 75}), frame->editor().backColor);
 }
 
 TEST_F(SelectionTest, ShiftMakesTheSelectionASquare) {
@@ -203,7 +203,7 @@ TEST_F(SelectionTest, ChoosingAnotherToolCommitsOnlyThePartInsideTheImage) {
     paint(0, 0, kRed);
     paint(1, 0, kBlue);
     select(0, 0, 1, 0);
-    frame->SelectionTimerTimer();
+    frame->blinkSelectionOutline();
     ASSERT_TRUE(image()->isVisible());
     grasp({5, 5});
     dragTo({-5, 5});
@@ -222,7 +222,7 @@ TEST_F(SelectionTest, TheTimerBlinksTheOutlineAndShowsTheImageOnlyWithASelection
     EXPECT_TRUE(frame->selectionTimer().isActive());
     EXPECT_EQ(frame->selectionTimerTag(), raster::Colour(0));
     for (const raster::Colour colour : {0xE0E0E0u, 0x808080u, 0xE0E0E0u}) {
-        frame->SelectionTimerTimer();
+        frame->blinkSelectionOutline();
         EXPECT_EQ(frame->selectionTimerTag(), colour);
         EXPECT_TRUE(image()->isVisible());
         const raster::Canvas& picture = image()->picture();
@@ -232,7 +232,7 @@ TEST_F(SelectionTest, TheTimerBlinksTheOutlineAndShowsTheImageOnlyWithASelection
     }
     doc->CommitSelection();
     EXPECT_TRUE(image()->isVisible());
-    frame->SelectionTimerTimer();
+    frame->blinkSelectionOutline();
     EXPECT_FALSE(image()->isVisible());
 }
 
@@ -244,7 +244,7 @@ TEST_F(SelectionTest, DeleteDropsTheSelectionLeavingItsPlaceTransparent) {
     EXPECT_FALSE(editItem("&Delete")->isEnabled());
     doc->CommitSelection();
     EXPECT_TRUE(transparentAt(4, 4));
-    frame->SelectionTimerTimer();
+    frame->blinkSelectionOutline();
     EXPECT_FALSE(image()->isVisible());
 }
 

@@ -76,7 +76,7 @@ TEST_F(StartupTest, StatusPanelsKeepTheirWidthsWhateverTheyShow) {
         const int width = panel->width();
         EXPECT_GE(width, setWidths[i]) << i;
         for (const QString& text : texts[i]) {
-            frame->setStatusPanel(i, text.toStdString());
+            frame->setStatusPanel(ui::StatusPanel(i), text.toStdString());
             settle();
             EXPECT_EQ(panel->width(), width) << text.toStdString();
             EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width())

@@ -13,7 +13,7 @@ class ViewTest : public FrameTest, public ::testing::WithParamInterface<int> {
         start();
         doc = newDocument(0, GetParam(), home("v.ico"));
     }
-    raster::Colour viewAt(int x, int y) { return doc->view().pixel({x, y}); }
+    raster::Colour viewAt(int x, int y) { return doc->viewPicture().pixel({x, y}); }
     const raster::Bitmap& previewPicture();
 };
 
@@ -76,7 +76,7 @@ TEST_P(ViewTest, RedrawWithFlagOneLeavesThePanelsAlone) {
 }
 
 TEST_P(ViewTest, ARedrawKeepsTheViewsPen) {
-    raster::Canvas& view = const_cast<raster::Canvas&>(doc->view());
+    raster::Canvas& view = const_cast<raster::Canvas&>(doc->viewPicture());
     view.pen() = {raster::kWhite, raster::PenMode::Not, doc->document().format.zoom};
     view.moveTo({15, 25});
     doc->RedrawView(canvas::Redraw::ViewAndPanels);
@@ -86,11 +86,11 @@ TEST_P(ViewTest, ARedrawKeepsTheViewsPen) {
 }
 
 TEST_P(ViewTest, NothingIsDrawnWhileLoading) {
-    const raster::Bitmap before = doc->view().bitmap();
+    const raster::Bitmap before = doc->viewPicture().bitmap();
     doc->document().loading = true;
     frame->editor().backColor = raster::rgb(255, 0, 0);
     doc->RedrawView(canvas::Redraw::ViewAndPanels);
-    EXPECT_EQ(doc->view().bitmap(), before);
+    EXPECT_EQ(doc->viewPicture().bitmap(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothZooms, ViewTest, ::testing::Values(0, 2));

@@ -19,15 +19,15 @@ TTextInputForm::TTextInputForm(QWidget* parent)
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName("Edit1");
-    edit1_->setGeometry(8, 8, 145, 57);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName("Edit1");
+    edit_->setGeometry(8, 8, 145, 57);
     QPushButton* style = placedButton(this, "Button1", "&Style", {160, 16, 57, 41});
     QPushButton* ok = placedButton(this, "Button2", "OK", {32, 72, 75, 25});
     ok->setDefault(true);
     QPushButton* cancel = placedButton(this, "Button3", "Cancel", {120, 72, 75, 25});
-    connect(edit1_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
-    connect(edit1_, &QLineEdit::returnPressed, this, &TTextInputForm::okClicked);
+    connect(edit_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
+    connect(edit_, &QLineEdit::returnPressed, this, &TTextInputForm::okClicked);
     connect(style, &QPushButton::clicked, this, &TTextInputForm::styleClicked);
     connect(ok, &QPushButton::clicked, this, &TTextInputForm::okClicked);
     connect(cancel, &QPushButton::clicked, this, &TTextInputForm::cancelClicked);
@@ -35,23 +35,23 @@ TTextInputForm::TTextInputForm(QWidget* parent)
 
 void TTextInputForm::setTextFont(const platform::FontSpec& font) {
     font_ = font;
-    edit1_->setFont(platform::toQFont(font));
-    QPalette palette = edit1_->palette();
+    edit_->setFont(platform::toQFont(font));
+    QPalette palette = edit_->palette();
     palette.setColor(QPalette::Text,
                      QColor(raster::redOf(font.colour), raster::greenOf(font.colour),
                             raster::blueOf(font.colour)));
-    edit1_->setPalette(palette);
+    edit_->setPalette(palette);
 }
 
 std::string TTextInputForm::text() const {
-    return edit1_->text().toStdString();
+    return edit_->text().toStdString();
 }
 
 void TTextInputForm::startText() {
-    edit1_->clear();
+    edit_->clear();
     show();
     activateWindow();
-    edit1_->setFocus();
+    edit_->setFocus();
 }
 
 void TTextInputForm::closeEvent(QCloseEvent* event) {

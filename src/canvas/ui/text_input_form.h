@@ -15,7 +15,7 @@ class TTextInputForm : public QWidget {
   public:
     explicit TTextInputForm(QWidget* parent = nullptr);
 
-    QLineEdit* edit() const { return edit1_; }
+    QLineEdit* edit() const { return edit_; }
     std::string text() const;
     const platform::FontSpec& textFont() const { return font_; }
     // Empties the edit box and shows the window with the focus in the edit box.
@@ -37,7 +37,7 @@ class TTextInputForm : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QLineEdit* edit1_ = nullptr;
+    QLineEdit* edit_ = nullptr;
     platform::FontSpec font_;
 };
 

@@ -29,8 +29,8 @@ std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::
 
 }  // namespace
 
-bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
-                  const std::string& homeDir, document::Document& doc) {
+bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
+                      const std::string& homeDir, document::Document& doc) {
     std::string path;
     std::optional<raster::Bitmap> picture = askPicture(ui, files, path);
     if (!picture)
@@ -43,8 +43,8 @@ bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
     return true;
 }
 
-void exportBitmap(platform::UserInterface& ui, platform::FileSystem& files,
-                  const document::Document& doc) {
+void exportBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
+                      const document::Document& doc) {
     const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
     if (chosen)
         reportingErrors(ui, [&] { document::exportPicture(doc, files, *chosen); });

@@ -11,11 +11,11 @@ namespace kelvo::ui {
 // File > Import > BMP: asks for a bitmap file, refuses one of another format, asks before
 // replacing the image and replaces it. True when the document's image was replaced, also
 // in part, so the window must follow its new format.
-bool importBitmap(platform::UserInterface& ui, platform::FileSystem& files,
-                  const std::string& homeDir, document::Document& doc);
+bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
+                      const std::string& homeDir, document::Document& doc);
 
 // File > Export > BMP: writes the colour bitmap under the name chosen, as typed.
-void exportBitmap(platform::UserInterface& ui, platform::FileSystem& files,
-                  const document::Document& doc);
+void exportBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
+                      const document::Document& doc);
 
 }  // namespace kelvo::ui

@@ -26,7 +26,7 @@ raster::Rect findingBlock(const document::Finding& finding, int imageSize) {
 
 }  // namespace
 
-void TChildForm::TryCursorItemClick() {
+void TChildForm::showTryCursor() {
     if (!tryCursor_) {
         tryCursor_ = new TryCursorWindow(
             [this] {
@@ -46,7 +46,7 @@ void TChildForm::followEdits() {
 }
 
 // What is checked is the image as shown, so a floating selection goes into it first.
-void TChildForm::CheckItemClick() {
+void TChildForm::showCheckReport() {
     CommitSelection();
     const bool opening = !checkReport_;
     if (opening) {

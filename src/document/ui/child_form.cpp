@@ -50,32 +50,32 @@ std::string stepName(canvas::ToolId tool) {
 TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     : QWidget(parent),
       frame_(frame),
-      controller_({doc_, view_, paints_, mouse_, frame.editor(), *this}) {
+      controller_({doc_, viewPicture_, paints_, mouse_, frame.editor(), *this}) {
     setWindowTitle("MDI Child");
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
 
-    image1_ = new ViewWidget(view_, this);
-    image1_->setObjectName("Image1");
-    image1_->setController(&controller_);
+    view_ = new ViewWidget(viewPicture_, this);
+    view_->setObjectName("Image1");
+    view_->setController(&controller_);
     selectionImage_ = new SelectionImage(this);
     selectionImage_->setObjectName("SelectionImage");
     selectionImage_->setCursor(frame_.cursor(canvas::Pointer::Hand));
     setHint(selectionImage_, "|Grasp selection to move it.");
     selectionImage_->hide();
     connect(selectionImage_, &SelectionImage::pressed, this,
-            [this](QPoint at) { SelectionImageMouseDown(at); });
+            [this](QPoint at) { graspSelection(at); });
     connect(selectionImage_, &SelectionImage::moved, this,
-            [this](QPoint at) { SelectionImageMouseMove(at); });
-    connect(selectionImage_, &SelectionImage::released, this, [this] { SelectionImageMouseUp(); });
+            [this](QPoint at) { dragSelection(at); });
+    connect(selectionImage_, &SelectionImage::released, this, [this] { releaseSelection(); });
 
-    // FormCreate: the left button paints black, the right one transparent.
+    // setUpEditor: the left button paints black, the right one transparent.
     paints_.leftColor = raster::kBlack;
     paints_.rightColor = frame_.editor().backColor;
     paints_.leftIsBack = false;
     paints_.rightIsBack = true;
-    image1_->setEnabled(false);
+    view_->setEnabled(false);
     doc_.loading = true;
 }
 
@@ -83,8 +83,8 @@ TChildForm::~TChildForm() = default;
 
 void TChildForm::sizeView() {
     const int size = doc_.format.viewSize;
-    view_.setBitmap(raster::Bitmap(size, size, 32));
-    image1_->setGeometry(0, 0, size, size);
+    viewPicture_.setBitmap(raster::Bitmap(size, size, 32));
+    view_->setGeometry(0, 0, size, size);
     setFixedSize(size, size);
     emit viewSized();
 }
@@ -92,7 +92,7 @@ void TChildForm::sizeView() {
 void TChildForm::finishLoading() {
     sizeView();
     frame_.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
-    image1_->setEnabled(true);
+    view_->setEnabled(true);
     selection_.hasSelection = false;
     doc_.modified = false;
     doc_.loading = false;
@@ -135,7 +135,7 @@ void TChildForm::OpenFile(const std::string& fileName) {
 }
 
 void TChildForm::refuseAnimatedCursor() {
-    image1_->hide();
+    view_->hide();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QWidget* frame = parentWidget())
@@ -174,12 +174,12 @@ bool TChildForm::SaveFile(const std::string& newName) {
     return true;
 }
 
-void TChildForm::FileSaveItemClick() {
+void TChildForm::save() {
     SaveFile(doc_.fileName);
     RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
-void TChildForm::FileSaveAsItemClick() {
+void TChildForm::saveAs() {
     const bool cursor = doc_.format.kind == document::Kind::Cursor;
     const auto chosen = frame_.askSaveName(cursor ? "Save this CURSOR as" : "Save this ICON as",
                                            cursor ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
@@ -200,10 +200,11 @@ void TChildForm::FileSaveAsItemClick() {
 }
 
 // A floating selection goes into the image first, as it would be lost with the old image.
-void TChildForm::BMP1Click() {
+void TChildForm::importBitmap() {
     CommitSelection();
     history_.begin(doc_);
-    const bool imported = importBitmap(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_);
+    const bool imported =
+        importBitmapFile(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_);
     finishEdit("import");
     if (imported) {
         sizeView();
@@ -213,11 +214,11 @@ void TChildForm::BMP1Click() {
     frame_.refreshCommands();
 }
 
-void TChildForm::BMP2Click() {
-    exportBitmap(frame_.ui(), frame_.files(), doc_);
+void TChildForm::exportBitmap() {
+    exportBitmapFile(frame_.ui(), frame_.files(), doc_);
 }
 
-void TChildForm::FormActivate() {
+void TChildForm::windowActivated() {
     mouse_.leftDown = mouse_.rightDown = false;
     canvas::EditorState& editor = frame_.editor();
     if (selection_.hasSelection) {
@@ -243,8 +244,8 @@ void TChildForm::FormActivate() {
 
 void TChildForm::UpdateToolCursor() {
     const ToolLook look = toolLook(frame_.editor().tool);
-    image1_->setCursor(frame_.cursor(look.pointer));
-    setHint(image1_, look.hint);
+    view_->setCursor(frame_.cursor(look.pointer));
+    setHint(view_, look.hint);
     selectionImage_->setVisible(selection_.hasSelection);
     RedrawView(canvas::Redraw::ViewAndPanels);
 }
@@ -289,12 +290,12 @@ void TChildForm::FloatSelection(selection::FloatingSelection floating) {
 void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
     const selection::FloatingSelection& floating = selection_.floating;
     selectionImage_->setPicture(
-        selection::composeSelectionPicture(view_.bitmap(), floating, doc_.format, grid));
+        selection::composeSelectionPicture(viewPicture_.bitmap(), floating, doc_.format, grid));
     selectionImage_->move(floating.selX * doc_.format.zoom, floating.selY * doc_.format.zoom);
 }
 
 // The view already shows the document without the selection; the next tick hides it.
-void TChildForm::DeleteItemClick(const std::string& stepName) {
+void TChildForm::deleteSelection(const std::string& stepName) {
     if (selection_.hasSelection) {
         selection_.hasSelection = false;
         finishEdit(stepName);
@@ -393,17 +394,17 @@ void TChildForm::ShowSelectionOutline(raster::Colour colour) {
     selectionImage_->refresh();
 }
 
-void TChildForm::SelectionImageMouseDown(QPoint at) {
+void TChildForm::graspSelection(QPoint at) {
     selection_.graspX = at.x();
     selection_.graspY = at.y();
     selection_.grasping = true;
 }
 
-void TChildForm::SelectionImageMouseUp() {
+void TChildForm::releaseSelection() {
     selection_.grasping = false;
 }
 
-void TChildForm::SelectionImageMouseMove(QPoint at) {
+void TChildForm::dragSelection(QPoint at) {
     selection::FloatingSelection& floating = selection_.floating;
     frame_.setStatusPanel(StatusPanel::Cell, "[X = " + std::to_string(floating.selX) +
                                                  " Y = " + std::to_string(floating.selY) + "]");
@@ -422,17 +423,17 @@ void TChildForm::SelectionImageMouseMove(QPoint at) {
 }
 
 void TChildForm::setViewHint(const std::string& hint) {
-    setHint(image1_, QString::fromStdString(hint));
+    setHint(view_, QString::fromStdString(hint));
 }
 
 void TChildForm::RedrawView(canvas::Redraw how) {
     if (doc_.loading)
         return;
     const raster::Bitmap cells = composeCells();
-    canvas::composeView(view_, cells, doc_.format.zoom);
+    canvas::composeView(viewPicture_, cells, doc_.format.zoom);
     if (how == canvas::Redraw::ViewAndPanels)
         showPreviewAndPanels(cells);
-    image1_->refresh();
+    view_->refresh();
     if (how == canvas::Redraw::ViewOnly)
         followEdits();
 }
@@ -468,7 +469,7 @@ void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery() || !FormClose()) {
+    if (!mayClose() || !removeTempFiles()) {
         event->ignore();
         return;
     }
@@ -476,7 +477,7 @@ void TChildForm::closeEvent(QCloseEvent* event) {
     emit closed(this);
 }
 
-bool TChildForm::FormCloseQuery() {
+bool TChildForm::mayClose() {
     if (!doc_.modified)
         return true;
     const Button answer = frame_.ui().message(
@@ -498,7 +499,7 @@ bool TChildForm::FormCloseQuery() {
     return false;
 }
 
-bool TChildForm::FormClose() {
+bool TChildForm::removeTempFiles() {
     platform::FileSystem& files = frame_.files();
     for (const std::string* name : {&doc_.temp.body, &doc_.temp.mask, &doc_.temp.palette}) {
         if (name->empty() || !files.fileExists(*name))

@@ -46,9 +46,9 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void OpenFile(const std::string& fileName);
     bool SaveFile(const std::string& newName);
 
-    void FormActivate();
+    void windowActivated();
     // The close question; true if the window may close.
-    bool FormCloseQuery();
+    bool mayClose();
 
     void RedrawView(canvas::Redraw how) override;
     void UpdatePreview() override;
@@ -58,7 +58,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // the outline timer; it shows at the timer's next tick.
     void FloatSelection(selection::FloatingSelection floating);
     // Drops a floating selection, leaving the image without the block it was lifted from.
-    void DeleteItemClick(const std::string& stepName = "delete");
+    void deleteSelection(const std::string& stepName = "delete");
 
     // A floating selection of the whole image, with the select tool.
     void SelectAll();
@@ -78,20 +78,20 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // A tick of the outline timer while this window is active.
     void ShowSelectionOutline(raster::Colour colour);
 
-    void SelectionImageMouseDown(QPoint at);
-    void SelectionImageMouseMove(QPoint at);
-    void SelectionImageMouseUp();
+    void graspSelection(QPoint at);
+    void dragSelection(QPoint at);
+    void releaseSelection();
 
     // Closes the window, asking first about unsaved changes.
     void closeWindow();
-    void FileSaveItemClick();
-    void FileSaveAsItemClick();
+    void save();
+    void saveAs();
     // File > Import > BMP and File > Export > BMP.
-    void BMP1Click();
-    void BMP2Click();
+    void importBitmap();
+    void exportBitmap();
     // Edit > Try cursor and File > Check, each opening its window or raising it again.
-    void TryCursorItemClick();
-    void CheckItemClick();
+    void showTryCursor();
+    void showCheckReport();
     // Selects the pixels of a finding of the check as a floating selection; for the hot
     // spot, its cell alone.
     void selectFinding(const document::Finding& finding);
@@ -100,10 +100,10 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     document::Document& document() { return doc_; }
     colours::Paints& paints() { return paints_; }
     const canvas::MouseState& mouse() const { return mouse_; }
-    const raster::Canvas& view() const { return view_; }
+    const raster::Canvas& viewPicture() const { return viewPicture_; }
     const SelectionState& selection() const { return selection_; }
     const document::EditHistory& history() const { return history_; }
-    ViewWidget* viewWidget() const { return image1_; }
+    ViewWidget* viewWidget() const { return view_; }
     SelectionImage* selectionImage() const { return selectionImage_; }
     TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
     CheckReportWindow* checkReportWindow() const { return checkReport_; }
@@ -138,7 +138,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
     // Deletes the temporary bitmaps; false if one could not be deleted.
-    bool FormClose();
+    bool removeTempFiles();
 
     // ToolHost
     void dropSelection() override;
@@ -158,11 +158,11 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     colours::Paints paints_;
     canvas::MouseState mouse_;
     SelectionState selection_;
-    raster::Canvas view_;
+    raster::Canvas viewPicture_;
     canvas::CanvasController controller_;
     document::EditHistory history_;
 
-    ViewWidget* image1_ = nullptr;
+    ViewWidget* view_ = nullptr;
     SelectionImage* selectionImage_ = nullptr;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;

@@ -26,19 +26,19 @@ void refusePaste(TChildForm& window, FrameServices& frame) {
 
 }  // namespace
 
-void CopyItemClick(TChildForm& window, FrameServices& frame) {
+void copySelection(TChildForm& window, FrameServices& frame) {
     const selection::FloatingSelection& floating = window.selection().floating;
     frame.ui().clipboard().setBitmap(floating.colour);
     frame.ownCopy() = {floating.colour, floating.mask};
     frame.refreshCommands();
 }
 
-void CutItemClick(TChildForm& window, FrameServices& frame) {
-    CopyItemClick(window, frame);
-    window.DeleteItemClick("cut");
+void cutSelection(TChildForm& window, FrameServices& frame) {
+    copySelection(window, frame);
+    window.deleteSelection("cut");
 }
 
-void PasteItemClick(TChildForm& window, FrameServices& frame) {
+void pasteClipboard(TChildForm& window, FrameServices& frame) {
     window.CommitSelection();
     frame.putSelectButtonDown();
     window.UpdateToolCursor();
