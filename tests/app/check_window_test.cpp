@@ -170,7 +170,7 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     run(ui::CommandId::Check);
     QListWidget* list = doc->checkReportWindow()->findingList();
     list->setCurrentRow(0);
-    doc->DeleteItemClick();
+    doc->deleteSelection();
     EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
     EXPECT_TRUE(image.modified);
     doc->Undo();
@@ -181,9 +181,9 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
                       list->visualItemRect(list->item(0)).center());
     ASSERT_TRUE(doc->selection().hasSelection);
     const int zoom = image.format.zoom;
-    doc->SelectionImageMouseDown({0, 0});
-    doc->SelectionImageMouseMove({2 * zoom, 0});
-    doc->SelectionImageMouseUp();
+    doc->graspSelection({0, 0});
+    doc->dragSelection({2 * zoom, 0});
+    doc->releaseSelection();
     run(ui::CommandId::Check);
     EXPECT_EQ(image.picToUse.bitmap().index(9, 8), 3);
     EXPECT_TRUE(image.modified);
