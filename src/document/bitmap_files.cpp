@@ -14,4 +14,11 @@ void saveBitmapFile(platform::FileSystem& files, const std::string& path,
     replaceFile(files, path, raster::encodeBmp(bitmap));
 }
 
+std::vector<std::uint8_t> saveTempBitmap(platform::FileSystem& files, const std::string& path,
+                                         const raster::Bitmap& bitmap) {
+    std::vector<std::uint8_t> bytes = raster::encodeBmp(bitmap);
+    replaceScratchFile(files, path, bytes);
+    return bytes;
+}
+
 }  // namespace kelvo::document

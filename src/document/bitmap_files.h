@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "raster/bitmap.h"
@@ -13,5 +15,9 @@ namespace kelvo::document {
 raster::Bitmap loadBitmapFile(platform::FileSystem& files, const std::string& path);
 void saveBitmapFile(platform::FileSystem& files, const std::string& path,
                     const raster::Bitmap& bitmap);
+// The same for a temporary bitmap, a scratch copy that need not reach the disk; returns
+// the bytes written.
+std::vector<std::uint8_t> saveTempBitmap(platform::FileSystem& files, const std::string& path,
+                                         const raster::Bitmap& bitmap);
 
 }  // namespace kelvo::document

@@ -36,6 +36,8 @@ struct Document {
     raster::Canvas picToUse;
     // The mask (AND) bitmap: one bit, a set bit (white) is a transparent pixel.
     raster::Canvas picMask;
+    // The palette grid's picture, as the temporary palette bitmap holds it.
+    raster::Bitmap paletteGrid;
 };
 
 // The colours of the first 16 or all 256 entries of `bytes` (blue, green, red, reserved).

@@ -28,7 +28,6 @@ void buildBlankImage(Document& doc, platform::FileSystem& files, const std::stri
     const std::vector<std::uint8_t> colourRows(std::size_t(info.colourRowsBytes), 0);
     const std::vector<std::uint8_t> maskRows(std::size_t(info.maskRowsBytes), 0);
     buildTempBitmaps(files, homeDir, doc, doc.palette, colourRows, maskRows);
-    loadDocumentBitmaps(files, doc);
     doc.picToUse.bitmap().fill(raster::kBlack);
     doc.picMask.bitmap().fill(raster::kWhite);
 }

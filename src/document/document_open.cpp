@@ -28,7 +28,6 @@ void buildFromImage(Document& doc, platform::FileSystem& files, const std::strin
     buildTempBitmaps(files, homeDir, doc, doc.palette,
                      bytes.subspan(rowsAt, std::size_t(info.colourRowsBytes)),
                      bytes.subspan(maskAt, std::size_t(info.maskRowsBytes)));
-    loadDocumentBitmaps(files, doc);
 }
 
 }  // namespace

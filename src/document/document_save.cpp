@@ -16,8 +16,8 @@ namespace {
 
 // In the temporary bitmaps the colour table follows the two headers, and a mask's two
 // colours are followed by its rows.
-constexpr std::uint64_t kBitmapTableOffset = 54;
-constexpr std::uint64_t kMaskRowsOffset = 62;
+constexpr std::size_t kBitmapTableOffset = 54;
+constexpr std::size_t kMaskRowsOffset = 62;
 
 constexpr std::array kTempParts{&TempNames::body, &TempNames::mask, &TempNames::palette};
 
@@ -40,20 +40,28 @@ void requireFormatShape(const Document& doc) {
         throw std::logic_error("the document's bitmaps do not match its format");
 }
 
+// `length` bytes of `bytes` from `offset`, as a read of that file would give them.
+std::span<const std::uint8_t> block(const std::vector<std::uint8_t>& bytes, std::size_t offset,
+                                    std::size_t length) {
+    if (offset > bytes.size() || length > bytes.size() - offset)
+        throw platform::FileError(platform::kReadBeyondEnd);
+    return std::span(bytes).subspan(offset, length);
+}
+
 // The whole icon or cursor file: the header made from fileform.dat's template, then the
-// colour table and rows and the mask rows as the saved temporary bitmaps hold them.
+// colour table and rows and the mask rows as the temporary bitmaps just written hold them.
 std::vector<std::uint8_t> assembleIconFile(platform::FileSystem& files, const std::string& homeDir,
-                                           const Document& doc) {
+                                           const Document& doc,
+                                           const std::vector<std::uint8_t>& colourFile,
+                                           const std::vector<std::uint8_t>& maskFile) {
     const Format& f = doc.format;
     const DetailInfo& info = detailInfo(f.detail);
     const std::vector<std::uint8_t> form = readBlock(files, dataFilePath(homeDir, kFileFormFile),
                                                      kIconHeaderTemplateOffset, kIconHeaderBytes);
     const IconHeader header = makeIconHeader(form, f.kind, f.detail, doc.hotSpotX, doc.hotSpotY);
-    const std::vector<std::uint8_t> colour =
-        readBlock(files, doc.temp.body, kBitmapTableOffset,
-                  std::size_t(info.colourTableBytes + info.colourRowsBytes));
-    const std::vector<std::uint8_t> mask =
-        readBlock(files, doc.temp.mask, kMaskRowsOffset, std::size_t(info.maskRowsBytes));
+    const auto colour = block(colourFile, kBitmapTableOffset,
+                              std::size_t(info.colourTableBytes + info.colourRowsBytes));
+    const auto mask = block(maskFile, kMaskRowsOffset, std::size_t(info.maskRowsBytes));
 
     std::vector<std::uint8_t> bytes(header.begin(), header.end());
     bytes.insert(bytes.end(), colour.begin(), colour.end());
@@ -121,9 +129,12 @@ class TempMove {
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                   const std::string& newName) {
     requireFormatShape(doc);
-    saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
-    saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
-    const std::vector<std::uint8_t> bytes = assembleIconFile(files, temps.homeDir(), doc);
+    const std::vector<std::uint8_t> colour =
+        saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
+    const std::vector<std::uint8_t> mask =
+        saveTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
+    const std::vector<std::uint8_t> bytes =
+        assembleIconFile(files, temps.homeDir(), doc, colour, mask);
 
     // A link is written through: the file it points to is the one replaced.
     StagedFile staged(files, files.resolveLinks(newName));

@@ -25,6 +25,10 @@ void StagedFile::write(std::span<const std::uint8_t> bytes) {
     files_.writeAll(path_, bytes);
 }
 
+void StagedFile::writeScratch(std::span<const std::uint8_t> bytes) {
+    files_.writeScratch(path_, bytes);
+}
+
 void StagedFile::putInPlace() {
     files_.copyPermissions(finalName_, path_);
     files_.rename(path_, finalName_);
@@ -35,6 +39,13 @@ void replaceFile(platform::FileSystem& files, const std::string& path,
                  std::span<const std::uint8_t> bytes) {
     StagedFile staged(files, path);
     staged.write(bytes);
+    staged.putInPlace();
+}
+
+void replaceScratchFile(platform::FileSystem& files, const std::string& path,
+                        std::span<const std::uint8_t> bytes) {
+    StagedFile staged(files, path);
+    staged.writeScratch(bytes);
     staged.putInPlace();
 }
 

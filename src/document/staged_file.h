@@ -18,6 +18,8 @@ class StagedFile {
     StagedFile& operator=(const StagedFile&) = delete;
 
     void write(std::span<const std::uint8_t> bytes);
+    // As write, for a scratch copy of what the program holds: not waiting for the disk.
+    void writeScratch(std::span<const std::uint8_t> bytes);
     // Replaces the final file, keeping its permission bits.
     void putInPlace();
 
@@ -31,5 +33,8 @@ class StagedFile {
 // Writes a whole file through a staged copy.
 void replaceFile(platform::FileSystem& files, const std::string& path,
                  std::span<const std::uint8_t> bytes);
+// The same for a scratch copy, which need not reach the disk before it is put in place.
+void replaceScratchFile(platform::FileSystem& files, const std::string& path,
+                        std::span<const std::uint8_t> bytes);
 
 }  // namespace kelvo::document

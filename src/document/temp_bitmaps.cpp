@@ -7,6 +7,7 @@
 
 #include "document/bitmap_files.h"
 #include "document/data_files.h"
+#include "raster/bmp_codec.h"
 
 namespace kelvo::document {
 
@@ -45,8 +46,8 @@ void setLow16(std::vector<std::uint8_t>& header, std::size_t at, std::size_t val
     header[at + 1] = std::uint8_t((value >> 8) & 0xFF);
 }
 
-// Sets only the bytes the template leaves to the program; the rest stays as shipped.
-void writeHeader(platform::ByteFile& file, std::vector<std::uint8_t>& header, BitmapShape s) {
+// The template with only the bytes it leaves to the program set; the rest stays as shipped.
+std::vector<std::uint8_t> headerFor(std::vector<std::uint8_t> header, BitmapShape s) {
     setLow16(header, 2, s.fileBytes());
     setLow16(header, 10, s.pixelOffset());
     header[18] = std::uint8_t(s.width);
@@ -56,23 +57,41 @@ void writeHeader(platform::ByteFile& file, std::vector<std::uint8_t>& header, Bi
     setLow16(header, 34, s.imageBytes());
     header[46] = 0;
     header[50] = 0;
-    file.write(0, header);
-}
-
-std::vector<std::uint8_t> readTemplate(platform::ByteFile& form) {
-    std::vector<std::uint8_t> header = form.read(kBitmapHeaderTemplateOffset, kHeaderBytes);
-    form.close();
     return header;
 }
 
-void appendGridPixels(platform::FileSystem& files, const std::string& formPath,
-                      platform::ByteFile& grid, const Format& f) {
-    std::unique_ptr<platform::ByteFile> form = files.openRead(formPath);
+// What the temporary bitmaps take from fileform.dat, read in one go.
+struct FormParts {
+    std::vector<std::uint8_t> header;
+    std::vector<std::uint8_t> gridPixels;
+};
+
+FormParts readFormParts(platform::FileSystem& files, const std::string& homeDir, const Format& f) {
+    std::unique_ptr<platform::ByteFile> form = files.openRead(dataFilePath(homeDir, kFileFormFile));
+    FormParts parts;
+    parts.header = form->read(kBitmapHeaderTemplateOffset, kHeaderBytes);
     const bool small = f.detail == 0;
-    const std::vector<std::uint8_t> pixels =
+    parts.gridPixels =
         form->read(small ? kGrid16Offset : kGrid256Offset, small ? kGrid16Bytes : kGrid256Bytes);
     form->close();
-    grid.write(gridShape(f).pixelOffset(), pixels);
+    return parts;
+}
+
+std::vector<std::uint8_t> bitmapFile(const std::vector<std::uint8_t>& header, BitmapShape shape,
+                                     std::span<const std::uint8_t> table,
+                                     std::span<const std::uint8_t> pixels) {
+    std::vector<std::uint8_t> bytes = headerFor(header, shape);
+    bytes.insert(bytes.end(), table.begin(), table.end());
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return bytes;
+}
+
+// The temporary bitmaps are scratch copies of the document: they are written without
+// waiting for the disk, and the document keeps what was written instead of reading it back.
+raster::Bitmap writeScratchBitmap(platform::FileSystem& files, const std::string& path,
+                                  const std::vector<std::uint8_t>& bytes) {
+    files.writeScratch(path, bytes);
+    return raster::decodeBmp(bytes);
 }
 
 // Callers may pass the whole 1024-byte palette; a 16-colour document uses its first 64.
@@ -90,7 +109,7 @@ void requireSize(std::span<const std::uint8_t> area, int bytes, const char* what
 
 }  // namespace
 
-void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, const Document& doc,
+void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, Document& doc,
                       std::span<const std::uint8_t> colourTable,
                       std::span<const std::uint8_t> colourRows,
                       std::span<const std::uint8_t> maskRows) {
@@ -100,53 +119,30 @@ void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, c
     requireSize(colourRows, info.colourRowsBytes, "colour rows of the wrong size");
     requireSize(maskRows, info.maskRowsBytes, "mask rows of the wrong size");
 
-    const std::string formPath = dataFilePath(homeDir, kFileFormFile);
-    std::unique_ptr<platform::ByteFile> form = files.openRead(formPath);
-    std::unique_ptr<platform::ByteFile> colour = files.create(doc.temp.body);
-    std::unique_ptr<platform::ByteFile> mask = files.create(doc.temp.mask);
-    std::unique_ptr<platform::ByteFile> grid = files.create(doc.temp.palette);
-    std::vector<std::uint8_t> header = readTemplate(*form);
-
-    writeHeader(*colour, header, colourShape(f));
-    writeHeader(*mask, header, maskShape(f));
-    writeHeader(*grid, header, gridShape(f));
-    mask->write(kHeaderBytes, kMaskColourTable);
-    colour->write(kHeaderBytes, table);
-    grid->write(kHeaderBytes, table);
-    colour->write(colourShape(f).pixelOffset(), colourRows);
-    mask->write(maskShape(f).pixelOffset(), maskRows);
-    appendGridPixels(files, formPath, *grid, f);
-    colour->close();
-    mask->close();
-    grid->close();
+    const FormParts form = readFormParts(files, homeDir, f);
+    raster::Bitmap colour = writeScratchBitmap(
+        files, doc.temp.body, bitmapFile(form.header, colourShape(f), table, colourRows));
+    raster::Bitmap mask = writeScratchBitmap(
+        files, doc.temp.mask, bitmapFile(form.header, maskShape(f), kMaskColourTable, maskRows));
+    doc.paletteGrid = writeScratchBitmap(
+        files, doc.temp.palette, bitmapFile(form.header, gridShape(f), table, form.gridPixels));
+    doc.picToUse.setBitmap(std::move(colour));
+    doc.picMask.setBitmap(std::move(mask));
 }
 
-void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, const Document& doc,
+void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, Document& doc,
                       std::span<const std::uint8_t> colourTable) {
     const Format& f = doc.format;
     const std::span<const std::uint8_t> table = tableFor(f, colourTable);
-
-    const std::string formPath = dataFilePath(homeDir, kFileFormFile);
-    std::unique_ptr<platform::ByteFile> form = files.openRead(formPath);
-    std::unique_ptr<platform::ByteFile> grid = files.create(doc.temp.palette);
-    std::vector<std::uint8_t> header = readTemplate(*form);
-
-    writeHeader(*grid, header, gridShape(f));
-    grid->write(kHeaderBytes, table);
-    appendGridPixels(files, formPath, *grid, f);
-    grid->close();
+    const FormParts form = readFormParts(files, homeDir, f);
+    doc.paletteGrid = writeScratchBitmap(
+        files, doc.temp.palette, bitmapFile(form.header, gridShape(f), table, form.gridPixels));
 }
 
-void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir,
-                        const Document& doc) {
-    saveBitmapFile(files, doc.temp.body, doc.picToUse.bitmap());
-    saveBitmapFile(files, doc.temp.mask, doc.picMask.bitmap());
+void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir, Document& doc) {
+    saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
+    saveTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     buildPaletteGrid(files, homeDir, doc, doc.palette);
-}
-
-void loadDocumentBitmaps(platform::FileSystem& files, Document& doc) {
-    doc.picToUse.setBitmap(loadBitmapFile(files, doc.temp.body));
-    doc.picMask.setBitmap(loadBitmapFile(files, doc.temp.mask));
 }
 
 void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps) {

@@ -27,6 +27,9 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
+    // As create, for a scratch copy of what the program holds in memory: closing it does
+    // not wait for its bytes to reach the disk.
+    virtual std::unique_ptr<ByteFile> createScratch(const std::string& path) = 0;
     // True for an existing regular file (not a folder).
     virtual bool fileExists(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
@@ -40,6 +43,7 @@ class FileSystem {
 
     std::vector<std::uint8_t> readAll(const std::string& path);
     void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
+    void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes);
 };
 
 // The real file system through POSIX calls, errors mapped from their error codes.
@@ -47,6 +51,7 @@ class PosixFileSystem final : public FileSystem {
   public:
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
+    std::unique_ptr<ByteFile> createScratch(const std::string& path) override;
     bool fileExists(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;

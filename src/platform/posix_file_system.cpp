@@ -19,7 +19,8 @@ namespace {
 
 class PosixByteFile final : public ByteFile {
   public:
-    explicit PosixByteFile(int fd) : fd_(fd) {}
+    enum class Flush { OnClose, No };
+    explicit PosixByteFile(int fd, Flush flush = Flush::OnClose) : fd_(fd), flush_(flush) {}
     ~PosixByteFile() override {
         if (fd_ >= 0)
             ::close(fd_);
@@ -74,7 +75,8 @@ class PosixByteFile final : public ByteFile {
         fd_ = -1;
         // Space may only run out when the data reaches the disk; other sync failures (a
         // file system that cannot sync) say nothing about the file.
-        bool full = written_ && ::fsync(fd) != 0 && (errno == ENOSPC || errno == EDQUOT);
+        bool full = written_ && flush_ == Flush::OnClose && ::fsync(fd) != 0 &&
+                    (errno == ENOSPC || errno == EDQUOT);
         if (::close(fd) != 0 && errno != EINTR)
             throwErrno();
         if (full)
@@ -87,6 +89,7 @@ class PosixByteFile final : public ByteFile {
     }
 
     int fd_;
+    Flush flush_;
     bool written_ = false;
 };
 
@@ -108,11 +111,23 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
     return file;
 }
 
-std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
+namespace {
+
+int createdFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throwErrno();
-    return std::make_unique<PosixByteFile>(fd);
+    return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
+    return std::make_unique<PosixByteFile>(createdFile(path));
+}
+
+std::unique_ptr<ByteFile> PosixFileSystem::createScratch(const std::string& path) {
+    return std::make_unique<PosixByteFile>(createdFile(path), PosixByteFile::Flush::No);
 }
 
 bool PosixFileSystem::fileExists(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "document/bitmap_files.h"
 #include "document/data_files.h"
 #include "document/temp_bitmaps.h"
 #include "temp_home.h"
@@ -90,6 +91,19 @@ TEST_P(TempBitmaps, PaletteGridAloneTakesTheNewColourTable) {
     const std::size_t pixels = 54 + table.size();
     EXPECT_EQ(slice(grid, pixels, grid.size() - pixels),
               slice(gridBefore, pixels, grid.size() - pixels));
+}
+
+TEST_P(TempBitmaps, TheDocumentKeepsWhatWasWrittenWithoutReadingItBack) {
+    const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
+    buildTempBitmaps(files, home.path(), doc, table,
+                     pattern(std::size_t(info().colourRowsBytes), 2),
+                     pattern(std::size_t(info().maskRowsBytes), 3));
+    EXPECT_EQ(doc.picToUse.bitmap(), loadBitmapFile(files, doc.temp.body));
+    EXPECT_EQ(doc.picMask.bitmap(), loadBitmapFile(files, doc.temp.mask));
+    EXPECT_EQ(doc.paletteGrid, loadBitmapFile(files, doc.temp.palette));
+
+    buildPaletteGrid(files, home.path(), doc, pattern(table.size(), 9));
+    EXPECT_EQ(doc.paletteGrid, loadBitmapFile(files, doc.temp.palette));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDetail, TempBitmaps, ::testing::Values(0, 1, 2));

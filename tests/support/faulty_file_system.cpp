@@ -73,6 +73,11 @@ std::unique_ptr<ByteFile> FaultyFileSystem::create(const std::string& path) {
     return std::make_unique<FaultyByteFile>(*this, inner_.create(path), path);
 }
 
+std::unique_ptr<ByteFile> FaultyFileSystem::createScratch(const std::string& path) {
+    tick(path, false);
+    return std::make_unique<FaultyByteFile>(*this, inner_.createScratch(path), path);
+}
+
 bool FaultyFileSystem::fileExists(const std::string& path) {
     return inner_.fileExists(path);
 }

@@ -461,10 +461,8 @@ void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
     frame_.showPaints(paints_);
     // Composed at 1:1 from the bitmaps, so the preview never shows the view's grid.
     frame_.showPreview(cells);
-    reportingErrors(frame_.ui(), [&] {
-        frame_.showPaletteGrid(document::loadBitmapFile(frame_.files(), doc_.temp.palette));
-        frame_.showBackColourSwatch();
-    });
+    frame_.showPaletteGrid(doc_.paletteGrid);
+    frame_.showBackColourSwatch();
     followEdits();
 }
 
