@@ -8,7 +8,8 @@ KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
 # KELVO_JOBS caps parallel compiles and tests (each test-suite compile takes about 450 MB).
 
 kelvo_packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-                libbenchmark-dev xvfb xauth icoutils imagemagick fonts-dejavu-core)
+                libbenchmark-dev xvfb xauth icoutils imagemagick fonts-dejavu-core
+                python3-pil)
 
 kelvo_missing_packages() {
     local missing=()

@@ -17,8 +17,13 @@ void saveBitmapFile(platform::FileSystem& files, const std::string& path,
 std::vector<std::uint8_t> saveTempBitmap(platform::FileSystem& files, const std::string& path,
                                          const raster::Bitmap& bitmap) {
     std::vector<std::uint8_t> bytes = raster::encodeBmp(bitmap);
-    replaceScratchFile(files, path, bytes);
+    files.writeScratch(path, bytes);
     return bytes;
+}
+
+void replaceTempBitmap(platform::FileSystem& files, const std::string& path,
+                       const raster::Bitmap& bitmap) {
+    replaceScratchFile(files, path, raster::encodeBmp(bitmap));
 }
 
 }  // namespace kelvo::document

@@ -15,9 +15,12 @@ namespace kelvo::document {
 raster::Bitmap loadBitmapFile(platform::FileSystem& files, const std::string& path);
 void saveBitmapFile(platform::FileSystem& files, const std::string& path,
                     const raster::Bitmap& bitmap);
-// The same for a temporary bitmap, a scratch copy that need not reach the disk; returns
-// the bytes written.
+// A temporary bitmap, a scratch copy of what the document holds, not waited for. A save
+// writes it in place and takes its rows from the bytes returned; an import or an undo,
+// which may change its format, replaces it through a staged copy.
 std::vector<std::uint8_t> saveTempBitmap(platform::FileSystem& files, const std::string& path,
                                          const raster::Bitmap& bitmap);
+void replaceTempBitmap(platform::FileSystem& files, const std::string& path,
+                       const raster::Bitmap& bitmap);
 
 }  // namespace kelvo::document

@@ -84,8 +84,8 @@ void importPicture(Document& doc, platform::FileSystem& files, const std::string
     doc.picToUse.setBitmap(picture);
     doc.picMask.setBitmap(raster::Bitmap(size, size, 1));
     doc.modified = true;
-    saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
-    saveTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
+    replaceTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
+    replaceTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     takeColourTable(doc, picture);
     buildPaletteGrid(files, homeDir, doc, doc.palette);
 }

@@ -140,8 +140,8 @@ void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, D
 }
 
 void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir, Document& doc) {
-    saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
-    saveTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
+    replaceTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
+    replaceTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     buildPaletteGrid(files, homeDir, doc, doc.palette);
 }
 

@@ -15,10 +15,4 @@ void FileSystem::writeAll(const std::string& path, std::span<const std::uint8_t>
     file->close();
 }
 
-void FileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<ByteFile> file = createScratch(path);
-    file->write(0, bytes);
-    file->close();
-}
-
 }  // namespace kelvo::platform

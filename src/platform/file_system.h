@@ -27,9 +27,6 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
-    // As create, for a scratch copy of what the program holds in memory: closing it does
-    // not wait for its bytes to reach the disk.
-    virtual std::unique_ptr<ByteFile> createScratch(const std::string& path) = 0;
     // True for an existing regular file (not a folder).
     virtual bool fileExists(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
@@ -43,7 +40,10 @@ class FileSystem {
 
     std::vector<std::uint8_t> readAll(const std::string& path);
     void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
-    void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes);
+    // The whole file becomes `bytes`, a scratch copy of what the program holds in memory:
+    // it is written over the old file in place and not waited for until it reaches the
+    // disk, which spares the file system freeing and finding its blocks again.
+    virtual void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // The real file system through POSIX calls, errors mapped from their error codes.
@@ -51,7 +51,7 @@ class PosixFileSystem final : public FileSystem {
   public:
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
-    std::unique_ptr<ByteFile> createScratch(const std::string& path) override;
+    void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool fileExists(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;

@@ -68,6 +68,12 @@ class PosixByteFile final : public ByteFile {
         return static_cast<std::uint64_t>(info.st_size);
     }
 
+    // Ends the file at `length`, dropping whatever an older, longer file left beyond it.
+    void cutAt(std::uint64_t length) {
+        if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
+            throwErrno();
+    }
+
     void close() override {
         if (fd_ < 0)
             return;
@@ -111,23 +117,21 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
     return file;
 }
 
-namespace {
+void PosixFileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throwErrno();
+    PosixByteFile file(fd, PosixByteFile::Flush::No);
+    file.write(0, bytes);
+    file.cutAt(bytes.size());
+    file.close();
+}
 
-int createdFile(const std::string& path) {
+std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throwErrno();
-    return fd;
-}
-
-}  // namespace
-
-std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
-    return std::make_unique<PosixByteFile>(createdFile(path));
-}
-
-std::unique_ptr<ByteFile> PosixFileSystem::createScratch(const std::string& path) {
-    return std::make_unique<PosixByteFile>(createdFile(path), PosixByteFile::Flush::No);
+    return std::make_unique<PosixByteFile>(fd);
 }
 
 bool PosixFileSystem::fileExists(const std::string& path) {

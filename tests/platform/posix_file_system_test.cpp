@@ -80,6 +80,18 @@ TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
     EXPECT_EQ(file->read(0, 3), (Bytes{'a', 'b', 'c'}));
 }
 
+TEST_F(PosixFileSystemTest, AScratchWriteMakesTheWholeFileItsBytesAndRefusesLinks) {
+    put("a.bin", "older and longer content");
+    files_.writeScratch(path("a.bin"), Bytes{'n', 'e', 'w'});
+    EXPECT_EQ(contentOf("a.bin"), "new");
+    files_.writeScratch(path("b.bin"), Bytes{1, 2});
+    EXPECT_EQ(files_.readAll(path("b.bin")), (Bytes{1, 2}));
+    put("target.bin", "keep");
+    std::filesystem::create_symlink(path("target.bin"), path("link.bin"));
+    EXPECT_EQ(errorOf([&] { files_.writeScratch(path("link.bin"), Bytes{1}); }), kFileAccessDenied);
+    EXPECT_EQ(contentOf("target.bin"), "keep");
+}
+
 TEST_F(PosixFileSystemTest, CreateRefusesASymbolicLinkAndLeavesItsTarget) {
     put("target.bin", "keep");
     std::filesystem::create_symlink(path("target.bin"), path("link.bin"));

@@ -73,9 +73,11 @@ std::unique_ptr<ByteFile> FaultyFileSystem::create(const std::string& path) {
     return std::make_unique<FaultyByteFile>(*this, inner_.create(path), path);
 }
 
-std::unique_ptr<ByteFile> FaultyFileSystem::createScratch(const std::string& path) {
+void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
     tick(path, false);
-    return std::make_unique<FaultyByteFile>(*this, inner_.createScratch(path), path);
+    tick(path, true);
+    tick(path, false);
+    inner_.writeScratch(path, bytes);
 }
 
 bool FaultyFileSystem::fileExists(const std::string& path) {

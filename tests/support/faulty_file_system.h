@@ -21,7 +21,8 @@ class FaultyFileSystem final : public FileSystem {
 
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
-    std::unique_ptr<ByteFile> createScratch(const std::string& path) override;
+    // Counted as an open, a write and a close.
+    void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool fileExists(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
