@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "canvas/tools.h"
-
 namespace kelvo::canvas {
 
 namespace {
@@ -33,18 +31,20 @@ void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, in
     holdButton(ctx_.mouse, button);
     ctx_.doc.modified = true;
     ctx_.host.beginEdit();
-    pressTool(ctx_);
+    current().press(ctx_);
     ctx_.host.refreshCommands();
 }
 
 void CanvasController::move(bool shift, int x, int y) {
     locate(ctx_, x, y);
     ctx_.host.setCellStatus(cellStatus(ctx_.mouse));
-    moveTool(ctx_, shift);
+    if (held(ctx_.mouse))
+        current().move(ctx_, shift);
 }
 
 void CanvasController::release(bool shift) {
-    releaseTool(ctx_, shift);
+    if (held(ctx_.mouse))
+        current().release(ctx_, shift);
     ctx_.mouse.leftDown = false;
     ctx_.mouse.rightDown = false;
     ctx_.host.endEdit();

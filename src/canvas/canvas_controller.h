@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/tool_host.h"
+#include "canvas/tool_set.h"
 
 namespace kelvo::canvas {
 
@@ -14,9 +14,14 @@ class CanvasController {
     void press(MouseButton button, bool shift, int x, int y);
     void move(bool shift, int x, int y);
     void release(bool shift);
+    // The current tool, whose pointer and hint the view shows.
+    const Tool& currentTool() const { return tools_.tool(ctx_.editor.tool); }
 
   private:
+    Tool& current() { return tools_.tool(ctx_.editor.tool); }
+
     ToolContext ctx_;
+    ToolSet tools_;
 };
 
 }  // namespace kelvo::canvas

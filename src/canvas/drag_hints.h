@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "canvas/mouse_state.h"
+#include "raster/geometry.h"
 
 namespace kelvo::canvas {
 
 // The view's hint while a line or a rectangle is dragged: "|From(x,y)", then with its end.
-inline std::string fromHint(const MouseState& mouse) {
-    return "|From(" + std::to_string(mouse.startX) + "," + std::to_string(mouse.startY) + ")";
+inline std::string fromHint(raster::Point start) {
+    return "|From(" + std::to_string(start.x) + "," + std::to_string(start.y) + ")";
 }
 
-inline std::string fromToHint(const MouseState& mouse) {
-    return fromHint(mouse) + " To(" + std::to_string(mouse.endX) + "," +
-           std::to_string(mouse.endY) + ")";
+inline std::string fromToHint(raster::Point start, raster::Point end) {
+    return fromHint(start) + " To(" + std::to_string(end.x) + "," + std::to_string(end.y) + ")";
 }
 
 }  // namespace kelvo::canvas

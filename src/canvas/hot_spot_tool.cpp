@@ -1,11 +1,27 @@
-#include "canvas/tool_steps.h"
+#include <memory>
+
+#include "canvas/tool.h"
 
 namespace kelvo::canvas {
 
-void setHotSpot(const ToolContext& ctx) {
-    ctx.doc.hotSpotX = ctx.mouse.downX;
-    ctx.doc.hotSpotY = ctx.mouse.downY;
-    ctx.host.UpdatePreview();
+namespace {
+
+class HotSpotTool final : public Tool {
+  public:
+    Pointer pointer() const override { return Pointer::Cross; }
+    const char* hint() const override { return "|Click to set hot-spot position."; }
+
+    void press(const ToolContext& ctx) override {
+        ctx.doc.hotSpotX = ctx.mouse.downX;
+        ctx.doc.hotSpotY = ctx.mouse.downY;
+        ctx.host.UpdatePreview();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Tool> makeHotSpotTool() {
+    return std::make_unique<HotSpotTool>();
 }
 
 }  // namespace kelvo::canvas

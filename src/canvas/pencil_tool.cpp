@@ -1,6 +1,8 @@
+#include <memory>
+
 #include "canvas/cell_points.h"
 #include "canvas/held_paint.h"
-#include "canvas/tool_steps.h"
+#include "canvas/tool.h"
 
 namespace kelvo::canvas {
 
@@ -39,34 +41,45 @@ void startView(raster::Canvas& view, raster::Point centre, int zoom, const Paint
     view.lineTo(centre);
 }
 
+// The press prepares the three pens and, with a button held, marks the cell.
+class PencilTool final : public Tool {
+  public:
+    Pointer pointer() const override { return Pointer::Pencil; }
+    const char* hint() const override { return "|Freehand line"; }
+
+    void press(const ToolContext& ctx) override {
+        const raster::Point cell = downCell(ctx.mouse);
+        const int zoom = ctx.doc.format.zoom;
+        const Paint paint = heldPaint(ctx);
+        startColour(ctx.doc.picToUse, cell, paint);
+        startMask(ctx.doc.picMask, cell, paint);
+        startView(ctx.view, viewCentre(cell, zoom), zoom, paint);
+    }
+
+    void move(const ToolContext& ctx, bool) override {
+        const raster::Point cell = downCell(ctx.mouse);
+        ctx.doc.picToUse.lineTo(cell);
+        ctx.doc.picMask.lineTo(cell);
+        ctx.view.lineTo(viewCentre(cell, ctx.doc.format.zoom));
+    }
+
+    // One-pixel lines stop short of their end, so the last cell is set on its own.
+    void release(const ToolContext& ctx, bool) override {
+        const raster::Point cell = downCell(ctx.mouse);
+        raster::Canvas& pic = ctx.doc.picToUse;
+        pic.lineTo(cell);
+        pic.setPixel(cell, pic.pen().colour);
+        raster::Canvas& mask = ctx.doc.picMask;
+        mask.lineTo(cell);
+        const bool white = mask.pen().mode == raster::PenMode::White;
+        mask.setPixel(cell, white ? raster::kWhite : raster::kBlack);
+    }
+};
+
 }  // namespace
 
-void startStroke(const ToolContext& ctx) {
-    const raster::Point cell = downCell(ctx.mouse);
-    const int zoom = ctx.doc.format.zoom;
-    const Paint paint = heldPaint(ctx);
-    startColour(ctx.doc.picToUse, cell, paint);
-    startMask(ctx.doc.picMask, cell, paint);
-    startView(ctx.view, viewCentre(cell, zoom), zoom, paint);
-}
-
-void extendStroke(const ToolContext& ctx) {
-    const raster::Point cell = downCell(ctx.mouse);
-    ctx.doc.picToUse.lineTo(cell);
-    ctx.doc.picMask.lineTo(cell);
-    ctx.view.lineTo(viewCentre(cell, ctx.doc.format.zoom));
-}
-
-// One-pixel lines stop short of their end, so the last cell is set on its own.
-void finishStroke(const ToolContext& ctx) {
-    const raster::Point cell = downCell(ctx.mouse);
-    raster::Canvas& pic = ctx.doc.picToUse;
-    pic.lineTo(cell);
-    pic.setPixel(cell, pic.pen().colour);
-    raster::Canvas& mask = ctx.doc.picMask;
-    mask.lineTo(cell);
-    const bool white = mask.pen().mode == raster::PenMode::White;
-    mask.setPixel(cell, white ? raster::kWhite : raster::kBlack);
+std::unique_ptr<Tool> makePencilTool() {
+    return std::make_unique<PencilTool>();
 }
 
 }  // namespace kelvo::canvas

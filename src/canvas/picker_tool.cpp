@@ -1,21 +1,38 @@
+#include <memory>
+
 #include "canvas/cell_points.h"
-#include "canvas/tool_steps.h"
+#include "canvas/tool.h"
 
 namespace kelvo::canvas {
 
-// A right press while the left button holds the mouse captured can land outside the
-// image, where there is no colour to pick.
-void pickColour(const ToolContext& ctx) {
-    const raster::Point cell = downCell(ctx.mouse);
-    const raster::Canvas& pic = ctx.doc.picToUse;
-    if (!pic.bitmap().contains(cell.x, cell.y))
-        return;
-    const bool left = ctx.mouse.leftDown;
-    bool& isBack = left ? ctx.paints.leftIsBack : ctx.paints.rightIsBack;
-    raster::Colour& colour = left ? ctx.paints.leftColor : ctx.paints.rightColor;
-    isBack = ctx.doc.picMask.pixel(cell) == raster::kWhite;
-    if (!isBack)
-        colour = pic.pixel(cell);
+namespace {
+
+// A held press takes the cell's colour, or transparency, as the button's paint.
+class PickerTool final : public Tool {
+  public:
+    Pointer pointer() const override { return Pointer::Eyedropper; }
+    const char* hint() const override { return "|Click to pick color from canvas."; }
+
+    // A right press while the left button holds the mouse captured can land outside the
+    // image, where there is no colour to pick.
+    void press(const ToolContext& ctx) override {
+        const raster::Point cell = downCell(ctx.mouse);
+        const raster::Canvas& pic = ctx.doc.picToUse;
+        if (!held(ctx.mouse) || !pic.bitmap().contains(cell.x, cell.y))
+            return;
+        const bool left = ctx.mouse.leftDown;
+        bool& isBack = left ? ctx.paints.leftIsBack : ctx.paints.rightIsBack;
+        raster::Colour& colour = left ? ctx.paints.leftColor : ctx.paints.rightColor;
+        isBack = ctx.doc.picMask.pixel(cell) == raster::kWhite;
+        if (!isBack)
+            colour = pic.pixel(cell);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Tool> makePickerTool() {
+    return std::make_unique<PickerTool>();
 }
 
 }  // namespace kelvo::canvas

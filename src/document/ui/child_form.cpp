@@ -11,7 +11,6 @@
 #include "document/temp_bitmaps.h"
 #include "document/ui/bitmap_exchange.h"
 #include "document/ui/clipboard_commands.h"
-#include "document/ui/tool_cursors.h"
 #include "selection/selection_block.h"
 #include "selection/selection_geometry.h"
 #include "selection/ui/selection_image.h"
@@ -243,9 +242,9 @@ void TChildForm::windowActivated() {
 }
 
 void TChildForm::UpdateToolCursor() {
-    const ToolLook look = toolLook(frame_.editor().tool);
-    view_->setCursor(frame_.cursor(look.pointer));
-    setHint(view_, look.hint);
+    const canvas::Tool& tool = controller_.currentTool();
+    view_->setCursor(frame_.cursor(tool.pointer()));
+    setHint(view_, tool.hint());
     selectionImage_->setVisible(selection_.hasSelection);
     RedrawView(canvas::Redraw::ViewAndPanels);
 }
