@@ -1,0 +1,61 @@
+#!/usr/bin/python3
+"""Runs the benchmarks that back the speed goals and prints one table: each figure, the
+reference measured beside it in the same run, their ratio and the goal.
+
+    report.py BUILD_DIR
+"""
+import json
+import os
+import subprocess
+import sys
+
+# (figure, program, benchmark, goal as text, test of the goal on (figure_us, ratio))
+ROWS = [
+    ("RedrawView(1), 48x48, through the view widget", "app/app_bench", "RedrawViewOnly",
+     "<= 5x memset of the view", lambda f, r: r <= 5),
+    ("RedrawView(0), preview and palette grid included", "app/app_bench",
+     "RedrawViewWithPreviewAndPalette", "<= 100 us", lambda f, r: f <= 100),
+    ("A pencil move through the view", "app/app_bench", "PencilDragThroughTheView",
+     "<= 3 us", lambda f, r: f <= 3),
+    ("A line-tool move through the view", "app/app_bench", "LineDragAcrossTheView",
+     "<= 15 us", lambda f, r: f <= 15),
+] + [
+    (f"Opening one file, detail {d} (CPU)", "document/document_bench",
+     f"OpenBesidePillow/detail:{d}", "<= 0.5x Pillow", lambda f, r: r <= 0.5)
+    for d in range(3)
+] + [
+    (f"Saving one file, detail {d} (CPU)", "document/document_bench",
+     f"SaveBesidePillow/detail:{d}", "<= 1x Pillow", lambda f, r: r <= 1)
+    for d in range(3)
+]
+
+REFERENCES = {
+    "app/app_bench": "memset of the view",
+    "document/document_bench": "Pillow, same file",
+}
+
+
+def run(build, program):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([os.path.join(build, "bench", program), "--benchmark_format=json"],
+                         check=True, capture_output=True, text=True, env=env).stdout
+    return {b["name"].split("/iterations")[0].split("/manual_time")[0]: b
+            for b in json.loads(out)["benchmarks"]}
+
+
+def main():
+    build = sys.argv[1]
+    results = {}
+    print(f"| Figure | Figure (us) | Reference | Reference (us) | Ratio | Goal | Met |")
+    print("|---|---|---|---|---|---|---|")
+    for name, program, bench, goal, met in ROWS:
+        if program not in results:
+            results[program] = run(build, program)
+        b = results[program][bench]
+        f, ref, ratio = b["figure_us"], b["reference_us"], b["ratio"]
+        print(f"| {name} | {f:.1f} | {REFERENCES[program]} | {ref:.1f} | {ratio:.2f} | "
+              f"{goal} | {'yes' if met(f, ratio) else 'no'} |")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds a Release tree in build-release/ and prints the table of the benchmarks that back
+# the speed goals: figure, its reference from the same run, ratio and goal.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-release"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "${KELVO_JOBS:-$(nproc)}" >/dev/null
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+/usr/bin/python3 "$root/bench/report.py" "$build"
