@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "app/document_windows.h"
+#include "document/document_files.h"
 #include "document/file_names.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
@@ -21,7 +22,7 @@ constexpr const char* kOpenFilter =
 bool FileCommands::refuseIfOpen(const std::string& name) {
     if (!windows_.isFileOpen(name))
         return false;
-    ui_.message(MessageKind::Error, name + "\r\nFile already open.", unsigned(Button::Ok));
+    document::tellFileAlreadyOpen(ui_, name);
     return true;
 }
 
@@ -43,12 +44,7 @@ void FileCommands::newDocument() {
     if (!chosen)
         return;
     const std::string name = document::forceExtension(*chosen, kind);
-    if (files_.fileExists(name) &&
-        ui_.message(MessageKind::Warning,
-                    name + "\r\nThis file already exists.\r\n\r\nReplace existing file?",
-                    Button::Yes | Button::No) == Button::No)
-        return;
-    if (refuseIfOpen(name))
+    if (!document::mayWriteTo(ui_, files_, name, windows_.isFileOpen(name)))
         return;
     windows_.create()->CreateNew(kind, newForm_.detail(), name);
 }

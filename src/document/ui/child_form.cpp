@@ -6,6 +6,7 @@
 #include "canvas/composition.h"
 #include "canvas/ui/view_widget.h"
 #include "document/bitmap_files.h"
+#include "document/document_files.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/temp_bitmaps.h"
@@ -185,17 +186,8 @@ void TChildForm::saveAs() {
     if (!chosen)
         return;
     const std::string name = document::forceExtension(*chosen, doc_.format.kind);
-    if (frame_.files().fileExists(name) &&
-        frame_.ui().message(MessageKind::Warning,
-                            name + "\r\nThis file already exists.\r\n\r\nReplace existing file?",
-                            Button::Yes | Button::No) == Button::No)
-        return;
-    if (frame_.isFileOpen(name)) {
-        frame_.ui().message(MessageKind::Error, name + "\r\nFile already open.",
-                            unsigned(Button::Ok));
-        return;
-    }
-    SaveFile(name);
+    if (document::mayWriteTo(frame_.ui(), frame_.files(), name, frame_.isFileOpen(name)))
+        SaveFile(name);
 }
 
 // A floating selection goes into the image first, as it would be lost with the old image.
@@ -497,16 +489,8 @@ bool TChildForm::mayClose() {
 }
 
 bool TChildForm::removeTempFiles() {
-    platform::FileSystem& files = frame_.files();
-    for (const std::string* name : {&doc_.temp.body, &doc_.temp.mask, &doc_.temp.palette}) {
-        if (name->empty() || !files.fileExists(*name))
-            continue;
-        if (!reportingErrors(frame_.ui(), [&] { files.remove(*name); }))
-            return false;
-    }
-    frame_.temps().release(doc_.temp);
-    doc_.temp = {};
-    return true;
+    return reportingErrors(
+        frame_.ui(), [&] { document::removeTempBitmaps(doc_, frame_.files(), frame_.temps()); });
 }
 
 }  // namespace kelvo::ui
