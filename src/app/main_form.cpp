@@ -1,12 +1,11 @@
 #include "app/main_form.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include "colours/ui/back_color_combo.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
+#include "widgets/hints.h"
 
 namespace kelvo::ui {
 
@@ -206,6 +206,16 @@ void TMainForm::UpdateMenuItems() {
         state.canRedo = active->canRedo();
     }
     commands_->update(state);
+    nameUndoSteps(documents_->active());
+}
+
+void TMainForm::nameUndoSteps(const TChildForm* active) {
+    const std::string undo = active ? active->undoName() : std::string();
+    const std::string redo = active ? active->redoName() : std::string();
+    setHint(commands_->action(CommandId::Undo),
+            QString::fromStdString(undo.empty() ? "Undo the last change" : "Undo " + undo));
+    setHint(commands_->action(CommandId::Redo),
+            QString::fromStdString(redo.empty() ? "Redo the change last undone" : "Redo " + redo));
 }
 
 void TMainForm::SelectTool() {

@@ -110,6 +110,8 @@ class TMainForm : public QMainWindow, public FrameServices {
     void chooseTextFont();
     void buildLayout();
     void connectCommands();
+    // The Undo and Redo hints name the step each would take.
+    void nameUndoSteps(const TChildForm* active);
 
     Platform platform_;
     QStringList commandLine_;

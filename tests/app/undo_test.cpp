@@ -287,6 +287,24 @@ TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     EXPECT_EQ(reopened->document().picToUse.bitmap(), saved);
 }
 
+TEST_F(UndoTest, TheUndoAndRedoHintsNameTheStep) {
+    open();
+    QAction* undo = frame->commands().action(ui::CommandId::Undo);
+    QAction* redo = frame->commands().action(ui::CommandId::Redo);
+    EXPECT_EQ(undo->statusTip(), "Undo pencil stroke");
+    EXPECT_EQ(redo->statusTip(), "Redo the change last undone");
+    lift({0, 0}, {2, 2});
+    EXPECT_EQ(undo->statusTip(), "Undo selection");
+    run(ui::CommandId::Delete);
+    EXPECT_EQ(undo->statusTip(), "Undo delete");
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(redo->statusTip(), "Redo delete");
+    EXPECT_EQ(undo->statusTip(), "Undo pencil stroke");
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(undo->statusTip(), "Undo the last change");
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST_F(UndoTest, TheWindowMenuShowsWhichDocumentsAreModified) {
     open();
     newDocument(0, 0, home("v.ico"));
