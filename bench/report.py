@@ -29,7 +29,15 @@ ROWS = [
     for d in range(3)
 ]
 
+ROWS += [
+    (f"{n} windows from the command line, to idle (wall)", "app/windows_bench",
+     f"WindowsFromTheCommandLine/{n}", "<= 1 ms a window" + (", 50 in <= 100 ms" if n == 50 else ""),
+     (lambda n: lambda f, r: (f - r) / n <= 1000 and (n != 50 or f <= 100000))(n))
+    for n in (1, 10, 50)
+]
+
 REFERENCES = {
+    "app/windows_bench": "the frame with no file",
     "app/app_bench": "memset of the view",
     "document/document_bench": "Pillow, same file",
 }

@@ -1,0 +1,119 @@
+// Windows opened from the command line: the frame started with N files until its events
+// are done, beside the same frame started with none, alternately in one run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app/document_windows.h"
+#include "app/main_form.h"
+#include "document/document_io.h"
+#include "platform/file_system.h"
+#include "platform/qt/qt_settings_store.h"
+#include "scripted_form_runner.h"
+#include "scripted_user_interface.h"
+#include "side_by_side.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelvo;
+
+constexpr int kMostFiles = 50;
+
+// A start-up folder with the data files and 50 saved 32x32 icons.
+struct Home {
+    Home() {
+        std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+        for (const char* name : {"defpal.dat", "fileform.dat"})
+            fs::copy_file(fs::path(KELVO_RUN_DIR) / name, path / name);
+        fs::current_path(path);
+        document::TempNamePool temps(path.string());
+        for (int i = 0; i < kMostFiles; ++i) {
+            const std::string name = fileName(i);
+            document::Document doc;
+            document::createNewDocument(doc, files, temps, document::Kind::Icon, 0, name);
+            document::saveDocument(doc, files, temps, name);
+            files.remove(doc.temp.body);
+            files.remove(doc.temp.mask);
+            files.remove(doc.temp.palette);
+            temps.release(doc.temp);
+        }
+    }
+    ~Home() { fs::remove_all(path); }
+
+    std::string fileName(int i) const {
+        std::string name = "w";
+        name += std::to_string(i);
+        name += ".ico";
+        return (path / name).string();
+    }
+
+    QStringList firstFiles(int n) const {
+        QStringList names;
+        for (int i = 0; i < n; ++i) names << QString::fromStdString(fileName(i));
+        return names;
+    }
+
+    fs::path path;
+    platform::PosixFileSystem files;
+};
+
+Home* theHome = nullptr;
+
+// The frame with these files on its command line, shown, until nothing is left to do.
+double secondsToIdle(const QStringList& names) {
+    platform::ScriptedUserInterface ui;
+    platform::ScriptedFormRunner forms{ui};
+    platform::QtSettingsStore settings(
+        QString::fromStdString((theHome->path / "settings.ini").string()));
+    std::unique_ptr<ui::TMainForm> frame;
+    const double seconds = bench::secondsOf([&] {
+        frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, theHome->files, forms, settings},
+                                                names);
+        frame->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    });
+    if (frame->documents().count() != int(names.size()))
+        throw std::runtime_error("not every file opened");
+    return seconds;
+}
+
+void WindowsFromTheCommandLine(benchmark::State& state) {
+    const QStringList names = theHome->firstFiles(int(state.range(0)));
+    std::vector<double> figures, references;
+    for (auto _ : state) {
+        const double f = secondsToIdle(names);
+        state.SetIterationTime(f);
+        figures.push_back(f);
+        references.push_back(secondsToIdle({}));
+    }
+    const double f = bench::median(figures), r = bench::median(references);
+    state.counters["figure_us"] = f * 1e6;
+    state.counters["reference_us"] = r * 1e6;
+    state.counters["ratio"] = f / r;
+    state.counters["per_window_us"] = (f - r) * 1e6 / double(state.range(0));
+}
+BENCHMARK(WindowsFromTheCommandLine)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(kMostFiles)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Home home;
+    theHome = &home;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
