@@ -42,6 +42,21 @@ TEST(QtClipboard, TellsOfEveryChangeByAnyProgramUntilToldToStop) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST(QtClipboard, WhetherItHoldsAPictureFollowsEveryChangeByAnyProgram) {
+    QtClipboard clipboard;
+    QGuiApplication::clipboard()->setText("words");
+    EXPECT_FALSE(clipboard.hasBitmap());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_TRUE(clipboard.hasBitmap());
+    EXPECT_TRUE(clipboard.hasBitmap());
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(clipboard.hasBitmap());
+    clipboard.setBitmap(paletteBitmap());
+    EXPECT_TRUE(clipboard.hasBitmap());
+}
+
 TEST(QtClipboard, APaletteBitmapComesBackWithPaletteAndIndices) {
     QtClipboard clipboard;
     Bitmap copied = paletteBitmap();

@@ -8,9 +8,16 @@
 
 namespace kelvo::platform {
 
+QtClipboard::QtClipboard()
+    : forget_(QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                               [this] { hasBitmap_.reset(); })) {}
+
 bool QtClipboard::hasBitmap() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data != nullptr && data->hasImage();
+    if (!hasBitmap_) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        hasBitmap_ = data != nullptr && data->hasImage();
+    }
+    return *hasBitmap_;
 }
 
 std::optional<raster::Bitmap> QtClipboard::bitmap() {
@@ -26,6 +33,7 @@ void QtClipboard::setBitmap(const raster::Bitmap& bitmap) {
 
 QtClipboard::~QtClipboard() {
     QObject::disconnect(changes_);
+    QObject::disconnect(forget_);
 }
 
 void QtClipboard::onChange(std::function<void()> listener) {
