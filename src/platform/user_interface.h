@@ -43,12 +43,20 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// What the clipboard offers to Paste.
+struct ClipboardPicture {
+    std::optional<raster::Bitmap> bitmap;  // none when there is no picture, or it is too large
+    // Wider or taller than was asked for, as its header tells; it was never decoded.
+    bool tooLarge = false;
+};
+
 // The system clipboard, holding one bitmap with its palette.
 class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual bool hasBitmap() = 0;
-    virtual std::optional<raster::Bitmap> bitmap() = 0;
+    // The picture, decoded only when it is at most `largestSide` pixels each way.
+    virtual ClipboardPicture picture(int largestSide) = 0;
     virtual void setBitmap(const raster::Bitmap& bitmap) = 0;
     // Calls `listener` whenever the content changes, whichever program changed it; an empty
     // function stops the calls.

@@ -140,12 +140,25 @@ TEST_F(ClipboardTest, PicturesOverAHundredPixelsAreRefused) {
     }
 }
 
+TEST_F(ClipboardTest, APictureThatDoesNotDecodeIsNoPicture) {
+    ui.memoryClipboard().offerDamaged();
+    frame->UpdateMenuItems();
+    ui.clearQuestions();
+    ui.answerMessage(Button::Ok);
+    trigger(first, "&Paste");
+    ASSERT_EQ(ui.questions().size(), 1u);
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, "The clipboard holds no picture.");
+    EXPECT_FALSE(first->selection().hasSelection);
+    EXPECT_FALSE(first->document().modified);
+}
+
 TEST_F(ClipboardTest, CutLeavesTheSelectionOnTheClipboardAndDropsIt) {
     floatRedHalf(first);
     trigger(first, "Cu&t");
     EXPECT_FALSE(first->selection().hasSelection);
     EXPECT_TRUE(ui.clipboard().hasBitmap());
-    EXPECT_EQ(ui.clipboard().bitmap()->width(), 2);
+    EXPECT_EQ(ui.memoryClipboard().content()->width(), 2);
     EXPECT_TRUE(transparentAt(first, 3, 4));
 }
 

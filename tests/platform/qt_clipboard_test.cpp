@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include "platform/qt/bitmap_image.h"
 
@@ -62,7 +64,7 @@ TEST(QtClipboard, APaletteBitmapComesBackWithPaletteAndIndices) {
     Bitmap copied = paletteBitmap();
     clipboard.setBitmap(copied);
     ASSERT_TRUE(clipboard.hasBitmap());
-    std::optional<Bitmap> pasted = clipboard.bitmap();
+    std::optional<Bitmap> pasted = clipboard.picture(100).bitmap;
     ASSERT_TRUE(pasted.has_value());
     EXPECT_EQ(pasted->bitCount(), 4);
     EXPECT_EQ(pasted->index(0, 0), 2);
@@ -75,27 +77,56 @@ TEST(QtClipboard, ATrueColourBitmapComesBackUnchanged) {
     copied.setPixel(0, 0, rgb(1, 2, 3));
     copied.setPixel(3, 1, rgb(250, 128, 7));
     clipboard.setBitmap(copied);
-    std::optional<Bitmap> pasted = clipboard.bitmap();
+    std::optional<Bitmap> pasted = clipboard.picture(100).bitmap;
     ASSERT_TRUE(pasted.has_value());
     EXPECT_TRUE(*pasted == copied);
+}
+
+// Another program offers its picture as PNG bytes.
+void offerPng(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    auto* data = new QMimeData;
+    data->setData("image/png", png);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 TEST(QtClipboard, AnotherProgramsPictureBecomesTrueColour) {
     QImage picture(2, 2, QImage::Format_ARGB32);
     picture.fill(qRgb(0, 0, 255));
-    QGuiApplication::clipboard()->setImage(picture);
+    offerPng(picture);
     QtClipboard clipboard;
-    std::optional<Bitmap> pasted = clipboard.bitmap();
+    EXPECT_TRUE(clipboard.hasBitmap());
+    std::optional<Bitmap> pasted = clipboard.picture(100).bitmap;
     ASSERT_TRUE(pasted.has_value());
     EXPECT_EQ(pasted->bitCount(), 24);
     EXPECT_EQ(pasted->pixel(1, 1), rgb(0, 0, 255));
+}
+
+TEST(QtClipboard, AnotherProgramsLargePictureIsRefusedBySize) {
+    offerPng(QImage(101, 3, QImage::Format_RGB32));
+    QtClipboard clipboard;
+    const ClipboardPicture picture = clipboard.picture(100);
+    EXPECT_TRUE(picture.tooLarge);
+    EXPECT_EQ(picture.bitmap, std::nullopt);
+}
+
+// Only the copy this clipboard set is taken as an image; another image object is another
+// program's and is read only from the formats it offers as bytes.
+TEST(QtClipboard, AnImageItDidNotSetIsNotTrusted) {
+    QtClipboard clipboard;
+    clipboard.setBitmap(Bitmap(3, 3, 24));
+    QGuiApplication::clipboard()->setImage(QImage(5000, 5000, QImage::Format_RGB32));
+    EXPECT_EQ(clipboard.picture(100).bitmap, std::nullopt);
 }
 
 TEST(QtClipboard, TextIsNoBitmap) {
     QGuiApplication::clipboard()->setText("words");
     QtClipboard clipboard;
     EXPECT_FALSE(clipboard.hasBitmap());
-    EXPECT_EQ(clipboard.bitmap(), std::nullopt);
+    EXPECT_EQ(clipboard.picture(100).bitmap, std::nullopt);
 }
 
 TEST(BitmapImage, IndexedImagesKeepTheSmallestDepthThatHoldsTheirTable) {

@@ -107,12 +107,12 @@ TEST(ScriptedUserInterface, FormsTakeTheirAnswerFromTheSameQueue) {
 TEST(MemoryClipboard, HoldsWhatWasSetUntilCleared) {
     ScriptedUserInterface ui;
     EXPECT_FALSE(ui.clipboard().hasBitmap());
-    EXPECT_EQ(ui.clipboard().bitmap(), std::nullopt);
+    EXPECT_EQ(ui.clipboard().picture(100).bitmap, std::nullopt);
     raster::Bitmap picture(3, 2, 24);
     picture.setPixel(1, 1, raster::rgb(1, 2, 3));
     ui.clipboard().setBitmap(picture);
     EXPECT_TRUE(ui.clipboard().hasBitmap());
-    EXPECT_EQ(ui.clipboard().bitmap(), picture);
+    EXPECT_EQ(ui.clipboard().picture(100).bitmap, picture);
     ui.memoryClipboard().clear();
     EXPECT_FALSE(ui.clipboard().hasBitmap());
 }

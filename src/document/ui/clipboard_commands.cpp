@@ -42,7 +42,13 @@ void pasteClipboard(TChildForm& window, FrameServices& frame) {
     window.CommitSelection();
     frame.putSelectButtonDown();
     window.UpdateToolCursor();
-    const std::optional<raster::Bitmap> picture = frame.ui().clipboard().bitmap();
+    const platform::ClipboardPicture offered =
+        frame.ui().clipboard().picture(selection::kLargestPaste);
+    if (offered.tooLarge) {
+        refusePaste(window, frame);
+        return;
+    }
+    const std::optional<raster::Bitmap>& picture = offered.bitmap;
     if (!picture) {
         frame.ui().message(MessageKind::Error, "The clipboard holds no picture.",
                            unsigned(Button::Ok));
@@ -50,11 +56,6 @@ void pasteClipboard(TChildForm& window, FrameServices& frame) {
     }
     const selection::OwnCopy& own = frame.ownCopy();
     const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
-    if (picture->width() > selection::kLargestPaste ||
-        picture->height() > selection::kLargestPaste) {
-        refusePaste(window, frame);
-        return;
-    }
     if (!selection::matchesDocumentPalette(*picture, window.document()))
         frame.ui().message(MessageKind::Warning,
                            "Palette of picture in clipboard and current image are not "

@@ -1,12 +1,27 @@
 #include "platform/qt/qt_clipboard.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "platform/qt/bitmap_image.h"
+#include "platform/qt/clipboard_decoding.h"
 
 namespace kelvo::platform {
+
+namespace {
+
+// Another program's picture arrives as bytes in one of the formats Paste reads.
+ClipboardPicture decodeOffered(const QMimeData& data, int largestSide) {
+    for (const QString& format : clipboardPictureFormats())
+        if (data.hasFormat(format))
+            return decodeClipboardPicture(data.data(format), format, largestSide);
+    return {};
+}
+
+}  // namespace
 
 QtClipboard::QtClipboard()
     : forget_(QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
@@ -15,20 +30,36 @@ QtClipboard::QtClipboard()
 bool QtClipboard::hasBitmap() {
     if (!hasBitmap_) {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        hasBitmap_ = data != nullptr && data->hasImage();
+        const QStringList& formats = clipboardPictureFormats();
+        hasBitmap_ =
+            data != nullptr &&
+            (data->hasImage() || std::any_of(formats.begin(), formats.end(),
+                                             [&](const QString& f) { return data->hasFormat(f); }));
     }
     return *hasBitmap_;
 }
 
-std::optional<raster::Bitmap> QtClipboard::bitmap() {
-    QImage image = QGuiApplication::clipboard()->image();
+ClipboardPicture QtClipboard::picture(int largestSide) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return {};
+    // Only the image set here is taken as decoded; asking another program's offer for an
+    // image would decode it whole, whatever its size.
+    if (data != own_)
+        return decodeOffered(*data, largestSide);
+    const QImage image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull())
-        return std::nullopt;
-    return fromQImage(image);
+        return {};
+    if (image.width() > largestSide || image.height() > largestSide)
+        return {std::nullopt, true};
+    return {fromQImage(image), false};
 }
 
 void QtClipboard::setBitmap(const raster::Bitmap& bitmap) {
-    QGuiApplication::clipboard()->setImage(toQImage(bitmap));
+    auto* data = new QMimeData;
+    data->setImageData(toQImage(bitmap));
+    own_ = data;
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QtClipboard::~QtClipboard() {

@@ -1,0 +1,107 @@
+#include "platform/qt/clipboard_decoding.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "platform/qt/bitmap_image.h"
+
+namespace kelvo::platform {
+
+namespace {
+
+// A picture of at most a hundred pixels each way needs far less, even with a full colour
+// table and the metadata programs add.
+constexpr qsizetype kLargestPictureBytes = 1 << 20;
+constexpr int kDecoderAllocationMegabytes = 1;
+
+struct HeaderSize {
+    bool readable = false;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+std::uint32_t bigEndian32(QByteArrayView b, qsizetype at) {
+    return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint32_t(std::uint8_t(b[at + 3]));
+}
+
+std::uint32_t littleEndian32(QByteArrayView b, qsizetype at) {
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+
+std::int64_t littleEndian16(QByteArrayView b, qsizetype at) {
+    return std::int16_t(std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8));
+}
+
+// The signature and then the IHDR chunk, which must come first: width and height at 16, 20.
+HeaderSize pngHeaderSize(QByteArrayView b) {
+    static constexpr char kStart[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    constexpr qsizetype kStartBytes = sizeof kStart - 1;
+    if (b.size() < 24 || b.first(kStartBytes) != QByteArrayView(kStart, kStartBytes))
+        return {};
+    return {true, bigEndian32(b, 16), bigEndian32(b, 20)};
+}
+
+// The file header, then an information header of 12 bytes (16-bit sizes) or of 40 and
+// more (32-bit, the height negative for top-down rows).
+HeaderSize bmpHeaderSize(QByteArrayView b) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M')
+        return {};
+    const std::uint32_t infoBytes = littleEndian32(b, 14);
+    if (infoBytes == 12)
+        return {true, littleEndian16(b, 18), littleEndian16(b, 20)};
+    if (infoBytes < 40)
+        return {};
+    const auto height = std::int64_t(std::int32_t(littleEndian32(b, 22)));
+    return {true, std::int64_t(std::int32_t(littleEndian32(b, 18))), height < 0 ? -height : height};
+}
+
+HeaderSize headerSize(QByteArrayView bytes, const QString& format) {
+    if (format == QLatin1String("image/png"))
+        return pngHeaderSize(bytes);
+    if (clipboardPictureFormats().contains(format))
+        return bmpHeaderSize(bytes);
+    return {};
+}
+
+// The reader uses only the decoder named, whatever the bytes look like.
+QImage decodeWithLimit(QByteArrayView bytes, const QString& format) {
+    QByteArray copy = bytes.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format == QLatin1String("image/png") ? "png" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(kDecoderAllocationMegabytes);
+    QImage image = reader.read();
+    QImageReader::setAllocationLimit(previousLimit);
+    return image;
+}
+
+}  // namespace
+
+const QStringList& clipboardPictureFormats() {
+    static const QStringList formats{"image/png", "image/bmp", "image/x-bmp", "image/x-ms-bmp"};
+    return formats;
+}
+
+ClipboardPicture decodeClipboardPicture(QByteArrayView bytes, const QString& format,
+                                        int largestSide) {
+    const HeaderSize size = headerSize(bytes, format);
+    if (!size.readable || size.width <= 0 || size.height <= 0)
+        return {};
+    if (size.width > largestSide || size.height > largestSide ||
+        bytes.size() > kLargestPictureBytes)
+        return {std::nullopt, true};
+    const QImage image = decodeWithLimit(bytes, format);
+    if (image.isNull())
+        return {};
+    // The decoder read the same header; a size it disagrees on is no picture of ours.
+    if (image.width() != size.width || image.height() != size.height)
+        return {};
+    return {fromQImage(image), false};
+}
+
+}  // namespace kelvo::platform
