@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for SECONDS over its corpus: scripts/fuzz.sh TARGET SECONDS
+# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture.
+# New inputs go to build-fuzz/corpus/TARGET, crashes to build-fuzz/findings/TARGET; copy a
+# crash into tests/fuzz/corpus/TARGET as a regression once it is fixed.
+set -euo pipefail
+if [ $# -ne 2 ]; then
+    echo "usage: $0 TARGET SECONDS" >&2
+    exit 2
+fi
+target="$1"
+seconds="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/fuzz-build.sh" >/dev/null
+
+case "$target" in
+    icon_open) dict=icon ;;
+    bmp_reader | bitmap_import) dict=bmp ;;
+    clipboard_picture) dict=picture ;;
+    data_files) dict=data_files ;;
+    *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
+esac
+fuzz_dir="$KELVO_ROOT/tests/fuzz"
+work="$KELVO_FUZZ_BUILD/corpus/$target"
+findings="$KELVO_FUZZ_BUILD/findings/$target"
+mkdir -p "$work" "$findings"
+export QT_QPA_PLATFORM=offscreen
+"$KELVO_FUZZ_BUILD/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -dict="$fuzz_dir/dict/$dict.dict" \
+    -artifact_prefix="$findings/" "$work" "$fuzz_dir/corpus/$target"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace kelvo::fuzz {
+
+// Files held in memory, so a fuzz run writes its temporary bitmaps without touching a disk.
+// It fails as the real one does: a missing file is "File not found", a short read "Read
+// beyond end of file".
+class MemoryFileSystem final : public platform::FileSystem {
+  public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    void put(const std::string& path, Bytes bytes) { files_[path] = std::move(bytes); }
+    const std::map<std::string, Bytes>& files() const { return files_; }
+
+    std::unique_ptr<platform::ByteFile> openRead(const std::string& path) override;
+    std::unique_ptr<platform::ByteFile> create(const std::string& path) override;
+    bool fileExists(const std::string& path) override { return files_.contains(path); }
+    void remove(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    std::string currentDirectory() override { return "/home"; }
+    std::string resolveLinks(const std::string& path) override { return path; }
+    void copyPermissions(const std::string&, const std::string&) override {}
+    void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        files_[path].assign(bytes.begin(), bytes.end());
+    }
+
+  private:
+    Bytes& existing(const std::string& path);
+    std::map<std::string, Bytes> files_;
+};
+
+}  // namespace kelvo::fuzz
