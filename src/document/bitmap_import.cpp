@@ -51,7 +51,9 @@ bool headerNamesAnImportFormat(const std::vector<std::uint8_t>& bytes) {
     const std::int32_t width = le32At(bytes, 18);
     const std::int32_t height = le32At(bytes, 22);
     const int bits = bytes[28] | bytes[29] << 8;
-    return (height == width || height == -width) && detailFor(width, bits).has_value();
+    // Wide enough that a width of INT32_MIN negates without overflow.
+    const std::int64_t side = width;
+    return (height == side || height == -side) && detailFor(width, bits).has_value();
 }
 
 }  // namespace

@@ -99,6 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Monochrome", 32, 1, -1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Found by fuzzing: the header check negated the width, which overflows for INT32_MIN.
+TEST_F(BitmapImport, AWidthOfInt32MinIsAnInvalidPicture) {
+    std::vector<std::uint8_t> bytes = raster::encodeBmp(pattern(32, 4, 16));
+    bytes[18] = bytes[19] = bytes[20] = 0;
+    bytes[21] = 0x80;
+    writeBytes(home.file("min.bmp"), bytes);
+    try {
+        readImportPicture(files, home.file("min.bmp"));
+        FAIL() << "accepted";
+    } catch (const document::DocumentError& e) {
+        EXPECT_STREQ(e.what(), kInvalidPictureMessage);
+    }
+}
+
 TEST_F(BitmapImport, RefusesANonSquarePictureAndADamagedFile) {
     EXPECT_THROW(readImportPicture(files, write("wide.bmp", Bitmap(48, 32, 8))),
                  document::DocumentError);
