@@ -47,6 +47,15 @@ TEST(ClipboardDecoding, PngAndBitmapsOfOtherProgramsDecodeWithTheirPalette) {
 }
 
 // Each is refused from its header or a bounded decode, before anything large is allocated.
+TEST(ClipboardDecoding, AnotherProgramsTextAndProfilesAreLeftOut) {
+    // 8x8 with a compressed comment of 200 MB.
+    const ClipboardPicture picture =
+        decodeClipboardPicture(hostile("text-bomb.png"), "image/png", 100);
+    ASSERT_TRUE(picture.bitmap.has_value());
+    EXPECT_EQ(picture.bitmap->width(), 8);
+    EXPECT_EQ(picture.bitmap->pixel(7, 7), raster::rgb(128, 128, 128));
+}
+
 TEST(ClipboardDecoding, HostilePicturesAreRefused) {
     QByteArray longPng = encoded(paletteImage(100, 100), "png");
     longPng.append(QByteArray(2 << 20, 'x'));  // a valid header and megabytes after it
@@ -63,6 +72,7 @@ TEST(ClipboardDecoding, HostilePicturesAreRefused) {
         {"100x100 followed by 2 MB", longPng, "image/png", true},
         {"0x0", hostile("zero-by-zero.png"), "image/png", false},
         {"truncated PNG", hostile("truncated.png"), "image/png", false},
+        {"chunk claiming 100 MB", hostile("chunk-claims-100mb.png"), "image/png", false},
         {"palette count 2^32-1", hostile("lying-palette-count.bmp"), "image/bmp", false},
         {"palette count 300 at 8 bits", hostile("lying-palette-count-300.bmp"), "image/bmp", false},
         {"PNG offered as a bitmap", encoded(paletteImage(4, 4), "png"), "image/bmp", false},

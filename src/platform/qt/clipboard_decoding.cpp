@@ -1,5 +1,9 @@
 #include "platform/qt/clipboard_decoding.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -66,18 +70,49 @@ HeaderSize headerSize(QByteArrayView bytes, const QString& format) {
     return {};
 }
 
+// The chunks that make the picture; text, profiles and the rest are left out, as a small
+// compressed text may expand to gigabytes in the decoder. Chunks are walked here, so one
+// whose length runs past the bytes (which the decoder would allocate first) is damage.
+constexpr const char* kPictureChunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+
+std::optional<QByteArray> pngPictureChunks(QByteArrayView b) {
+    QByteArray kept = b.first(8).toByteArray();
+    for (qsizetype at = 8; at < b.size();) {
+        if (b.size() - at < 12)
+            return std::nullopt;
+        const std::uint32_t length = bigEndian32(b, at);
+        if (length > std::uint64_t(b.size() - at - 12))
+            return std::nullopt;
+        const QByteArrayView chunk = b.sliced(at, qsizetype(length) + 12);
+        const QByteArrayView type = chunk.sliced(4, 4);
+        if (std::any_of(std::begin(kPictureChunks), std::end(kPictureChunks),
+                        [&](const char* t) { return type == QByteArrayView(t, 4); }))
+            kept.append(chunk);
+        at += chunk.size();
+        if (type == QByteArrayView("IEND", 4))
+            break;
+    }
+    return kept;
+}
+
 // The reader uses only the decoder named, whatever the bytes look like.
-QImage decodeWithLimit(QByteArrayView bytes, const QString& format) {
-    QByteArray copy = bytes.toByteArray();
-    QBuffer buffer(&copy);
+QImage decodeWithLimit(QByteArray bytes, const char* format) {
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format == QLatin1String("image/png") ? "png" : "bmp");
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(kDecoderAllocationMegabytes);
     QImage image = reader.read();
     QImageReader::setAllocationLimit(previousLimit);
     return image;
+}
+
+QImage decode(QByteArrayView bytes, const QString& format) {
+    if (format != QLatin1String("image/png"))
+        return decodeWithLimit(bytes.toByteArray(), "bmp");
+    const std::optional<QByteArray> chunks = pngPictureChunks(bytes);
+    return chunks ? decodeWithLimit(*chunks, "png") : QImage();
 }
 
 }  // namespace
@@ -95,7 +130,7 @@ ClipboardPicture decodeClipboardPicture(QByteArrayView bytes, const QString& for
     if (size.width > largestSide || size.height > largestSide ||
         bytes.size() > kLargestPictureBytes)
         return {std::nullopt, true};
-    const QImage image = decodeWithLimit(bytes, format);
+    const QImage image = decode(bytes, format);
     if (image.isNull())
         return {};
     // The decoder read the same header; a size it disagrees on is no picture of ours.

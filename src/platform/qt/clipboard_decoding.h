@@ -15,7 +15,8 @@ const QStringList& clipboardPictureFormats();
 // Untrusted bytes of one of those formats. The size comes from the header, read here before
 // any decoder runs, so a picture wider or taller than `largestSide`, or more bytes than such
 // a picture needs, is refused as too large without decoding; the decoder itself may not
-// allocate more than a megabyte. Damaged bytes, another format and 0x0 give no picture.
+// allocate more than a megabyte, and gets only the chunks of a PNG that make the picture.
+// Damaged bytes, another format and 0x0 give no picture.
 ClipboardPicture decodeClipboardPicture(QByteArrayView bytes, const QString& format,
                                         int largestSide);
 
