@@ -13,11 +13,12 @@ seconds="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/fuzz-build.sh" >/dev/null
 
+# Inputs stay near the size of real files, so the large hostile seeds do not slow each run.
 case "$target" in
-    icon_open) dict=icon ;;
-    bmp_reader | bitmap_import) dict=bmp ;;
-    clipboard_picture) dict=picture ;;
-    data_files) dict=data_files ;;
+    icon_open) dict=icon max_len=16384 ;;
+    bmp_reader | bitmap_import) dict=bmp max_len=16384 ;;
+    clipboard_picture) dict=picture max_len=16384 ;;
+    data_files) dict=data_files max_len=45000 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 fuzz_dir="$KELVO_ROOT/tests/fuzz"
@@ -25,6 +26,7 @@ work="$KELVO_FUZZ_BUILD/corpus/$target"
 findings="$KELVO_FUZZ_BUILD/findings/$target"
 mkdir -p "$work" "$findings"
 export QT_QPA_PLATFORM=offscreen
-"$KELVO_FUZZ_BUILD/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -dict="$fuzz_dir/dict/$dict.dict" \
+export QT_LOGGING_RULES="qt.gui.imageio=false"
+"$KELVO_FUZZ_BUILD/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" \
+    -rss_limit_mb=2048 -malloc_limit_mb=64 -print_final_stats=1 -dict="$fuzz_dir/dict/$dict.dict" \
     -artifact_prefix="$findings/" "$work" "$fuzz_dir/corpus/$target"
