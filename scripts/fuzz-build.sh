@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-fuzz/. Sourced by fuzz.sh and fuzz-smoke.sh.
+# into build-fuzz/. Sourced by fuzz.sh; scripts/setup.sh installs clang.
 set -euo pipefail
 KELVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KELVO_FUZZ_BUILD="${KELVO_FUZZ_BUILD:-$KELVO_ROOT/build-fuzz}"

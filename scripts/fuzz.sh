@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for SECONDS over its corpus: scripts/fuzz.sh TARGET SECONDS
-# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture.
+# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture. FUZZ_TIMEOUT
+# (10 s) is how long one input may take; raise it on a busy machine.
 # New inputs go to build-fuzz/corpus/TARGET, crashes to build-fuzz/findings/TARGET; copy a
 # crash into tests/fuzz/corpus/TARGET as a regression once it is fixed.
 set -euo pipefail
@@ -10,7 +11,6 @@ if [ $# -ne 2 ]; then
 fi
 target="$1"
 seconds="$2"
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/fuzz-build.sh" >/dev/null
 
 # Inputs stay near the size of real files, so the large hostile seeds do not slow each run.
@@ -27,6 +27,6 @@ findings="$KELVO_FUZZ_BUILD/findings/$target"
 mkdir -p "$work" "$findings"
 export QT_QPA_PLATFORM=offscreen
 export QT_LOGGING_RULES="qt.gui.imageio=false"
-"$KELVO_FUZZ_BUILD/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" \
+"$KELVO_FUZZ_BUILD/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -max_len="$max_len" \
     -rss_limit_mb=2048 -malloc_limit_mb=64 -print_final_stats=1 -dict="$fuzz_dir/dict/$dict.dict" \
     -artifact_prefix="$findings/" "$work" "$fuzz_dir/corpus/$target"
