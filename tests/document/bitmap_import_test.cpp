@@ -78,18 +78,34 @@ TEST_P(ImportFormats, OnlyTheThreeDocumentFormatsAreAccepted) {
     EXPECT_EQ(importDetail(readImportPicture(files, path)), c.detail);
 }
 
-// Depths the bitmap reader does not take at all get the same answer as any other format.
-TEST_F(BitmapImport, ThirtyTwoBitFilesAreAnInvalidPictureToo) {
+struct HeaderCase {
+    const char* name;
+    std::size_t at;
+    std::uint32_t value;  // written little-endian over the header of a 32 x 32 true-colour file
+};
+
+class ImportHeaders : public BitmapImport, public ::testing::WithParamInterface<HeaderCase> {};
+
+// Depths the bitmap reader does not take at all, and sizes no picture can have, get the same
+// answer as any other format.
+TEST_P(ImportHeaders, AreAnInvalidPicture) {
     std::vector<std::uint8_t> bytes = raster::encodeBmp(Bitmap(32, 32, 24));
-    bytes[28] = 32;
-    writeBytes(home.file("deep.bmp"), bytes);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[GetParam().at + i] = std::uint8_t(GetParam().value >> (8 * i));
+    writeBytes(home.file("odd.bmp"), bytes);
     try {
-        readImportPicture(files, home.file("deep.bmp"));
+        readImportPicture(files, home.file("odd.bmp"));
         FAIL() << "accepted";
     } catch (const document::DocumentError& e) {
         EXPECT_STREQ(e.what(), kInvalidPictureMessage);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportHeaders,
+                         ::testing::Values(HeaderCase{"ThirtyTwoBits", 28, 32},
+                                           HeaderCase{"SmallestWidth", 18, 0x80000000u},
+                                           HeaderCase{"SmallestHeight", 22, 0x80000000u}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFormats,
