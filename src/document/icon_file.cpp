@@ -134,9 +134,15 @@ IconImage parseIconFile(std::span<const std::uint8_t> bytes, const std::string& 
         const Entry entry = readEntry(bytes, i);
         const std::optional<ImageFormat> format =
             formatOf(bytes.subspan(entry.offset, entry.size), fileName);
+        // An icon's entry holds its planes and bit count where a cursor's holds its hot spot.
+        const bool cursor = type == 2;
         if (format)
-            return {format->detail, entry.offset,   format->colourTableBytes,
-                    entry.hotSpotX, entry.hotSpotY, int(count),
+            return {format->detail,
+                    entry.offset,
+                    format->colourTableBytes,
+                    cursor ? entry.hotSpotX : 0,
+                    cursor ? entry.hotSpotY : 0,
+                    int(count),
                     int(i)};
     }
     refuseUnsupported(fileName);

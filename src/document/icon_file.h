@@ -28,7 +28,7 @@ struct IconImage {
     // The colour table as stored: the full 64 or 1024 bytes, or fewer when the image says
     // it uses fewer colours; the colour rows follow it.
     std::size_t colourTableBytes = 0;
-    int hotSpotX = 0;  // low bytes of the entry's two hot-spot words
+    int hotSpotX = 0;  // low bytes of a cursor entry's two hot-spot words; 0 for an icon
     int hotSpotY = 0;
     int imageCount = 0;  // images listed in the file
     int entryIndex = 0;  // which of them this is, counted from 0

@@ -253,6 +253,21 @@ TEST_F(OpenFileTest, KindComesFromTheExtension) {
     EXPECT_EQ(le16(saved, 12), 0);
 }
 
+// Another program may name an icon file .cur; its entry's planes and bit count are no hot spot.
+TEST_F(OpenFileTest, AnIconFileNamedAsACursorHasItsHotSpotAtTheOrigin) {
+    Document icon = paintedDocument(Kind::Icon, 0, home.file("plain.ico"));
+    saveDocument(icon, files, temps, icon.fileName);
+    Bytes bytes = readBytes(icon.fileName);
+    bytes[10] = 1;  // planes and bit count, as other programs write them
+    bytes[12] = 4;
+    writeBytes(home.file("plain.cur"), bytes);
+    Document doc = opened(home.file("plain.cur"));
+    EXPECT_EQ(doc.format.kind, Kind::Cursor);
+    EXPECT_EQ(doc.hotSpotX, 0);
+    EXPECT_EQ(doc.hotSpotY, 0);
+    expectSameImage(doc, icon);
+}
+
 TEST_F(OpenFileTest, AnimatedCursorIsRefusedWithoutReadingTheFile) {
     platform::FaultyFileSystem counting(files);
     Document doc;
