@@ -7,7 +7,7 @@ namespace kelvo::document {
 
 namespace {
 std::size_t nameStart(const std::string& path) {
-    const std::size_t sep = path.find_last_of("/:");
+    const std::size_t sep = path.rfind('/');
     return sep == std::string::npos ? 0 : sep + 1;
 }
 }  // namespace

@@ -6,11 +6,12 @@
 
 namespace kelvo::document {
 
-// The text after the last "/" (or drive colon).
+// On this system only "/" separates folders; a colon is part of a name.
+// The text after the last "/".
 std::string fileNamePart(const std::string& path);
-// Everything up to and including the last "/" (or drive colon); empty if none.
+// Everything up to and including the last "/"; empty if none.
 std::string directoryPart(const std::string& path);
-// From the last dot after the last "/" or colon, dot included; empty if none.
+// From the last dot after the last "/", dot included; empty if none.
 std::string extensionOf(const std::string& path);
 std::string upperCase(std::string text);
 

@@ -13,6 +13,11 @@ TEST(TempNamePool, NamesTheThreeBitmapsAfterTheFileNamePart) {
     EXPECT_EQ(names.palette, "/ed/temp paltarrow.cur.bmp");
 }
 
+TEST(TempNamePool, AColonIsPartOfTheName) {
+    TempNamePool pool("/ed");
+    EXPECT_EQ(pool.acquire("/art/we:ird.ico").body, "/ed/temp bodywe:ird.ico.bmp");
+}
+
 TEST(TempNamePool, KeepsDocumentsWithTheSameNameInOtherFoldersApart) {
     TempNamePool pool("/ed");
     const TempNames first = pool.acquire("/art/arrow.cur");
