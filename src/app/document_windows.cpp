@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "document/file_names.h"
+#include "document/same_file.h"
 #include "document/ui/child_form.h"
 
 namespace kelvo::ui {
@@ -74,7 +74,7 @@ void DocumentWindows::bringForward(TChildForm* window) {
 
 bool DocumentWindows::isFileOpen(const std::string& fileName) const {
     return std::any_of(windows_.rbegin(), windows_.rend(), [&](const TChildForm* w) {
-        return document::sameFileName(w->document().fileName, fileName);
+        return document::sameDocumentFile(frame_.files(), w->document().fileName, fileName);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace kelvo::document {
 
@@ -52,6 +53,16 @@ Kind kindFromExtension(const std::string& path) {
 
 bool sameFileName(const std::string& a, const std::string& b) {
     return upperCase(a) == upperCase(b);
+}
+
+std::string cleanAbsolutePath(const std::string& path, const std::string& currentDirectory) {
+    std::filesystem::path full(path);
+    if (full.is_relative())
+        full = std::filesystem::path(currentDirectory) / full;
+    std::string clean = full.lexically_normal().string();
+    if (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    return clean;
 }
 
 std::string documentCaption(Kind kind, const std::string& fileName) {

@@ -23,6 +23,9 @@ Kind kindFromExtension(const std::string& path);
 // Whether two full paths name the same file, ignoring letter case.
 bool sameFileName(const std::string& a, const std::string& b);
 
+// The absolute path with "." and ".." steps and doubled slashes taken out, by its text alone.
+std::string cleanAbsolutePath(const std::string& path, const std::string& currentDirectory);
+
 // "Icon : ", "Cursor : " or "Animated Cursor : " followed by the file-name part.
 std::string documentCaption(Kind kind, const std::string& fileName);
 

@@ -2,11 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace kelvo::platform {
+
+// What tells two names of one file apart from names of two files.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
 
 // A plain byte file read and written by offset and length. Every failure throws FileError.
 class ByteFile {
@@ -29,6 +37,8 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
     // True for an existing regular file (not a folder).
     virtual bool fileExists(const std::string& path) = 0;
+    // The file a path reaches, links followed; none if nothing is there.
+    virtual std::optional<FileId> fileId(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
     // Replaces `to` if it exists.
     virtual void rename(const std::string& from, const std::string& to) = 0;
@@ -53,6 +63,7 @@ class PosixFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool fileExists(const std::string& path) override;
+    std::optional<FileId> fileId(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;

@@ -139,6 +139,13 @@ bool PosixFileSystem::fileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<FileId> PosixFileSystem::fileId(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileId{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
 void PosixFileSystem::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0)
         throwErrno();

@@ -143,14 +143,24 @@ TEST_F(OpenTest, OpensASavedCursorWithItsHotSpot) {
     EXPECT_TRUE(button("B6")->isEnabled());
 }
 
-TEST_F(OpenTest, TheSameFileTwiceIsRefused) {
+TEST_F(OpenTest, TheSameFileTwiceIsRefusedByWhateverNameItIsReached) {
     const std::string name = saved(0, 0, "twice.ico");
     openDocument(name);
-    ui.answerOpen(home("TWICE.ICO"));
-    ui.answerMessage(Button::Ok);
-    frame->commands().action(ui::CommandId::Open)->trigger();
-    EXPECT_EQ(documentCount(), 1);
-    EXPECT_EQ(ui.lastQuestion().text, home("TWICE.ICO") + "\r\nFile already open.");
+    fs::create_hard_link(name, home("linked.ico"));
+    fs::create_symlink(name, home("pointer.ico"));
+    const std::string relative = "../" + homePath().filename().string() + "/./twice.ico";
+    for (const std::string& other : {relative, home("linked.ico"), home("pointer.ico")}) {
+        ui.answerOpen(other);
+        ui.answerMessage(Button::Ok);
+        frame->commands().action(ui::CommandId::Open)->trigger();
+        settle();
+        EXPECT_EQ(documentCount(), 1) << other;
+        EXPECT_EQ(ui.lastQuestion().text, other + "\r\nFile already open.");
+    }
+    // Letter case tells two files apart here.
+    fs::copy_file(name, home("TWICE.ICO"));
+    openDocument(home("TWICE.ICO"));
+    EXPECT_EQ(documentCount(), 2);
 }
 
 TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {

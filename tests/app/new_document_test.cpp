@@ -139,11 +139,15 @@ TEST_F(FileNewTest, AnExistingFileIsReplacedOnlyIfTheUserSaysSo) {
 TEST_F(FileNewTest, TheNameOfAnOpenDocumentIsRefused) {
     start();
     newDocument(0, 0, home("same.ico"));
-    newDocument(0, 0, home("SAME.ICO"), {Button::Ok});
+    // Not saved yet, so the cleaned path is what tells.
+    const std::string again = home() + "/sub/../same.ico";
+    newDocument(0, 0, again, {Button::Ok});
     EXPECT_EQ(documentCount(), 1);
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
-    EXPECT_EQ(ui.lastQuestion().text, home("SAME.ICO") + "\r\nFile already open.");
+    EXPECT_EQ(ui.lastQuestion().text, again + "\r\nFile already open.");
     EXPECT_EQ(ui.lastQuestion().buttons, unsigned(Button::Ok));
+    newDocument(0, 0, home("SAME.ICO"));
+    EXPECT_EQ(documentCount(), 2);
 }
 
 TEST_F(FileNewTest, CancellingEitherDialogMakesNoWindow) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "document/file_names.h"
+#include "document/same_file.h"
+#include "temp_home.h"
 
 namespace kelvo::document {
 namespace {
@@ -27,6 +31,34 @@ TEST(FileNames, SplitAtTheLastSlashOnly) {
         EXPECT_EQ(extensionOf(c.path), c.extension) << c.path;
         EXPECT_EQ(documentCaption(kindFromExtension(c.path), c.path), c.caption) << c.path;
     }
+}
+
+TEST(FileNames, CleanAbsolutePathsByTheirTextAlone) {
+    struct Case {
+        const char* path;
+        const char* clean;
+    };
+    for (const Case& c : {Case{"a.ico", "/here/a.ico"}, Case{"../x/./a.ico", "/x/a.ico"},
+                          Case{"/x//y/../a.ico", "/x/a.ico"}, Case{"/X/A.ICO", "/X/A.ICO"},
+                          Case{"sub/", "/here/sub"}})
+        EXPECT_EQ(cleanAbsolutePath(c.path, "/here"), c.clean) << c.path;
+}
+
+TEST(SameDocumentFile, IsTheSameFileWhereOneExistsElseTheSameCleanedPath) {
+    test_support::TempHome home;
+    platform::PosixFileSystem files;
+    test_support::writeBytes(home.file("a.ico"), {1, 2, 3});
+    test_support::writeBytes(home.file("A.ICO"), {1, 2, 3});
+    std::filesystem::create_hard_link(home.file("a.ico"), home.file("hard.ico"));
+    std::filesystem::create_symlink(home.file("a.ico"), home.file("soft.ico"));
+    const std::string a = home.file("a.ico");
+    EXPECT_TRUE(sameDocumentFile(files, a, home.file("hard.ico")));
+    EXPECT_TRUE(sameDocumentFile(files, a, home.file("soft.ico")));
+    EXPECT_TRUE(sameDocumentFile(files, a, home.path() + "/./a.ico"));
+    EXPECT_FALSE(sameDocumentFile(files, a, home.file("A.ICO")));
+    EXPECT_FALSE(sameDocumentFile(files, a, home.file("new.ico")));
+    EXPECT_TRUE(sameDocumentFile(files, home.file("new.ico"), home.path() + "//./new.ico"));
+    EXPECT_FALSE(sameDocumentFile(files, home.file("new.ico"), home.file("NEW.ICO")));
 }
 
 }  // namespace

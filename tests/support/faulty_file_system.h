@@ -24,6 +24,7 @@ class FaultyFileSystem final : public FileSystem {
     // Counted as an open, a write and a close.
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
     bool fileExists(const std::string& path) override;
+    std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;

@@ -56,7 +56,7 @@ class FrameServices {
     virtual void beginText() = 0;
     virtual void RenderText() = 0;
 
-    // Whether an open document has this file name (full path, ignoring letter case).
+    // Whether an open document's name reaches the same file as this one.
     virtual bool isFileOpen(const std::string& fileName) = 0;
     // A file was opened or saved under this name: it goes first in File > Open Recent.
     virtual void rememberFile(const std::string& fileName) = 0;
