@@ -129,6 +129,11 @@ class TempMove {
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                   const std::string& newName) {
     requireFormatShape(doc);
+    // A link is written through: the file it points to is the one replaced. One this user
+    // may not write is refused before anything is written.
+    const std::string target = files.resolveLinks(newName);
+    if (files.fileExists(target) && !files.mayWrite(target))
+        throw platform::FileError(platform::kFileAccessDenied);
     const std::vector<std::uint8_t> colour =
         saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
     const std::vector<std::uint8_t> mask =
@@ -136,8 +141,7 @@ void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temp
     const std::vector<std::uint8_t> bytes =
         assembleIconFile(files, temps.homeDir(), doc, colour, mask);
 
-    // A link is written through: the file it points to is the one replaced.
-    StagedFile staged(files, files.resolveLinks(newName));
+    StagedFile staged(files, target);
     staged.write(bytes);
     TempMove move(files, temps, doc, newName);
     move.run();

@@ -5,27 +5,47 @@
 
 namespace kelvo::document {
 
+namespace {
+// Enough free names to try where earlier failed saves left copies behind.
+constexpr int kStagingNameTries = 100;
+}  // namespace
+
 StagedFile::StagedFile(platform::FileSystem& files, std::string finalName)
-    : files_(files),
-      finalName_(std::move(finalName)),
-      path_(directoryPart(finalName_) + "." + fileNamePart(finalName_) + ".saving") {}
+    : files_(files), finalName_(std::move(finalName)) {}
 
 StagedFile::~StagedFile() {
-    if (placed_)
+    if (placed_ || path_.empty())
         return;
     try {
-        if (files_.fileExists(path_))
-            files_.remove(path_);
+        files_.remove(path_);
     } catch (const platform::FileError&) {
         // The failure that led here is the one to report.
     }
 }
 
-void StagedFile::write(std::span<const std::uint8_t> bytes) {
-    files_.writeAll(path_, bytes);
+// Created exclusively under a name nothing has yet, so a file or link of the user's that
+// happens to have the name is never written, followed or removed.
+std::unique_ptr<platform::ByteFile> StagedFile::createCopy() {
+    const std::string stem = directoryPart(finalName_) + "." + fileNamePart(finalName_);
+    for (int n = 0; n < kStagingNameTries; ++n) {
+        const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ".saving";
+        if (std::unique_ptr<platform::ByteFile> file = files_.createNew(candidate)) {
+            path_ = candidate;
+            return file;
+        }
+    }
+    throw platform::FileError(platform::kFileAccessDenied);
 }
 
+void StagedFile::write(std::span<const std::uint8_t> bytes) {
+    std::unique_ptr<platform::ByteFile> file = createCopy();
+    file->write(0, bytes);
+    file->close();
+}
+
+// The copy is the editor's own once created, so the scratch write may go over it.
 void StagedFile::writeScratch(std::span<const std::uint8_t> bytes) {
+    createCopy()->close();
     files_.writeScratch(path_, bytes);
 }
 
@@ -33,6 +53,8 @@ void StagedFile::putInPlace() {
     files_.copyPermissions(finalName_, path_);
     files_.rename(path_, finalName_);
     placed_ = true;
+    const std::string folder = directoryPart(finalName_);
+    files_.flushFolder(folder.empty() ? "." : folder);
 }
 
 void replaceFile(platform::FileSystem& files, const std::string& path,

@@ -8,8 +8,9 @@
 
 namespace kelvo::document {
 
-// A file written beside its final place and only then put there, so a failure leaves the
-// file it replaces untouched; unless put in place, it is removed again.
+// A file written beside its final place, under a name no other file has, and only then put
+// there, so a failure leaves the file it replaces untouched; unless put in place, it is
+// removed again.
 class StagedFile {
   public:
     StagedFile(platform::FileSystem& files, std::string finalName);
@@ -20,10 +21,12 @@ class StagedFile {
     void write(std::span<const std::uint8_t> bytes);
     // As write, for a scratch copy of what the program holds: not waiting for the disk.
     void writeScratch(std::span<const std::uint8_t> bytes);
-    // Replaces the final file, keeping its permission bits.
+    // Replaces the final file, keeping its permission bits, and flushes the folder.
     void putInPlace();
 
   private:
+    std::unique_ptr<platform::ByteFile> createCopy();
+
     platform::FileSystem& files_;
     std::string finalName_;
     std::string path_;

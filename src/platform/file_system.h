@@ -35,6 +35,12 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
+    // Creates a file that does not exist yet; null if anything (a link too) has the name.
+    virtual std::unique_ptr<ByteFile> createNew(const std::string& path) = 0;
+    // Whether this user could open the existing file for writing (root may write anything).
+    virtual bool mayWrite(const std::string& path) = 0;
+    // Makes a rename in the folder durable; a folder that cannot be flushed is left as is.
+    virtual void flushFolder(const std::string& folder) = 0;
     // True for an existing regular file (not a folder).
     virtual bool fileExists(const std::string& path) = 0;
     // The file a path reaches, links followed; none if nothing is there.
@@ -62,6 +68,9 @@ class PosixFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::unique_ptr<ByteFile> createNew(const std::string& path) override;
+    bool mayWrite(const std::string& path) override;
+    void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override;
     void remove(const std::string& path) override;

@@ -134,6 +134,27 @@ std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
     return std::make_unique<PosixByteFile>(fd);
 }
 
+std::unique_ptr<ByteFile> PosixFileSystem::createNew(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST)
+        return nullptr;
+    if (fd < 0)
+        throwErrno();
+    return std::make_unique<PosixByteFile>(fd);
+}
+
+bool PosixFileSystem::mayWrite(const std::string& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+void PosixFileSystem::flushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool PosixFileSystem::fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

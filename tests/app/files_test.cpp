@@ -100,6 +100,22 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFileTheFlagAndTheCaption) {
     EXPECT_EQ(bytesOf(home("keep.ico")), saved);
 }
 
+TEST_F(SaveTest, AReadOnlyFileIsRefusedWithItsMessage) {
+    make(0, "ro.ico");
+    button("BSave")->click();
+    const std::vector<char> saved = bytesOf(home("ro.ico"));
+    touch(doc);
+    files.makeReadOnly(home("ro.ico"));
+    ui.answerMessage(Button::Ok);
+    button("BSave")->click();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text, "File access denied");
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_EQ(doc->windowTitle(), "Icon : ro.ico");
+    EXPECT_EQ(bytesOf(home("ro.ico")), saved);
+    files.makeReadOnly("");
+}
+
 TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {
     make(0, "stay.ico");
     files.failWritesTo(".saving", platform::kDiskFull);

@@ -119,7 +119,47 @@ TEST_F(SaveFileTest, LeftoverFilesUnderTheNewNamesDoNotStopTheSave) {
     EXPECT_EQ(doc.temp, leftover);
     EXPECT_EQ(readBytes(leftover.body).size(), 3382u);
     EXPECT_EQ(readBytes(home.file("two/b.ico")).size(), 3774u);
-    EXPECT_FALSE(fs::exists(home.file("two/.b.ico.saving")));
+    // A file of the user's that has the staging name is no leftover of the editor's.
+    EXPECT_EQ(readBytes(home.file("two/.b.ico.saving")), Bytes(10, 0x55));
+}
+
+TEST_F(SaveFileTest, FilesAndLinksThatHaveTheStagingNameAreLeftAlone) {
+    writeBytes(home.file("two/theirs.bin"), Bytes(19, 0x33));
+    writeBytes(home.file("two/.c.ico.saving"), Bytes(19, 0x44));
+    fs::create_symlink(home.file("two/theirs.bin"), home.file("two/.c.ico.1.saving"));
+    fs::create_symlink(home.file("two/nowhere"), home.file("two/.c.ico.2.saving"));
+    Document doc = paintedDocument(Kind::Icon, 0, home.file("two/c.ico"));
+    saveDocument(doc, files, temps, doc.fileName);
+    expectSameImage(opened(doc.fileName), doc);
+    EXPECT_EQ(readBytes(home.file("two/.c.ico.saving")), Bytes(19, 0x44));
+    EXPECT_EQ(readBytes(home.file("two/theirs.bin")), Bytes(19, 0x33));
+    EXPECT_TRUE(fs::is_symlink(home.file("two/.c.ico.1.saving")));
+    EXPECT_TRUE(fs::is_symlink(home.file("two/.c.ico.2.saving")));
+    EXPECT_FALSE(fs::exists(home.file("two/.c.ico.3.saving")));
+    EXPECT_FALSE(fs::exists(home.file("two/nowhere")));
+}
+
+// Refused as opening the file for writing would be for this user, before anything is staged.
+TEST_F(SaveFileTest, AReadOnlyFileIsRefusedAndKept) {
+    Document doc = paintedDocument(Kind::Icon, 0, home.file("one/a.ico"));
+    saveDocument(doc, files, temps, doc.fileName);
+    writeBytes(home.file("two/theirs.ico"), Bytes(6, 0x11));
+    const Bytes before = readBytes(doc.fileName);
+    doc.picToUse.bitmap().setIndex(3, 3, 7);
+    doc.modified = true;
+    for (const std::string& target : {doc.fileName, home.file("two/theirs.ico")}) {
+        const Bytes old = readBytes(target);
+        platform::FaultyFileSystem faulty(files);
+        faulty.makeReadOnly(target);
+        EXPECT_EQ(errorText<platform::FileError>([&] { saveDocument(doc, faulty, temps, target); }),
+                  platform::kFileAccessDenied);
+        EXPECT_EQ(faulty.operationCount(), 0) << target;
+        EXPECT_EQ(readBytes(target), old);
+        EXPECT_EQ(doc.fileName, home.file("one/a.ico"));
+        EXPECT_TRUE(doc.modified);
+        EXPECT_FALSE(anyStagingFile());
+    }
+    EXPECT_EQ(readBytes(doc.fileName), before);
 }
 
 TEST_F(SaveFileTest, ReplacingAFileKeepsItsPermissionsAndWritesThroughALink) {

@@ -72,6 +72,30 @@ TEST_F(PosixFileSystemTest, RefusesAPipeOrADeviceAtOnceByName) {
     }
 }
 
+TEST_F(PosixFileSystemTest, CreateNewTakesOnlyAFreeNameAndNeverFollowsALink) {
+    put("taken.bin", "theirs");
+    std::filesystem::create_symlink(path("taken.bin"), path("link.bin"));
+    std::filesystem::create_symlink(path("nowhere.bin"), path("dangling.bin"));
+    for (const char* name : {"taken.bin", "link.bin", "dangling.bin"})
+        EXPECT_EQ(files_.createNew(path(name)), nullptr) << name;
+    EXPECT_EQ(contentOf("taken.bin"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(path("nowhere.bin")));
+    auto file = files_.createNew(path("free.bin"));
+    ASSERT_NE(file, nullptr);
+    file->write(0, Bytes{7});
+    file->close();
+    EXPECT_EQ(contentOf("free.bin"), "\7");
+}
+
+TEST_F(PosixFileSystemTest, MayWriteAsOpeningForWritingWould) {
+    put("open.bin", "x");
+    put("locked.bin", "x");
+    std::filesystem::permissions(path("locked.bin"), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(files_.mayWrite(path("open.bin")));
+    // Permission bits refuse nothing to root, as with any editor.
+    EXPECT_EQ(files_.mayWrite(path("locked.bin")), ::geteuid() == 0);
+}
+
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
     put("short.bin", "abc");
     auto file = files_.openRead(path("short.bin"));

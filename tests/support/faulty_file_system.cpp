@@ -80,6 +80,14 @@ void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std
     inner_.writeScratch(path, bytes);
 }
 
+std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path) {
+    tick(path, false);
+    std::unique_ptr<ByteFile> inner = inner_.createNew(path);
+    if (!inner)
+        return nullptr;
+    return std::make_unique<FaultyByteFile>(*this, std::move(inner), path);
+}
+
 bool FaultyFileSystem::fileExists(const std::string& path) {
     return inner_.fileExists(path);
 }

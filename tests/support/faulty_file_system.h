@@ -17,12 +17,19 @@ class FaultyFileSystem final : public FileSystem {
     void failOperation(int n, std::string text);
     // Every write to a path ending in `suffix` throws FileError(text); an empty text disarms.
     void failWritesTo(std::string suffix, std::string text);
+    // The file at `path` is read-only to this user, as permission bits are to anyone but root.
+    void makeReadOnly(std::string path) { readOnly_ = std::move(path); }
     int operationCount() const { return count_; }
 
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     // Counted as an open, a write and a close.
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::unique_ptr<ByteFile> createNew(const std::string& path) override;
+    bool mayWrite(const std::string& path) override {
+        return path != readOnly_ && inner_.mayWrite(path);
+    }
+    void flushFolder(const std::string& folder) override { inner_.flushFolder(folder); }
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
     void remove(const std::string& path) override;
@@ -41,6 +48,7 @@ class FaultyFileSystem final : public FileSystem {
     std::string failText_;
     std::string writeSuffix_;
     std::string writeText_;
+    std::string readOnly_;
 };
 
 }  // namespace kelvo::platform
