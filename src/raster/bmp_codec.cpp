@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "raster/bmp_rle.h"
 #include "raster/byte_reader.h"
 
 namespace kelvo::raster {
@@ -31,6 +32,7 @@ struct Header {
     std::int64_t width = 0;
     std::int64_t height = 0;  // negative for rows stored top row first
     int bitCount = 0;
+    std::uint32_t compression = 0;  // 0 none, 1 RLE8, 2 RLE4
     std::uint64_t colourCount = 0;
 };
 
@@ -43,7 +45,10 @@ void checkDepth(const ByteReader& in, int bitCount) {
     require(in.u16(26) == 1, kNotBitmap);
     require(bitCount != 16 && bitCount != 32, kDeepColour);
     require(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24, kBadDepth);
-    require(in.u32(30) == 0, kCompressed);
+    const std::uint32_t compression = in.u32(30);
+    require(compression == 0 || (compression == 1 && bitCount == 8) ||
+                (compression == 2 && bitCount == 4),
+            kCompressed);
 }
 
 Header readHeader(const ByteReader& in) {
@@ -59,6 +64,9 @@ Header readHeader(const ByteReader& in) {
     require(h.width <= kLargestEdge && std::abs(h.height) <= kLargestEdge, kTooLarge);
     h.bitCount = in.u16(28);
     checkDepth(in, h.bitCount);
+    h.compression = in.u32(30);
+    // Compressed rows always run from the bottom up.
+    require(h.compression == 0 || h.height > 0, kBadSize);
     if (h.bitCount <= 8) {
         const std::uint64_t used = in.u32(46);
         h.colourCount = used == 0 ? std::uint64_t{1} << h.bitCount : used;
@@ -164,6 +172,12 @@ void writeRow(std::vector<std::uint8_t>& out, const Bitmap& b, int y, std::size_
 Bitmap decodeBmp(std::span<const std::uint8_t> bytes) {
     const ByteReader in(bytes);
     const Header h = readHeader(in);
+    if (h.compression != 0) {
+        require(h.pixelOffset <= in.size(), kIncomplete);
+        Bitmap b(int(h.width), int(h.height), h.bitCount, readPalette(in, h));
+        decodeRle(in.bytes(h.pixelOffset, in.size() - h.pixelOffset), b);
+        return b;
+    }
     const std::uint64_t stride = rowBytes(h.width, h.bitCount);
     const std::uint64_t rows = std::uint64_t(std::abs(h.height));
     require(in.holds(h.pixelOffset, stride * rows), kIncomplete);

@@ -15,8 +15,9 @@ class BmpFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads an uncompressed Windows bitmap of 1, 4, 8 or 24 bits per pixel, keeping its bit
-// depth and colour table. Never reads outside `bytes`; throws BmpFormatError.
+// Reads a Windows bitmap of 1, 4, 8 or 24 bits per pixel, uncompressed or run-length
+// compressed (8 or 4 bits), keeping its bit depth and colour table. Never reads outside
+// `bytes`; throws BmpFormatError.
 Bitmap decodeBmp(std::span<const std::uint8_t> bytes);
 
 // Writes the bitmap at its own bit depth: a 14-byte file header, a 40-byte information

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "document/bitmap_files.h"
 #include "document/bitmap_import.h"
 #include "document/document_io.h"
@@ -98,6 +101,23 @@ TEST_P(ImportHeaders, AreAnInvalidPicture) {
         FAIL() << "accepted";
     } catch (const document::DocumentError& e) {
         EXPECT_STREQ(e.what(), kInvalidPictureMessage);
+    }
+}
+
+// What ImageMagick writes at 32 bits: bit fields behind a version 5 header.
+TEST_F(BitmapImport, ABitFieldBitmapIsAnInvalidPicture) {
+    std::ifstream in(std::string(KELVO_BMP_FILES) + "/im-bitfields-32.bmp", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(bytes.size(), 4234u);
+    for (const int bits : {32, 16}) {
+        bytes[28] = std::uint8_t(bits);
+        writeBytes(home.file("fields.bmp"), bytes);
+        try {
+            readImportPicture(files, home.file("fields.bmp"));
+            FAIL() << bits << " bits accepted";
+        } catch (const document::DocumentError& e) {
+            EXPECT_STREQ(e.what(), kInvalidPictureMessage) << bits;
+        }
     }
 }
 
