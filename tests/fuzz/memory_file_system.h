@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,7 +23,18 @@ class MemoryFileSystem final : public platform::FileSystem {
 
     std::unique_ptr<platform::ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<platform::ByteFile> create(const std::string& path) override;
+    std::unique_ptr<platform::ByteFile> createNew(const std::string& path) override {
+        return files_.contains(path) ? nullptr : create(path);
+    }
+    bool mayWrite(const std::string&) override { return true; }
+    void flushFolder(const std::string&) override {}
     bool fileExists(const std::string& path) override { return files_.contains(path); }
+    // Each stored name is a file of its own.
+    std::optional<platform::FileId> fileId(const std::string& path) override {
+        if (!files_.contains(path))
+            return std::nullopt;
+        return platform::FileId{0, std::hash<std::string>{}(path)};
+    }
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override { return "/home"; }
