@@ -1,0 +1,303 @@
+#include "soak_run.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "app/commands.h"
+#include "app/document_windows.h"
+#include "app/frame_menus.h"
+#include "canvas/ui/text_input_form.h"
+#include "canvas/ui/view_widget.h"
+#include "document/bitmap_files.h"
+#include "document/document_io.h"
+#include "document/ui/child_form.h"
+#include "fuzz_home.h"
+#include "selection/ui/selection_image.h"
+
+namespace kelvo::soak {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kActionsKept = 40;
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+SoakRun::SoakRun(std::uint32_t seed, std::string home)
+    : random_(seed),
+      home_(std::move(home)),
+      user_(random_, home_),
+      settings_(QString::fromStdString(home_ + "/settings.ini")) {
+    frame_ = std::make_unique<ui::TMainForm>(ui::Platform{user_, files_, user_, settings_},
+                                             QStringList{});
+    frame_->show();
+    settle();
+}
+
+SoakRun::~SoakRun() {
+    frame_->hide();
+    frame_.reset();
+    settle();
+}
+
+std::string SoakRun::run(long count) {
+    for (long i = 0; i < count; ++i) {
+        act();
+        settle();
+        const std::string broken = check();
+        if (!broken.empty()) {
+            std::string report = "after action " + std::to_string(i + 1) + ": " + broken + "\n";
+            for (const std::string& action : recent_) report += "  " + action + "\n";
+            return report;
+        }
+    }
+    return {};
+}
+
+void SoakRun::note(std::string action) {
+    recent_.push_back(std::move(action));
+    if (recent_.size() > kActionsKept)
+        recent_.pop_front();
+}
+
+void SoakRun::act() {
+    ui::TChildForm* active = frame_->documents().active();
+    switch (user_.below(14)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            if (active != nullptr && active->viewWidget() != nullptr)
+                stroke(active->viewWidget());
+            break;
+        case 4:
+            if (active != nullptr && active->selectionImage() != nullptr &&
+                active->selectionImage()->isVisible())
+                stroke(active->selectionImage());
+            break;
+        case 5:
+            clickTool();
+            break;
+        case 6:
+            if (auto* grid = frame_->findChild<QWidget*>("PalImage"))
+                stroke(grid);
+            break;
+        case 7:
+            chooseBackColour();
+            break;
+        case 8:
+        case 9:
+        case 10:
+            runCommand();
+            break;
+        case 11:
+            chooseWindow();
+            break;
+        case 12:
+            answerText();
+            break;
+        default:
+            offerPicture();
+    }
+}
+
+void SoakRun::send(QWidget* target, int type, QPoint at, int button, int buttons, bool shift) {
+    QMouseEvent event(QEvent::Type(type), QPointF(at), QPointF(target->mapToGlobal(at)),
+                      Qt::MouseButton(button), Qt::MouseButtons(buttons),
+                      shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void SoakRun::stroke(QWidget* target) {
+    const int button = user_.below(2) == 0 ? Qt::LeftButton : Qt::RightButton;
+    const bool shift = user_.below(5) == 0;
+    const auto point = [&] {
+        return QPoint(user_.below(target->width() + 10) - 5,
+                      user_.below(target->height() + 10) - 5);
+    };
+    QPoint at = point();
+    note("stroke on " + target->objectName().toStdString() + " with " +
+         (button == Qt::LeftButton ? "left" : "right") + (shift ? " and shift" : "") + " from " +
+         std::to_string(at.x()) + "," + std::to_string(at.y()));
+    send(target, QEvent::MouseButtonPress, at, button, button, shift);
+    for (int moves = user_.below(4); moves > 0; --moves) {
+        at = point();
+        send(target, QEvent::MouseMove, at, Qt::NoButton, button, shift);
+    }
+    if (target->isVisible() || user_.below(2) == 0)
+        send(target, QEvent::MouseButtonRelease, at, button, Qt::NoButton, shift);
+    settle();
+}
+
+void SoakRun::clickTool() {
+    const QString name = QString("B%1").arg(user_.below(7));
+    auto* button = frame_->findChild<QToolButton*>(name);
+    if (button != nullptr && button->isEnabled()) {
+        note("tool " + name.toStdString());
+        button->click();
+    }
+}
+
+void SoakRun::chooseBackColour() {
+    if (auto* combo = frame_->findChild<QComboBox*>("BackColorCombo")) {
+        const int index = user_.below(combo->count());
+        note("background " + std::to_string(index));
+        combo->setCurrentIndex(index);
+    }
+}
+
+void SoakRun::runCommand() {
+    // Exit would end the run; every other command is fair.
+    const ui::CommandId ids[] = {
+        ui::CommandId::New,      ui::CommandId::Open,   ui::CommandId::Close,  ui::CommandId::Save,
+        ui::CommandId::SaveAs,   ui::CommandId::Import, ui::CommandId::Export, ui::CommandId::Check,
+        ui::CommandId::Delete,   ui::CommandId::Cut,    ui::CommandId::Copy,   ui::CommandId::Paste,
+        ui::CommandId::TryCursor};
+    const ui::CommandId id = ids[user_.below(int(std::size(ids)))];
+    QAction* action = frame_->commands().action(id);
+    if (action != nullptr && action->isEnabled()) {
+        note("command " + action->text().toStdString());
+        action->trigger();
+    }
+}
+
+void SoakRun::chooseWindow() {
+    std::vector<QAction*> choices;
+    for (QAction* action : frame_->menus().windowMenu()->actions())
+        if (action->isEnabled() && !action->isSeparator() && action->menu() == nullptr)
+            choices.push_back(action);
+    if (choices.empty())
+        return;
+    QAction* chosen = choices[std::size_t(user_.below(int(choices.size())))];
+    note("window menu " + chosen->text().toStdString());
+    chosen->trigger();
+}
+
+void SoakRun::answerText() {
+    ui::TTextInputForm& form = frame_->textInputForm();
+    if (!form.isVisible())
+        return;
+    const char* texts[] = {"A", "Kelvo", "", "W W", "1234567890"};
+    const std::string text = texts[user_.below(int(std::size(texts)))];
+    form.edit()->setText(QString::fromStdString(text));
+    const bool ok = user_.below(2) == 0;
+    note("text \"" + text + "\" " + (ok ? "OK" : "Cancel"));
+    if (auto* button = form.findChild<QPushButton*>(ok ? "Button2" : "Button3"))
+        button->click();
+}
+
+void SoakRun::offerPicture() {
+    const int bits[] = {1, 4, 8, 24};
+    const int depth = bits[user_.below(4)];
+    const int width = 1 + user_.below(120), height = 1 + user_.below(120);
+    raster::Bitmap picture(width, height, depth);
+    for (int n = user_.below(50); n > 0; --n)
+        picture.setPixel(user_.below(width), user_.below(height),
+                         raster::rgb(std::uint8_t(user_.below(256)), std::uint8_t(user_.below(256)),
+                                     std::uint8_t(user_.below(256))));
+    note("another program copies " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+         std::to_string(depth) + " bits");
+    user_.memoryClipboard().setBitmap(picture);
+    frame_->UpdateMenuItems();
+}
+
+std::string SoakRun::check() {
+    for (const std::string& text : user_.messages())
+        if (text.find("unexpected error") != std::string::npos)
+            return "the program reported: " + text;
+    user_.clearMessages();
+    std::string broken = checkTempBitmaps();
+    for (ui::TChildForm* window : frame_->documents().all())
+        if (broken.empty())
+            broken = checkSnapshot(window);
+    std::erase_if(snapshots_, [&](const auto& entry) {
+        const auto& all = frame_->documents().all();
+        return std::find(all.begin(), all.end(), entry.first) == all.end();
+    });
+    return broken;
+}
+
+// Every open document has its three temporary bitmaps, and no other is left.
+std::string SoakRun::checkTempBitmaps() {
+    std::set<std::string> owned;
+    for (ui::TChildForm* window : frame_->documents().all()) {
+        const document::Document& doc = window->document();
+        if (doc.loading)
+            continue;
+        for (const std::string* path : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette}) {
+            if (!fs::exists(*path))
+                return "the temporary bitmap " + *path + " of an open document is missing";
+            owned.insert(fs::path(*path).filename().string());
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(home_)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("temp ") && !owned.contains(name))
+            return "the temporary bitmap " + name + " belongs to no open document";
+    }
+    return {};
+}
+
+// An unchanged document shows what was last opened or saved; a save writes what is shown.
+std::string SoakRun::checkSnapshot(ui::TChildForm* window) {
+    const document::Document& doc = window->document();
+    if (doc.loading)
+        return {};
+    auto found = snapshots_.find(window);
+    if (doc.modified) {
+        if (found != snapshots_.end())
+            found->second.stale = true;
+        return {};
+    }
+    const bool asSaved = found != snapshots_.end() &&
+                         found->second.colour == doc.picToUse.bitmap() &&
+                         found->second.mask == doc.picMask.bitmap();
+    // Back where it was saved (the history knows), or saved again.
+    if (found == snapshots_.end() || found->second.stale) {
+        if (found != snapshots_.end() && !asSaved) {
+            const std::string broken = reopensAsSaved(doc);
+            if (!broken.empty())
+                return broken;
+        }
+        snapshots_[window] = {doc.picToUse.bitmap(), doc.picMask.bitmap(), false};
+        return {};
+    }
+    if (!asSaved)
+        return doc.fileName + " is not marked modified but differs from its last save";
+    return {};
+}
+
+std::string SoakRun::reopensAsSaved(const document::Document& doc) {
+    fuzz::MemoryFileSystem memory = fuzz::homeWithDataFiles();
+    const std::string copy =
+        std::string(fuzz::kHome) + "/saved" + doc.fileName.substr(doc.fileName.size() - 4);
+    memory.put(copy, files_.readAll(doc.fileName));
+    document::TempNamePool temps(fuzz::kHome);
+    document::Document again;
+    try {
+        document::openDocument(again, memory, temps, copy);
+    } catch (const std::exception& e) {
+        return doc.fileName + " does not reopen: " + e.what();
+    }
+    if (!(again.picToUse.bitmap() == doc.picToUse.bitmap()) ||
+        !(again.picMask.bitmap() == doc.picMask.bitmap()))
+        return doc.fileName + " does not reopen to the image that was saved";
+    return {};
+}
+
+}  // namespace kelvo::soak

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPoint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/main_form.h"
+#include "platform/file_system.h"
+#include "platform/qt/qt_settings_store.h"
+#include "random_user.h"
+
+class QWidget;
+
+namespace kelvo::soak {
+
+// Uses the editor at random through its real widgets, as a user would: strokes on the view
+// with either button, tools, palette and background choices, every command of the menus and
+// the Window menu, text with OK or Cancel, and other programs' pictures on the clipboard.
+// After every action it checks what must always hold.
+class SoakRun {
+  public:
+    SoakRun(std::uint32_t seed, std::string home);
+    ~SoakRun();
+
+    // Runs `count` actions; the first broken rule with the actions that led to it, or empty.
+    std::string run(long count);
+
+  private:
+    struct Snapshot {
+        raster::Bitmap colour;
+        raster::Bitmap mask;
+        bool stale = false;  // changed since; the next unmodified state is a save
+    };
+
+    void act();
+    void stroke(QWidget* target);
+    void send(QWidget* target, int type, QPoint at, int button, int buttons, bool shift);
+    void clickTool();
+    void chooseBackColour();
+    void runCommand();
+    void chooseWindow();
+    void answerText();
+    void offerPicture();
+    void note(std::string action);
+
+    std::string check();
+    std::string checkTempBitmaps();
+    std::string checkSnapshot(ui::TChildForm* window);
+    std::string reopensAsSaved(const document::Document& doc);
+
+    std::mt19937 random_;
+    std::string home_;
+    RandomUser user_;
+    platform::PosixFileSystem files_;
+    platform::QtSettingsStore settings_;
+    std::unique_ptr<ui::TMainForm> frame_;
+    std::map<ui::TChildForm*, Snapshot> snapshots_;
+    std::deque<std::string> recent_;
+};
+
+}  // namespace kelvo::soak
