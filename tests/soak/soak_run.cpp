@@ -296,7 +296,8 @@ std::string SoakRun::reopensAsSaved(const document::Document& doc) {
     }
     if (!(again.picToUse.bitmap() == doc.picToUse.bitmap()) ||
         !(again.picMask.bitmap() == doc.picMask.bitmap()))
-        return doc.fileName + " does not reopen to the image that was saved";
+        return doc.fileName + " does not reopen to the image that was saved (" +
+               (again.picToUse.bitmap() == doc.picToUse.bitmap() ? "mask" : "colours") + " differ)";
     return {};
 }
 
