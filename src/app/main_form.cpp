@@ -24,6 +24,7 @@
 #include "canvas/ui/text_input_form.h"
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
+#include "document/locations.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
 #include "widgets/hints.h"
@@ -46,7 +47,7 @@ QStringList droppedFiles(const QMimeData& data) {
 TMainForm::TMainForm(Platform platform, QStringList commandLine)
     : platform_(platform),
       commandLine_(std::move(commandLine)),
-      temps_(platform.files.currentDirectory()) {
+      temps_(document::openEditorPlaces(platform.files)) {
     setObjectName("MainForm");
     setAcceptDrops(true);
     setWindowTitle("Kelvo Editor (Incomplete version)");

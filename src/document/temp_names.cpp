@@ -5,28 +5,45 @@
 namespace kelvo::document {
 
 namespace {
-TempNames namesFor(const std::string& homeDir, const std::string& base, int number) {
-    const std::string tail =
-        base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".bmp";
-    return {homeDir + "/temp body" + tail, homeDir + "/temp mask" + tail,
-            homeDir + "/temp palt" + tail};
+
+std::string tailFor(const std::string& base, int number) {
+    return base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".bmp";
 }
+
+std::vector<std::string> fileNames(const std::string& tail) {
+    return {"temp body" + tail, "temp mask" + tail, "temp palt" + tail};
+}
+
+TempNames inFolder(const std::string& folder, const std::vector<std::string>& names) {
+    return {folder + "/" + names[0], folder + "/" + names[1], folder + "/" + names[2]};
+}
+
 }  // namespace
+
+TempNamePool::TempNamePool(std::string homeDir)
+    : homeDir_(homeDir), folder_(std::make_unique<platform::ProcessTempFolder>(homeDir)) {}
+
+TempNamePool::TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder)
+    : homeDir_(std::move(homeDir)), folder_(std::move(folder)) {}
 
 TempNames TempNamePool::acquire(const std::string& fileName) {
     const std::string base = fileNamePart(fileName);
     for (int number = 1;; ++number) {
-        TempNames names = namesFor(homeDir_, base, number);
-        int& holders = inUse_[upperCase(names.body)];
-        if (holders == 0) {
-            holders = 1;
-            return names;
+        const std::vector<std::string> names = fileNames(tailFor(base, number));
+        const TempNames paths = inFolder(folder(), names);
+        const std::string key = upperCase(paths.body);
+        if (!inUse_.contains(key) && folder_->claim(names)) {
+            inUse_.insert(key);
+            return paths;
         }
     }
 }
 
 void TempNamePool::release(const TempNames& names) {
-    inUse_.erase(upperCase(names.body));
+    if (inUse_.erase(upperCase(names.body)) == 0)
+        return;
+    folder_->release(
+        {fileNamePart(names.body), fileNamePart(names.mask), fileNamePart(names.palette)});
 }
 
 }  // namespace kelvo::document

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <set>
 #include <string>
+
+#include "platform/temp_folder.h"
 
 namespace kelvo::document {
 
@@ -13,21 +16,27 @@ struct TempNames {
     friend bool operator==(const TempNames&, const TempNames&) = default;
 };
 
-// Hands out temporary names in the start-up directory. The first open document with a
-// given file-name part gets "temp body" + name + ".bmp" (and "temp mask", "temp palt");
-// another open at the same time, from another folder, gets " (2)" before ".bmp", and so
-// on, so no two documents share or delete each other's files.
+// Hands out temporary names in the temporary folder. The first open document with a given
+// file-name part gets "temp body" + name + ".bmp" (and "temp mask", "temp palt"); another
+// open at the same time, from another folder or in another editor using the same folder,
+// gets " (2)" before ".bmp", and so on, so no two documents share or delete each other's
+// files. It also knows `HomeDir`, where the data files are read from.
 class TempNamePool {
   public:
-    explicit TempNamePool(std::string homeDir) : homeDir_(std::move(homeDir)) {}
+    // The start folder as both `HomeDir` and temporary folder, names kept apart within this
+    // process only.
+    explicit TempNamePool(std::string homeDir);
+    TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder);
 
     TempNames acquire(const std::string& fileName);
     void release(const TempNames& names);
     const std::string& homeDir() const { return homeDir_; }
+    const std::string& folder() const { return folder_->path(); }
 
   private:
     std::string homeDir_;
-    std::map<std::string, int> inUse_;  // upper-case body name -> holders (0 or 1)
+    std::unique_ptr<platform::TempFolder> folder_;
+    std::set<std::string> inUse_;  // upper-case body names
 };
 
 }  // namespace kelvo::document

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/temp_names.h"
+#include "platform/file_system.h"
+#include "platform/temp_folder.h"
+
+namespace kelvo::document {
+
+// What the editor's places depend on: the start folder, its own executable's folder and the
+// XDG variables (empty when unset).
+struct Environment {
+    std::string startFolder;
+    std::string executableFolder;
+    std::string home;
+    std::string dataHome;
+    std::string dataDirs;
+    std::string runtimeDir;
+    std::string cacheHome;
+    std::string tmpDir;
+
+    // This process's, with `startFolder` as given.
+    static Environment ofProcess(std::string startFolder);
+};
+
+// Where the data files come from (`HomeDir`): the start folder when it holds both, as a
+// build's run folder does; else the installed share/kelvo-editor beside the executable's
+// bin, then the XDG data folders; else the start folder, where the missing file is reported.
+std::string findHomeDir(const Environment& env, platform::FileSystem& files);
+
+// The roots of private folders for temporary bitmaps, best first: $XDG_RUNTIME_DIR's, the
+// user's cache folder's, then one of the user's own in the system's temporary folder.
+std::vector<std::string> privateTempRoots(const Environment& env);
+
+// The start folder keeps receiving the temporary bitmaps when it holds the data files and
+// can be written; otherwise this editor gets a folder of its own under a private root.
+std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
+                                                     platform::FileSystem& files);
+
+// `HomeDir` and the temporary folder of an editor started in the file system's current
+// directory.
+TempNamePool openEditorPlaces(platform::FileSystem& files);
+
+}  // namespace kelvo::document

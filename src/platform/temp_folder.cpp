@@ -1,0 +1,269 @@
+#include "platform/temp_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <set>
+
+#include "platform/file_error.h"
+
+namespace kelvo::platform {
+
+namespace {
+
+constexpr const char* kLockStem = "kelvo-editor-";
+constexpr const char* kLockSuffix = ".lock";
+
+[[noreturn]] void throwErrno() {
+    throw FileError(fileErrorText(errno));
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isLockName(const std::string& name) {
+    const std::string bare = name.starts_with('.') ? name.substr(1) : name;
+    return bare.starts_with(kLockStem) && endsWith(bare, kLockSuffix);
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// A sweeper may have removed a lock file between its creation and its locking.
+bool stillLinked(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// A new lock file, locked, under a name no other process has: "kelvo-editor-PID-XXXXXX.lock".
+int createLock(const std::string& folder, const std::string& prefix, std::string& path) {
+    for (;;) {
+        std::string name = folder + "/" + prefix + kLockStem + std::to_string(::getpid()) +
+                           "-XXXXXX" + kLockSuffix;
+        const int fd = ::mkostemps(name.data(), 5, O_APPEND | O_CLOEXEC);
+        if (fd < 0)
+            throwErrno();
+        if (::flock(fd, LOCK_EX) == 0 && stillLinked(fd, name)) {
+            path = name;
+            return fd;
+        }
+        ::close(fd);
+    }
+}
+
+// The names a lock file notes as claimed: records "+name\0" and "-name\0", in order, only
+// ever appended; a record still being written is not counted.
+std::set<std::string> notedNames(int fd) {
+    std::string bytes;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, std::size_t(n));
+        at += n;
+    }
+    std::set<std::string> names;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find('\0', at);
+        if (end == std::string::npos)
+            break;
+        const std::string name = bytes.substr(at + 1, end - at - 1);
+        if (bytes[at] == '+')
+            names.insert(name);
+        else
+            names.erase(name);
+        at = end + 1;
+    }
+    return names;
+}
+
+void note(int fd, char sign, const std::vector<std::string>& names) {
+    std::string records;
+    for (const std::string& name : names) records += sign + name + '\0';
+    // One write to a file opened for appending, so a reader sees whole records in order.
+    if (::write(fd, records.data(), records.size()) != ssize_t(records.size()))
+        throwErrno();
+}
+
+// Calls `visit` with each lock file of `folder` but `own`, open for reading and writing,
+// and whether its editor still runs (it holds its lock then).
+void forEachLock(const std::string& folder, const std::string& own,
+                 const std::function<void(const std::string&, int, bool)>& visit) {
+    for (const std::string& name : entriesOf(folder)) {
+        const std::string path = folder + "/" + name;
+        if (!isLockName(name) || path == own)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const bool running = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        visit(path, fd, running);
+        ::close(fd);
+    }
+}
+
+bool heldByAnother(const std::string& folder, const std::string& own,
+                   const std::vector<std::string>& names, const std::string& skip = {}) {
+    bool held = false;
+    forEachLock(folder, own, [&](const std::string& path, int fd, bool running) {
+        if (!running || path == skip || held)
+            return;
+        const std::set<std::string> noted = notedNames(fd);
+        held = std::any_of(names.begin(), names.end(),
+                           [&](const std::string& n) { return noted.contains(n); });
+    });
+    return held;
+}
+
+void removeFolder(const std::string& folder) {
+    for (const std::string& name : entriesOf(folder)) ::unlink((folder + "/" + name).c_str());
+    ::rmdir(folder.c_str());
+}
+
+std::string stemOf(const std::string& lockPath) {
+    return lockPath.substr(0, lockPath.size() - std::string(kLockSuffix).size());
+}
+
+// Removes what editors that no longer run left in a shared folder. Their bitmaps are claimed
+// for the removal first, so an editor taking one of them over at the same moment keeps it.
+void sweepShared(const std::string& folder, const std::string& own, int ownFd) {
+    forEachLock(folder, own, [&](const std::string& path, int fd, bool running) {
+        if (running || !stillLinked(fd, path))
+            return;
+        const std::set<std::string> noted = notedNames(fd);
+        const std::vector<std::string> names(noted.begin(), noted.end());
+        note(ownFd, '+', names);
+        if (!heldByAnother(folder, own, names, path))
+            for (const std::string& name : names) ::unlink((folder + "/" + name).c_str());
+        note(ownFd, '-', names);
+        ::unlink(path.c_str());
+    });
+}
+
+// Removes the folders of processes that no longer run, each beside its lock file.
+void sweepPrivate(const std::string& root, const std::string& own) {
+    forEachLock(root, own, [](const std::string& path, int fd, bool running) {
+        if (running || !stillLinked(fd, path))
+            return;
+        removeFolder(stemOf(path));
+        ::unlink(path.c_str());
+    });
+}
+
+void makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        throwErrno();
+}
+
+// Makes `root` and any missing parents; `root` itself must end up a real folder of this
+// user's that no one else may enter.
+void makePrivateRoot(const std::string& root) {
+    for (std::size_t at = root.find('/', 1); at != std::string::npos; at = root.find('/', at + 1))
+        makeFolder(root.substr(0, at));
+    makeFolder(root);
+    struct stat info {};
+    if (::lstat(root.c_str(), &info) != 0)
+        throwErrno();
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        throw FileError(kFileAccessDenied);
+    if ((info.st_mode & 077) != 0 && ::chmod(root.c_str(), 0700) != 0)
+        throwErrno();
+}
+
+}  // namespace
+
+SharedTempFolder::SharedTempFolder(std::string path, std::string lockPath, int lockFd,
+                                   bool ownFolder)
+    : path_(std::move(path)),
+      lockPath_(std::move(lockPath)),
+      lockFd_(lockFd),
+      ownFolder_(ownFolder) {}
+
+std::unique_ptr<SharedTempFolder> SharedTempFolder::open(const std::string& folder) {
+    std::string lockPath;
+    const int fd = createLock(folder, ".", lockPath);
+    std::unique_ptr<SharedTempFolder> opened(new SharedTempFolder(folder, lockPath, fd, false));
+    sweepShared(folder, lockPath, fd);
+    return opened;
+}
+
+std::unique_ptr<SharedTempFolder> SharedTempFolder::openPrivate(const std::string& root) {
+    makePrivateRoot(root);
+    std::string lockPath;
+    const int fd = createLock(root, "", lockPath);
+    sweepPrivate(root, lockPath);
+    const std::string own = stemOf(lockPath);
+    if (::mkdir(own.c_str(), 0700) != 0) {
+        const int error = errno;
+        ::unlink(lockPath.c_str());
+        ::close(fd);
+        throw FileError(fileErrorText(error));
+    }
+    return std::unique_ptr<SharedTempFolder>(new SharedTempFolder(own, lockPath, fd, true));
+}
+
+SharedTempFolder::~SharedTempFolder() {
+    if (ownFolder_)
+        removeFolder(path_);
+    ::unlink(lockPath_.c_str());
+    ::close(lockFd_);
+}
+
+bool SharedTempFolder::claim(const std::vector<std::string>& names) {
+    // Noted before the files are made: of two editors after the same name, the later to
+    // look always sees the other's note.
+    note(lockFd_, '+', names);
+    std::vector<std::string> made;
+    bool existed = false;
+    for (const std::string& name : names) {
+        const std::string path = path_ + "/" + name;
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            made.push_back(path);
+            continue;
+        }
+        if (errno != EEXIST) {
+            const int error = errno;
+            for (const std::string& p : made) ::unlink(p.c_str());
+            note(lockFd_, '-', names);
+            throw FileError(fileErrorText(error));
+        }
+        existed = true;
+    }
+    if (existed && heldByAnother(path_, lockPath_, names)) {
+        for (const std::string& p : made) ::unlink(p.c_str());
+        note(lockFd_, '-', names);
+        return false;
+    }
+    return true;
+}
+
+void SharedTempFolder::release(const std::vector<std::string>& names) {
+    for (const std::string& name : names) ::unlink((path_ + "/" + name).c_str());
+    note(lockFd_, '-', names);
+}
+
+}  // namespace kelvo::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvo::platform {
+
+// The folder an editor writes its temporary bitmaps into, and how it keeps the names it
+// uses from other editors writing into the same folder at the same time.
+class TempFolder {
+  public:
+    virtual ~TempFolder() = default;
+    virtual const std::string& path() const = 0;
+    // Reserves the files of one document (names inside path()) for this editor. False when
+    // another running editor holds one of them.
+    virtual bool claim(const std::vector<std::string>& names) = 0;
+    // Gives the names up; whatever is still there under them is removed.
+    virtual void release(const std::vector<std::string>& names) = 0;
+};
+
+// Names kept apart within this process only, nothing written: for folders no other editor
+// uses at the same time, such as a test's own.
+class ProcessTempFolder final : public TempFolder {
+  public:
+    explicit ProcessTempFolder(std::string path) : path_(std::move(path)) {}
+    const std::string& path() const override { return path_; }
+    bool claim(const std::vector<std::string>&) override { return true; }
+    void release(const std::vector<std::string>&) override {}
+
+  private:
+    std::string path_;
+};
+
+// A folder shared with other editors. Each editor holds a lock file there for as long as it
+// runs and notes in it every name it claims; a bitmap is created exclusively, and one that
+// already exists is taken over only when no running editor has noted its name, so the files
+// of an editor that crashed are reused, never those of one still running.
+class SharedTempFolder final : public TempFolder {
+  public:
+    // The folder itself receives the bitmaps; lock files left by editors that no longer run
+    // are removed, with the bitmaps they noted.
+    static std::unique_ptr<SharedTempFolder> open(const std::string& folder);
+    // A folder of this process's own inside `root` (made private to the user if new), removed
+    // at exit; the folders of processes that no longer run are removed first.
+    static std::unique_ptr<SharedTempFolder> openPrivate(const std::string& root);
+    ~SharedTempFolder() override;
+    SharedTempFolder(const SharedTempFolder&) = delete;
+    SharedTempFolder& operator=(const SharedTempFolder&) = delete;
+
+    const std::string& path() const override { return path_; }
+    const std::string& lockPath() const { return lockPath_; }
+    bool claim(const std::vector<std::string>& names) override;
+    void release(const std::vector<std::string>& names) override;
+
+  private:
+    SharedTempFolder(std::string path, std::string lockPath, int lockFd, bool ownFolder);
+
+    std::string path_;
+    std::string lockPath_;
+    int lockFd_;
+    bool ownFolder_;
+};
+
+}  // namespace kelvo::platform
