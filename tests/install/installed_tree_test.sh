@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and uses the installed editor from a folder that has
+# nothing to do with it: the launcher and MIME type are valid, a new icon is made and saved,
+# the installed .ico is opened, edited and saved through the launcher's Exec line from /,
+# and nothing is written to the start folder or left in the private temporary folder.
+# Arguments: BUILD_DIR DRIVER_LIBRARY
+set -euo pipefail
+build="$1"
+driver="$2"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+start="$work/start"
+runtime="$work/runtime"
+home="$work/home"
+out="$work/out"
+mkdir -p "$start" "$home" "$out"
+mkdir -m 0700 "$runtime"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/KelvoEdit share/kelvo-editor/defpal.dat share/kelvo-editor/fileform.dat \
+         share/kelvo-editor/kelvo-editor.ico share/applications/kelvo-editor.desktop \
+         share/mime/packages/kelvo-editor.xml \
+         share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/kelvo-editor.png; do
+    [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+for size in 16 32 48 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/kelvo-editor.png"
+    [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
+done
+
+desktop="$prefix/share/applications/kelvo-editor.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+
+# The MIME types resolve by name and by content in a database built from our file alone.
+cp -r "$prefix/share/mime" "$work/mime"
+update-mime-database "$work/mime"
+grep -qx 'image/vnd.microsoft.icon:\*.ico' <(cut -d: -f2- "$work/mime/globs2") ||
+    fail "no *.ico glob"
+grep -qx 'image/x-win-bitmap:\*.cur' <(cut -d: -f2- "$work/mime/globs2") || fail "no *.cur glob"
+grep -q 'image/vnd.microsoft.icon' "$work/mime/magic" || fail "no icon magic"
+grep -q 'image/x-win-bitmap' "$work/mime/magic" || fail "no cursor magic"
+
+run_editor() {
+    env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+        QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" KELVO_DRIVE_SAVE_AS="$out/made.ico" "$@"
+}
+
+# A new icon, made and saved with the editor started in an unrelated folder.
+(cd "$start" && run_editor "$prefix/bin/KelvoEdit") || fail "making a new icon"
+[ "$(identify -format '%m %wx%h' "$out/made.ico")" = "ICO 48x48" ] || fail "the new icon"
+
+# The installed icon opened through the launcher's command, from /.
+cp "$prefix/share/kelvo-editor/kelvo-editor.ico" "$out/app.ico"
+exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
+[ "${exec_line% %F}" != "$exec_line" ] || fail "Exec takes no files: $exec_line"
+(cd / && run_editor ${exec_line% %F} "$out/app.ico") || fail "editing the installed icon"
+! cmp -s "$out/app.ico" "$prefix/share/kelvo-editor/kelvo-editor.ico" || fail "icon not edited"
+[ "$(identify -format '%m %wx%h' "$out/app.ico")" = "ICO 32x32" ] || fail "the edited icon"
+
+[ -z "$(ls -A "$start")" ] || fail "written to the start folder: $(ls -A "$start")"
+# Qt's file dialog keeps its own history in .config/QtProject.conf; nothing else may appear.
+[ -z "$(cd "$home" && find . -type f ! -path ./.config/QtProject.conf)" ] ||
+    fail "written to the home folder: $(cd "$home" && find . -type f)"
+[ "$(stat -c %a "$runtime/kelvo-editor")" = 700 ] || fail "temporary folder not private"
+[ -z "$(ls -A "$runtime/kelvo-editor")" ] ||
+    fail "left in the temporary folder: $(ls -A "$runtime/kelvo-editor")"
+[ "$(ls "$out")" = "$(printf 'app.ico\nmade.ico')" ] || fail "other files saved: $(ls "$out")"
+echo "installed tree: ok"
