@@ -123,15 +123,13 @@ void forEachLock(const std::string& folder, const std::string& own,
     }
 }
 
-bool heldByAnother(const std::string& folder, const std::string& own,
-                   const std::vector<std::string>& names, const std::string& skip = {}) {
-    bool held = false;
+// The names noted by the editors of `folder` that still run, but for `own` and `skip`.
+std::set<std::string> heldByOthers(const std::string& folder, const std::string& own,
+                                   const std::string& skip = {}) {
+    std::set<std::string> held;
     forEachLock(folder, own, [&](const std::string& path, int fd, bool running) {
-        if (!running || path == skip || held)
-            return;
-        const std::set<std::string> noted = notedNames(fd);
-        held = std::any_of(names.begin(), names.end(),
-                           [&](const std::string& n) { return noted.contains(n); });
+        if (running && path != skip)
+            held.merge(notedNames(fd));
     });
     return held;
 }
@@ -154,8 +152,10 @@ void sweepShared(const std::string& folder, const std::string& own, int ownFd) {
         const std::set<std::string> noted = notedNames(fd);
         const std::vector<std::string> names(noted.begin(), noted.end());
         note(ownFd, '+', names);
-        if (!heldByAnother(folder, own, names, path))
-            for (const std::string& name : names) ::unlink((folder + "/" + name).c_str());
+        const std::set<std::string> held = heldByOthers(folder, own, path);
+        for (const std::string& name : names)
+            if (!held.contains(name))
+                ::unlink((folder + "/" + name).c_str());
         note(ownFd, '-', names);
         ::unlink(path.c_str());
     });
@@ -226,6 +226,8 @@ std::unique_ptr<SharedTempFolder> SharedTempFolder::openPrivate(const std::strin
 SharedTempFolder::~SharedTempFolder() {
     if (ownFolder_)
         removeFolder(path_);
+    else
+        for (const std::string& name : notedNames(lockFd_)) ::unlink((path_ + "/" + name).c_str());
     ::unlink(lockPath_.c_str());
     ::close(lockFd_);
 }
@@ -253,7 +255,12 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
         }
         existed = true;
     }
-    if (existed && heldByAnother(path_, lockPath_, names)) {
+    const auto heldElsewhere = [&] {
+        const std::set<std::string> held = heldByOthers(path_, lockPath_);
+        return std::any_of(names.begin(), names.end(),
+                           [&](const std::string& n) { return held.contains(n); });
+    };
+    if (existed && heldElsewhere()) {
         for (const std::string& p : made) ::unlink(p.c_str());
         note(lockFd_, '-', names);
         return false;

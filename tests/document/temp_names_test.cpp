@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/temp_names.h"
+#include "temp_home.h"
 
 namespace kelvo::document {
 namespace {
@@ -40,6 +41,19 @@ TEST(TempNamePool, HandsOutReleasedNamesAgain) {
     EXPECT_EQ(pool.acquire("/other/arrow.cur").body, "/ed/temp bodyarrow.cur (3).bmp");
     pool.release(second);
     EXPECT_EQ(pool.acquire("/last/arrow.cur"), second);
+}
+
+TEST(TempNamePool, KeepsApartTheNamesOfAnotherEditorInTheSameFolder) {
+    test_support::TempHome home;
+    TempNamePool first(home.path(), platform::SharedTempFolder::open(home.path()));
+    TempNamePool second(home.path(), platform::SharedTempFolder::open(home.path()));
+    const TempNames mine = first.acquire("/art/arrow.cur");
+    EXPECT_EQ(mine.body, home.file("temp bodyarrow.cur.bmp"));
+    EXPECT_EQ(second.acquire("/old/arrow.cur").body, home.file("temp bodyarrow.cur (2).bmp"));
+    first.release(mine);
+    EXPECT_EQ(second.acquire("/new/arrow.cur"), mine);
+    EXPECT_EQ(second.homeDir(), home.path());
+    EXPECT_EQ(second.folder(), home.path());
 }
 
 }  // namespace

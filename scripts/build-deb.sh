@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Debian package kelvo-editor_VERSION_ARCH.deb with CPack, from a Release build of
+# the editor alone in build-deb/, and prints its path. Install and remove it with
+#   sudo apt-get install ./build-deb/kelvo-editor_*.deb
+#   sudo apt-get remove kelvo-editor
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export KELVO_BUILD="${KELVO_BUILD:-$root/build-deb}"
+export KELVO_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF \
+-DKELVO_BUILD_BENCH=OFF ${KELVO_CMAKE_ARGS:-}"
+source "$root/scripts/setup.sh"
+rm -f "$KELVO_BUILD"/kelvo-editor_*.deb
+(cd "$KELVO_BUILD" && cpack -G DEB >/dev/null)
+ls "$KELVO_BUILD"/kelvo-editor_*.deb

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "document/locations.h"
+#include "temp_home.h"
+
+namespace kelvo::document {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folders under one temporary root; those named in `withData` get both data files.
+struct HomeCase {
+    const char* name;
+    std::vector<const char*> withData;
+    Environment env;  // relative folders are made absolute under the root
+    const char* expected;
+};
+
+void PrintTo(const HomeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string under(const std::string& root, const std::string& folders) {
+    std::string out;
+    std::stringstream parts(folders);
+    for (std::string part; std::getline(parts, part, ':');)
+        out += (out.empty() ? "" : ":") + root + "/" + part;
+    return out;
+}
+
+const HomeCase kHomeCases[] = {
+    {"StartFolderHoldingBoth",
+     {"start", "prefix/share/kelvo-editor"},
+     {"start", "prefix/bin", "", "", "", "", "", ""},
+     "start"},
+    {"InstalledBesideTheExecutable",
+     {"prefix/share/kelvo-editor", "data/kelvo-editor"},
+     {"start", "prefix/bin", "", "", "data", "", "", ""},
+     "prefix/share/kelvo-editor"},
+    {"UserDataHome",
+     {"user/kelvo-editor", "data/kelvo-editor"},
+     {"start", "prefix/bin", "", "user", "data", "", "", ""},
+     "user/kelvo-editor"},
+    {"HomesLocalShare",
+     {"home/.local/share/kelvo-editor"},
+     {"start", "prefix/bin", "home", "", "", "", "", ""},
+     "home/.local/share/kelvo-editor"},
+    {"SecondDataDir",
+     {"b/kelvo-editor"},
+     {"start", "prefix/bin", "", "", "a:b", "", "", ""},
+     "b/kelvo-editor"},
+    {"NowhereFallsBackToTheStartFolder",
+     {},
+     {"start", "prefix/bin", "", "", "a", "", "", ""},
+     "start"},
+};
+
+class FindHomeDir : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(FindHomeDir, TakesTheFirstFolderHoldingBothDataFiles) {
+    const HomeCase& c = GetParam();
+    test_support::TempHome root;
+    for (const char* folder : c.withData) {
+        fs::create_directories(root.file(folder));
+        for (const char* name : {"defpal.dat", "fileform.dat"})
+            fs::copy_file(root.file(name), root.file(std::string(folder) + "/" + name));
+    }
+    fs::create_directories(root.file("start"));
+    Environment env = c.env;
+    for (std::string* folder : {&env.startFolder, &env.executableFolder, &env.home, &env.dataHome})
+        *folder = folder->empty() ? *folder : root.file(*folder);
+    env.dataDirs = under(root.path(), env.dataDirs);
+    platform::PosixFileSystem files;
+    EXPECT_EQ(findHomeDir(env, files), root.file(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, FindHomeDir, ::testing::ValuesIn(kHomeCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Locations, OneDataFileIsNotEnough) {
+    test_support::TempHome start;
+    fs::remove(start.file("fileform.dat"));
+    Environment env{start.path(), "", "", "", "/nonexistent", "", "", ""};
+    platform::PosixFileSystem files;
+    EXPECT_EQ(findHomeDir(env, files), start.path());
+    fs::create_directories(start.file("x/kelvo-editor"));
+    for (const char* name : {"defpal.dat"})
+        fs::copy_file(start.file(name), start.file(std::string("x/kelvo-editor/") + name));
+    env.dataDirs = start.file("x");
+    EXPECT_EQ(findHomeDir(env, files), start.path());
+}
+
+TEST(Locations, PrivateRootsPreferTheRuntimeFolderThenTheCache) {
+    const auto roots = [](std::string runtime, std::string cache, std::string home) {
+        return privateTempRoots({"/start", "", home, "", "", runtime, cache, "/scratch"});
+    };
+    const std::string own = "/scratch/kelvo-editor-" + std::to_string(::geteuid());
+    EXPECT_EQ(roots("/run/user/5", "/c", "/h"),
+              (std::vector<std::string>{"/run/user/5/kelvo-editor", "/c/kelvo-editor", own}));
+    EXPECT_EQ(roots("", "", "/h"), (std::vector<std::string>{"/h/.cache/kelvo-editor", own}));
+    EXPECT_EQ(roots("relative", "also", ""), (std::vector<std::string>{own}));
+}
+
+TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
+    test_support::TempHome start;
+    test_support::TempHome runtime;
+    platform::PosixFileSystem files;
+    Environment env{start.path(), "", "", "", "", runtime.path(), "", ""};
+    EXPECT_EQ(openTempFolder(env, files)->path(), start.path());
+
+    fs::remove(start.file("defpal.dat"));
+    const std::string elsewhere = openTempFolder(env, files)->path();
+    EXPECT_EQ(fs::path(elsewhere).parent_path(), fs::path(runtime.file("kelvo-editor")));
+}
+
+}  // namespace
+}  // namespace kelvo::document
