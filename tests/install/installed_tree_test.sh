@@ -68,8 +68,10 @@ exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 [ "$(identify -format '%m %wx%h' "$out/app.ico")" = "ICO 32x32" ] || fail "the edited icon"
 
 [ -z "$(ls -A "$start")" ] || fail "written to the start folder: $(ls -A "$start")"
-# Qt's file dialog keeps its own history in .config/QtProject.conf; nothing else may appear.
-[ -z "$(cd "$home" && find . -type f ! -path ./.config/QtProject.conf)" ] ||
+# The settings (the files last opened) and Qt's file dialog history live in .config; nothing
+# else may appear.
+[ -z "$(cd "$home" && find . -type f ! -path ./.config/QtProject.conf \
+        ! -path "./.config/Kelvo/Kelvo Editor.conf")" ] ||
     fail "written to the home folder: $(cd "$home" && find . -type f)"
 [ "$(stat -c %a "$runtime/kelvo-editor")" = 700 ] || fail "temporary folder not private"
 [ -z "$(ls -A "$runtime/kelvo-editor")" ] ||
