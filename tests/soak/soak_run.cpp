@@ -259,7 +259,9 @@ std::string SoakRun::checkSnapshot(ui::TChildForm* window) {
     if (doc.loading)
         return {};
     auto found = snapshots_.find(window);
-    if (doc.modified) {
+    // A floating selection holds part of the image until it is stamped, so the picture alone
+    // is not the document.
+    if (doc.modified || window->selection().hasSelection) {
         if (found != snapshots_.end())
             found->second.stale = true;
         return {};
