@@ -6,6 +6,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export KELVO_BUILD="${KELVO_BUILD:-$root/build-deb}"
+# Warnings stay errors in the test build; GCC 12's -O3 gives false -Wrestrict reports on
+# std::string, which must not stop a package build.
+export KELVO_WERROR="${KELVO_WERROR:-OFF}"
 export KELVO_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF \
 -DKELVO_BUILD_BENCH=OFF ${KELVO_CMAKE_ARGS:-}"
 source "$root/scripts/setup.sh"
