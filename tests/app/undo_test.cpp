@@ -244,6 +244,25 @@ TEST_F(UndoTest, UndoWhileASelectionFloatsDropsItAndGivesBackTheImageBeforeTheLi
     EXPECT_TRUE(doc->document().modified);
 }
 
+TEST_F(UndoTest, ATextStampedWhileASelectionFloatsJoinsItsStep) {
+    open();
+    const Seen before = seen();
+    pickTool("B1");
+    stroke({4, 10}, {4, 10});
+    frame->textInputForm().edit()->setText("Hi");
+    stroke({4, 10}, {4, 10});
+    paste(4);
+    ASSERT_TRUE(doc->selection().hasSelection);
+    emit frame->textInputForm().edit()->returnPressed();
+    EXPECT_TRUE(doc->document().modified);
+    doc->CommitSelection();
+    // The pasted block is in the image, so closing must still ask.
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), kRed);
+    doc->Undo();
+    EXPECT_EQ(seen(), before);
+}
+
 TEST_F(UndoTest, TheHistoryOutlivesASaveAndTheCloseQuestionFollowsIt) {
     open();
     stroke({0, 9}, {9, 9});

@@ -327,6 +327,15 @@ void TChildForm::finishEdit(const std::string& stepName) {
 }
 
 void TChildForm::recordEdit(const std::string& stepName, const std::function<void()>& edit) {
+    // A floating selection's step stays open until it is stamped; an edit made meanwhile
+    // joins it, so the stamp still counts as a change.
+    if (selection_.hasSelection) {
+        edit();
+        doc_.modified = true;
+        updateCaption();
+        frame_.refreshCommands();
+        return;
+    }
     history_.begin(doc_);
     edit();
     finishEdit(stepName);
