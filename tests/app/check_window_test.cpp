@@ -310,11 +310,11 @@ TEST_F(TryCursorTest, ThePointerIsTheImageAtOneToOneWithItsMaskAndHotSpot) {
 }
 
 TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAtItsNearestPixel) {
-    test_support::IconSpec spec = test_support::squareSpec(2, 32, 4);
-    spec.hotSpotX = 40;
-    spec.hotSpotY = 3;
+    test_support::IconSpec sample = test_support::squareSpec(2, 32, 4);
+    sample.hotSpotX = 40;
+    sample.hotSpotY = 3;
     start();
-    ui::TChildForm* doc = openDocument(write("far.cur", test_support::iconFile(spec)));
+    ui::TChildForm* doc = openDocument(write("far.cur", test_support::iconFile(sample)));
     ASSERT_EQ(doc->document().hotSpotX, 40);
     run(ui::CommandId::TryCursor);
     EXPECT_EQ(doc->tryCursorWindow()->area()->cursor().hotSpot(), QPoint(31, 3));

@@ -57,19 +57,19 @@ Bytes directory(const std::vector<Part>& parts, int type, int hotSpotX, int hotS
 }
 
 // A transparent black pixel at (x, y), as the editor paints one.
-IconSpec withHole(IconSpec spec, int x, int y) {
+IconSpec withHole(IconSpec sample, int x, int y) {
     const auto hole = [x, y](int px, int py) { return px == x && py == y; };
-    spec.transparent = [hole, inner = spec.transparent](int px, int py) {
+    sample.transparent = [hole, inner = sample.transparent](int px, int py) {
         return hole(px, py) || inner(px, py);
     };
-    spec.index = [hole, inner = spec.index](int px, int py) {
+    sample.index = [hole, inner = sample.index](int px, int py) {
         return hole(px, py) ? 0 : inner(px, py);
     };
-    return spec;
+    return sample;
 }
 
-Bytes file(const IconSpec& spec) {
-    return iconFile(spec);
+Bytes file(const IconSpec& sample) {
+    return iconFile(sample);
 }
 
 Bytes changed(Bytes bytes, const std::function<void(Bytes&)>& change) {
@@ -78,10 +78,10 @@ Bytes changed(Bytes bytes, const std::function<void(Bytes&)>& change) {
 }
 
 IconSpec oneBitSpec() {
-    IconSpec spec = squareSpec(2, 32, 1);
-    spec.palette = {0x000000, 0xFFFFFF};
-    spec.index = [](int, int) { return 0; };
-    return spec;
+    IconSpec sample = squareSpec(2, 32, 1);
+    sample.palette = {0x000000, 0xFFFFFF};
+    sample.index = [](int, int) { return 0; };
+    return sample;
 }
 
 // A 256-colour icon whose image header lists only the first 16 colours.
@@ -108,44 +108,46 @@ void put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
 }
 
 IconSpec squareSpec(int type, int edge, int bitCount) {
-    IconSpec spec;
-    spec.type = type;
-    spec.edge = edge;
-    spec.bitCount = bitCount;
-    spec.hotSpotX = spec.hotSpotY = type == 2 ? 10 : 0;
-    spec.palette.assign(std::begin(kStandard16), std::end(kStandard16));
+    IconSpec sample;
+    sample.type = type;
+    sample.edge = edge;
+    sample.bitCount = bitCount;
+    sample.hotSpotX = sample.hotSpotY = type == 2 ? 10 : 0;
+    sample.palette.assign(std::begin(kStandard16), std::end(kStandard16));
     // The rest of a 256-colour table: greys, none of them standard but unused.
-    for (int i = 16; i < (1 << bitCount); ++i) spec.palette.push_back(std::uint32_t(i) * 0x010101);
+    for (int i = 16; i < (1 << bitCount); ++i)
+        sample.palette.push_back(std::uint32_t(i) * 0x010101);
     const auto inSquare = [](int x, int y) { return x >= 4 && x < 20 && y >= 4 && y < 20; };
-    spec.index = [inSquare](int x, int y) { return inSquare(x, y) ? kRed : 0; };
-    spec.transparent = [inSquare](int x, int y) { return !inSquare(x, y); };
-    return spec;
+    sample.index = [inSquare](int x, int y) { return inSquare(x, y) ? kRed : 0; };
+    sample.transparent = [inSquare](int x, int y) { return !inSquare(x, y); };
+    return sample;
 }
 
-Bytes iconImage(const IconSpec& spec) {
+Bytes iconImage(const IconSpec& sample) {
     Bytes out(40, 0);
     put32(out, 0, 40);
-    put32(out, 4, std::uint32_t(spec.edge));
-    put32(out, 8, std::uint32_t(2 * spec.edge));
+    put32(out, 4, std::uint32_t(sample.edge));
+    put32(out, 8, std::uint32_t(2 * sample.edge));
     put16(out, 12, 1);
-    put16(out, 14, unsigned(spec.bitCount));
-    const std::size_t colourRows = rowBytes(spec.edge, spec.bitCount) * std::size_t(spec.edge);
-    const std::size_t maskRows = rowBytes(spec.edge, 1) * std::size_t(spec.edge);
+    put16(out, 14, unsigned(sample.bitCount));
+    const std::size_t colourRows =
+        rowBytes(sample.edge, sample.bitCount) * std::size_t(sample.edge);
+    const std::size_t maskRows = rowBytes(sample.edge, 1) * std::size_t(sample.edge);
     put32(out, 20, std::uint32_t(colourRows + maskRows));
-    put32(out, 32, spec.bitCount == 8 ? 256 : 0);
-    for (int i = 0; i < (1 << spec.bitCount); ++i) {
+    put32(out, 32, sample.bitCount == 8 ? 256 : 0);
+    for (int i = 0; i < (1 << sample.bitCount); ++i) {
         const std::uint32_t c =
-            std::size_t(i) < spec.palette.size() ? spec.palette[std::size_t(i)] : 0;
+            std::size_t(i) < sample.palette.size() ? sample.palette[std::size_t(i)] : 0;
         out.insert(out.end(), {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16), 0});
     }
-    putRows(out, spec.edge, spec.bitCount, spec.index);
-    putRows(out, spec.edge, 1, [&](int x, int y) { return spec.transparent(x, y) ? 1 : 0; });
+    putRows(out, sample.edge, sample.bitCount, sample.index);
+    putRows(out, sample.edge, 1, [&](int x, int y) { return sample.transparent(x, y) ? 1 : 0; });
     return out;
 }
 
-Bytes iconFile(const IconSpec& spec) {
-    return directory({{iconImage(spec), spec.edge, spec.bitCount}}, spec.type, spec.hotSpotX,
-                     spec.hotSpotY);
+Bytes iconFile(const IconSpec& sample) {
+    return directory({{iconImage(sample), sample.edge, sample.bitCount}}, sample.type,
+                     sample.hotSpotX, sample.hotSpotY);
 }
 
 Bytes pngImage(int width, int height) {

@@ -28,10 +28,10 @@ struct IconSpec {
 IconSpec squareSpec(int type, int edge, int bitCount);
 
 // A file of one image, or of several with the first one's directory fields taken from it.
-Bytes iconFile(const IconSpec& spec);
+Bytes iconFile(const IconSpec& sample);
 Bytes iconFile(const std::vector<Bytes>& images, const std::vector<IconSpec>& specs, int type);
-// The image of `spec` alone, from its information header on.
-Bytes iconImage(const IconSpec& spec);
+// The image of `sample` alone, from its information header on.
+Bytes iconImage(const IconSpec& sample);
 // A minimal PNG signature and header chunk, which is all a directory reader looks at.
 Bytes pngImage(int width, int height);
 
