@@ -114,22 +114,27 @@ std::optional<EditStep> stepBetween(const DocumentSnapshot& before, const Docume
     return step;
 }
 
-void applyBefore(const EditStep& step, Document& doc) {
-    if (step.wholeBefore)
-        restore(doc, *step.wholeBefore);
+namespace {
+
+// One side of a step: the whole picture where the step replaced it, else the rectangle's bytes.
+void applySide(Document& doc, const EditStep& step, const WholePicture* whole,
+               const std::vector<std::uint8_t>& bytes, raster::Point hotSpot) {
+    if (whole)
+        restore(doc, *whole);
     else
-        restore(doc, step.rect, step.before);
-    doc.hotSpotX = step.hotSpotBefore.x;
-    doc.hotSpotY = step.hotSpotBefore.y;
+        restore(doc, step.rect, bytes);
+    doc.hotSpotX = hotSpot.x;
+    doc.hotSpotY = hotSpot.y;
+}
+
+}  // namespace
+
+void applyBefore(const EditStep& step, Document& doc) {
+    applySide(doc, step, step.wholeBefore.get(), step.before, step.hotSpotBefore);
 }
 
 void applyAfter(const EditStep& step, Document& doc) {
-    if (step.wholeAfter)
-        restore(doc, *step.wholeAfter);
-    else
-        restore(doc, step.rect, step.after);
-    doc.hotSpotX = step.hotSpotAfter.x;
-    doc.hotSpotY = step.hotSpotAfter.y;
+    applySide(doc, step, step.wholeAfter.get(), step.after, step.hotSpotAfter);
 }
 
 }  // namespace kelvo::document
