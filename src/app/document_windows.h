@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "document/file_targets.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -13,7 +15,7 @@ class FrameServices;
 class TChildForm;
 
 // The frame's document windows inside its multiple-document area, in creation order.
-class DocumentWindows : public QObject {
+class DocumentWindows : public QObject, public document::OpenDocuments {
     Q_OBJECT
   public:
     DocumentWindows(QMdiArea* area, FrameServices& frame);
@@ -23,7 +25,7 @@ class DocumentWindows : public QObject {
     TChildForm* active() const { return active_; }
     const std::vector<TChildForm*>& all() const { return windows_; }
     int count() const { return int(windows_.size()); }
-    bool isFileOpen(const std::string& fileName) const;
+    bool isFileOpen(const std::string& fileName) const override;
     void activate(TChildForm* window);
     // Restores the window if it is minimised and activates it.
     void bringForward(TChildForm* window);

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include "app/document_windows.h"
-#include "document/document_files.h"
 #include "document/file_names.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
@@ -19,39 +18,31 @@ constexpr const char* kOpenFilter =
     "(cur)|*.cur|Animated cursors (ani)|*.ani";
 }  // namespace
 
-bool FileCommands::refuseIfOpen(const std::string& name) {
-    if (!windows_.isFileOpen(name))
-        return false;
-    document::tellFileAlreadyOpen(ui_, name);
-    return true;
-}
-
-std::optional<std::string> FileCommands::askSaveName(const std::string& title,
-                                                     const std::string& filter) {
-    auto name = ui_.saveFileName({title, filter, lastSaveName_});
-    if (name)
-        lastSaveName_ = *name;
-    return name;
-}
+FileCommands::FileCommands(DocumentWindows& windows, platform::UserInterface& ui,
+                           platform::FileSystem& files, platform::FormRunner& forms,
+                           TNewForm& newForm, platform::SettingsStore& settings,
+                           document::TempNamePool& temps)
+    : windows_(windows),
+      ui_(ui),
+      files_(files),
+      forms_(forms),
+      newForm_(newForm),
+      targets_(ui, files, windows),
+      recent_(settings),
+      sessionServices_{ui, files, temps, targets_, recent_} {}
 
 void FileCommands::newDocument() {
     if (forms_.exec(newForm_) != QDialog::Accepted)
         return;
     const auto kind = document::Kind(newForm_.kind());
-    const bool cursor = kind == document::Kind::Cursor;
-    const auto chosen = askSaveName(cursor ? "Enter new CURSOR name" : "Enter new ICON name",
-                                    cursor ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
-    if (!chosen)
-        return;
-    const std::string name = document::forceExtension(*chosen, kind);
-    if (!document::mayWriteTo(ui_, files_, name, windows_.isFileOpen(name)))
-        return;
-    windows_.create()->CreateNew(kind, newForm_.detail(), name);
+    const auto name = targets_.askFileToWrite(kind, document::WriteFor::NewDocument);
+    if (name)
+        windows_.create()->CreateNew(kind, newForm_.detail(), *name);
 }
 
 void FileCommands::openDocument() {
     const auto chosen = ui_.openFileName({"", kOpenFilter, ""});
-    if (!chosen || refuseIfOpen(*chosen))
+    if (!chosen || !targets_.mayOpen(*chosen))
         return;
     windows_.create()->OpenFile(*chosen);
 }
@@ -64,7 +55,7 @@ void FileCommands::openRecent(const std::string& name) {
                     unsigned(Button::Ok));
         return;
     }
-    if (!refuseIfOpen(name))
+    if (targets_.mayOpen(name))
         windows_.create()->OpenFile(name);
 }
 
@@ -76,9 +67,8 @@ void FileCommands::openCommandLine(const QStringList& parameters) {
         const std::string name = document::directoryPart(typed).empty()
                                      ? files_.currentDirectory() + "/" + typed
                                      : typed;
-        if (refuseIfOpen(name))
-            continue;
-        windows_.create()->OpenFile(name);
+        if (targets_.mayOpen(name))
+            windows_.create()->OpenFile(name);
     }
 }
 

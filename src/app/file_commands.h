@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QStringList>
-#include <optional>
 #include <string>
 
+#include "document/document_session.h"
+#include "document/file_targets.h"
 #include "document/recent_files.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
@@ -15,17 +16,13 @@ namespace kelvo::ui {
 class DocumentWindows;
 class TNewForm;
 
-// File New, File Open and the files named on the command line.
+// File New, File Open and the files named on the command line. It keeps what every
+// document's session shares: the rule for the files documents go to and the recent files.
 class FileCommands {
   public:
     FileCommands(DocumentWindows& windows, platform::UserInterface& ui, platform::FileSystem& files,
-                 platform::FormRunner& forms, TNewForm& newForm, platform::SettingsStore& settings)
-        : windows_(windows),
-          ui_(ui),
-          files_(files),
-          forms_(forms),
-          newForm_(newForm),
-          recent_(settings) {}
+                 platform::FormRunner& forms, TNewForm& newForm, platform::SettingsStore& settings,
+                 document::TempNamePool& temps);
 
     void newDocument();
     void openDocument();
@@ -34,20 +31,17 @@ class FileCommands {
     // File > Open Recent: a file gone since is taken off the list, with a message.
     void openRecent(const std::string& name);
     document::RecentFiles& recent() { return recent_; }
-    // The frame's save dialog, offering the name chosen the last time.
-    std::optional<std::string> askSaveName(const std::string& title, const std::string& filter);
+    const document::SessionServices& sessionServices() const { return sessionServices_; }
 
   private:
-    // Shows "File already open." if it is; true if it is.
-    bool refuseIfOpen(const std::string& name);
-
     DocumentWindows& windows_;
     platform::UserInterface& ui_;
     platform::FileSystem& files_;
     platform::FormRunner& forms_;
     TNewForm& newForm_;
-    std::string lastSaveName_;
+    document::FileTargets targets_;
     document::RecentFiles recent_;
+    document::SessionServices sessionServices_;
 };
 
 }  // namespace kelvo::ui

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "widgets/error_box.h"
+#include "document/error_report.h"
 
 namespace kelvo::ui {
 
@@ -11,10 +11,10 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         if (ui_)
-            showUnexpectedError(*ui_, e.what());
+            document::showUnexpectedError(*ui_, e.what());
     } catch (...) {
         if (ui_)
-            showUnexpectedError(*ui_, nullptr);
+            document::showUnexpectedError(*ui_, nullptr);
     }
     return false;
 }

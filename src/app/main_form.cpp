@@ -109,8 +109,9 @@ void TMainForm::setUpEditor() {
 }
 
 void TMainForm::connectCommands() {
-    fileCommands_ = std::make_unique<FileCommands>(*documents_, platform_.ui, platform_.files,
-                                                   platform_.forms, *newForm_, platform_.settings);
+    fileCommands_ =
+        std::make_unique<FileCommands>(*documents_, platform_.ui, platform_.files, platform_.forms,
+                                       *newForm_, platform_.settings, temps_);
     RecentMenu* recent = menus_->recentMenu();
     connect(recent, &QMenu::aboutToShow, this,
             [this, recent] { recent->show(fileCommands_->recent().names()); });
@@ -242,10 +243,6 @@ void TMainForm::showAboutBox() {
     platform_.forms.exec(*aboutBox_);
 }
 
-void TMainForm::rememberFile(const std::string& fileName) {
-    fileCommands_->recent().add(fileName);
-}
-
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
     if (!droppedFiles(*event->mimeData()).isEmpty())
         event->acceptProposedAction();
@@ -259,13 +256,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
     fileCommands_->openCommandLine(files);
 }
 
-bool TMainForm::isFileOpen(const std::string& fileName) {
-    return documents_->isFileOpen(fileName);
-}
-
-std::optional<std::string> TMainForm::askSaveName(const std::string& title,
-                                                  const std::string& filter) {
-    return fileCommands_->askSaveName(title, filter);
+const document::SessionServices& TMainForm::sessionServices() {
+    return fileCommands_->sessionServices();
 }
 
 QString TMainForm::statusPanel(StatusPanel panel) const {

@@ -90,10 +90,7 @@ class TMainForm : public QMainWindow, public FrameServices {
     const canvas::TextOverlay* pendingText() override;
     void beginText() override;
     void RenderText() override;
-    bool isFileOpen(const std::string& fileName) override;
-    void rememberFile(const std::string& fileName) override;
-    std::optional<std::string> askSaveName(const std::string& title,
-                                           const std::string& filter) override;
+    const document::SessionServices& sessionServices() override;
 
   protected:
     bool event(QEvent* event) override;

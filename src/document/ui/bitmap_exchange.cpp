@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "document/bitmap_import.h"
-#include "widgets/error_box.h"
+#include "document/error_report.h"
 
 namespace kelvo::ui {
 
@@ -23,7 +23,7 @@ std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::
         return std::nullopt;
     path = *chosen;
     std::optional<raster::Bitmap> picture;
-    reportingErrors(ui, [&] { picture = document::readImportPicture(files, path); });
+    document::reportingErrors(ui, [&] { picture = document::readImportPicture(files, path); });
     return picture;
 }
 
@@ -39,7 +39,7 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                    Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
-    reportingErrors(ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
+    document::reportingErrors(ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
     return true;
 }
 
@@ -47,7 +47,7 @@ void exportBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                       const document::Document& doc) {
     const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
     if (chosen)
-        reportingErrors(ui, [&] { document::exportPicture(doc, files, *chosen); });
+        document::reportingErrors(ui, [&] { document::exportPicture(doc, files, *chosen); });
 }
 
 }  // namespace kelvo::ui

@@ -6,22 +6,15 @@
 #include "canvas/composition.h"
 #include "canvas/ui/view_widget.h"
 #include "document/bitmap_files.h"
-#include "document/document_files.h"
-#include "document/document_io.h"
 #include "document/file_names.h"
-#include "document/temp_bitmaps.h"
 #include "document/ui/bitmap_exchange.h"
 #include "document/ui/clipboard_commands.h"
 #include "selection/selection_block.h"
 #include "selection/selection_geometry.h"
 #include "selection/ui/selection_image.h"
-#include "widgets/error_box.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
-
-using platform::Button;
-using platform::MessageKind;
 
 namespace {
 
@@ -50,6 +43,7 @@ std::string stepName(canvas::ToolId tool) {
 TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     : QWidget(parent),
       frame_(frame),
+      session_(frame.sessionServices()),
       controller_({doc_, viewPicture_, paints_, mouse_, frame.editor(), *this}) {
     setWindowTitle("MDI Child");
     QFont font("System");
@@ -102,11 +96,8 @@ void TChildForm::finishLoading() {
 
 void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& fileName) {
     setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
-    const bool built = reportingErrors(frame_.ui(), [&] {
-        document::createNewDocument(doc_, frame_.files(), frame_.temps(), kind, detail, fileName);
-    });
     // A window without its document serves nothing.
-    if (!built) {
+    if (!session_.createNew(kind, detail, fileName)) {
         closeWindow();
         return;
     }
@@ -116,22 +107,13 @@ void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& f
 void TChildForm::OpenFile(const std::string& fileName) {
     const document::Kind kind = document::kindFromExtension(fileName);
     setWindowTitle(QString::fromStdString(document::documentCaption(kind, fileName)));
-    document::OpenOutcome outcome{};
-    const bool built = reportingErrors(frame_.ui(), [&] {
-        outcome = document::openDocument(doc_, frame_.files(), frame_.temps(), fileName);
-    });
-    if (!built) {
+    const auto outcome = session_.open(fileName);
+    if (!outcome)
         closeWindow();
-        return;
-    }
-    if (outcome == document::OpenOutcome::AnimatedCursor) {
+    else if (*outcome == document::OpenOutcome::AnimatedCursor)
         refuseAnimatedCursor();
-        return;
-    }
-    if (outcome == document::OpenOutcome::OpenedOneOfSeveral)
-        tellOnlyOneImageIsKept();
-    finishLoading();
-    frame_.rememberFile(doc_.fileName);
+    else
+        finishLoading();
 }
 
 void TChildForm::refuseAnimatedCursor() {
@@ -140,18 +122,8 @@ void TChildForm::refuseAnimatedCursor() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QWidget* frame = parentWidget())
         frame->resize(200, 100);
-    frame_.ui().message(MessageKind::Information, "Function not available in this version",
-                        unsigned(Button::Ok));
+    session_.tellAnimatedCursorRefused();
     closeWindow();
-}
-
-void TChildForm::tellOnlyOneImageIsKept() {
-    frame_.ui().message(MessageKind::Information,
-                        document::fileNamePart(doc_.fileName) +
-                            " holds several images; the editor opened its " +
-                            document::formatDescription(doc_.format.detail) +
-                            " image.\r\nSaving keeps only that image.",
-                        unsigned(Button::Ok));
 }
 
 void TChildForm::closeWindow() {
@@ -161,13 +133,8 @@ void TChildForm::closeWindow() {
 bool TChildForm::SaveFile(const std::string& newName) {
     // What the user sees is what is saved: a floating selection goes into the image first.
     CommitSelection();
-    const bool saved = reportingErrors(frame_.ui(), [&] {
-        document::saveDocument(doc_, frame_.files(), frame_.temps(), newName);
-    });
-    if (!saved)
+    if (!session_.save(newName))
         return false;
-    history_.markSaved(doc_);
-    frame_.rememberFile(newName);
     updateCaption();
     // Save is disabled until the next change.
     frame_.refreshCommands();
@@ -180,14 +147,8 @@ void TChildForm::save() {
 }
 
 void TChildForm::saveAs() {
-    const bool cursor = doc_.format.kind == document::Kind::Cursor;
-    const auto chosen = frame_.askSaveName(cursor ? "Save this CURSOR as" : "Save this ICON as",
-                                           cursor ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
-    if (!chosen)
-        return;
-    const std::string name = document::forceExtension(*chosen, doc_.format.kind);
-    if (document::mayWriteTo(frame_.ui(), frame_.files(), name, frame_.isFileOpen(name)))
-        SaveFile(name);
+    if (const auto name = session_.askSaveAsName())
+        SaveFile(*name);
 }
 
 // A floating selection goes into the image first, as it would be lost with the old image.
@@ -367,20 +328,15 @@ void TChildForm::Redo() {
 // A step that brought back another format or colour table rewrites the temporary bitmaps,
 // as the import that made it did.
 void TChildForm::showHistoryStep(const document::EditStep* step) {
-    if (step && step->replacesPicture()) {
-        reportingErrors(frame_.ui(), [&] {
-            document::rewriteTempBitmaps(frame_.files(), frame_.temps().homeDir(), doc_);
-        });
+    if (session_.followStep(step))
         sizeView();
-    }
     updateCaption();
     RedrawView(canvas::Redraw::ViewAndPanels);
     frame_.refreshCommands();
 }
 
 void TChildForm::updateCaption() {
-    const std::string caption = document::documentCaption(doc_.format.kind, doc_.fileName);
-    setWindowTitle(QString::fromStdString(doc_.modified ? caption + " *" : caption));
+    setWindowTitle(QString::fromStdString(session_.caption()));
 }
 
 void TChildForm::ShowSelectionOutline(raster::Colour colour) {
@@ -467,7 +423,7 @@ void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {
-    if (!mayClose() || !removeTempFiles()) {
+    if (!mayClose() || !session_.removeFiles()) {
         event->ignore();
         return;
     }
@@ -476,30 +432,19 @@ void TChildForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TChildForm::mayClose() {
-    if (!doc_.modified)
-        return true;
-    const Button answer = frame_.ui().message(
-        MessageKind::Confirm,
-        "Do you want to save change of \"" + document::fileNamePart(doc_.fileName) + "\"?",
-        Button::Yes | Button::No | Button::Cancel);
-    if (answer == Button::Yes) {
-        // A save that fails keeps the window open with its document.
-        if (!SaveFile(doc_.fileName))
+    switch (session_.askToClose()) {
+        case document::CloseChoice::Close:
+            return true;
+        case document::CloseChoice::Stay:
             return false;
-        RedrawView(canvas::Redraw::ViewAndPanels);
-        doc_.modified = false;
-        return true;
+        case document::CloseChoice::SaveFirst:
+            break;
     }
-    if (answer == Button::No) {
-        doc_.modified = false;
-        return true;
-    }
-    return false;
-}
-
-bool TChildForm::removeTempFiles() {
-    return reportingErrors(
-        frame_.ui(), [&] { document::removeTempBitmaps(doc_, frame_.files(), frame_.temps()); });
+    // A save that fails keeps the window open with its document.
+    if (!SaveFile(doc_.fileName))
+        return false;
+    RedrawView(canvas::Redraw::ViewAndPanels);
+    return true;
 }
 
 }  // namespace kelvo::ui

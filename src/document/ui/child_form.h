@@ -9,6 +9,7 @@
 #include "canvas/mouse_state.h"
 #include "colours/paints.h"
 #include "document/document.h"
+#include "document/document_session.h"
 #include "document/edit_history.h"
 #include "document/icon_check.h"
 #include "document/ui/frame_services.h"
@@ -119,7 +120,6 @@ class TChildForm : public QWidget, private canvas::ToolHost {
   private:
     void finishLoading();
     void refuseAnimatedCursor();
-    void tellOnlyOneImageIsKept();
     void sizeView();
     void composeSelectionImage(selection::SelectionGrid grid);
     // The Try cursor window takes the image again after every change.
@@ -137,8 +137,6 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void updateCaption();
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
-    // Deletes the temporary bitmaps; false if one could not be deleted.
-    bool removeTempFiles();
 
     // ToolHost
     void dropSelection() override;
@@ -154,13 +152,15 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void RenderText() override { frame_.RenderText(); }
 
     FrameServices& frame_;
-    document::Document doc_;
+    document::DocumentSession session_;
+    // The session's document and history, which most of the window's work is about.
+    document::Document& doc_ = session_.document();
+    document::EditHistory& history_ = session_.history();
     colours::Paints paints_;
     canvas::MouseState mouse_;
     SelectionState selection_;
     raster::Canvas viewPicture_;
     canvas::CanvasController controller_;
-    document::EditHistory history_;
 
     ViewWidget* view_ = nullptr;
     SelectionImage* selectionImage_ = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "canvas/composition.h"
 #include "canvas/editor_state.h"
 #include "canvas/pointer.h"
 #include "colours/paints.h"
+#include "document/document_session.h"
 #include "document/temp_names.h"
 #include "platform/file_system.h"
 #include "platform/user_interface.h"
@@ -56,13 +56,8 @@ class FrameServices {
     virtual void beginText() = 0;
     virtual void RenderText() = 0;
 
-    // Whether an open document's name reaches the same file as this one.
-    virtual bool isFileOpen(const std::string& fileName) = 0;
-    // A file was opened or saved under this name: it goes first in File > Open Recent.
-    virtual void rememberFile(const std::string& fileName) = 0;
-    // Save As: asks for a name with the frame's save dialog.
-    virtual std::optional<std::string> askSaveName(const std::string& title,
-                                                   const std::string& filter) = 0;
+    // What the document's session shares with every other.
+    virtual const document::SessionServices& sessionServices() = 0;
 };
 
 }  // namespace kelvo::ui

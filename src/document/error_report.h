@@ -8,7 +8,7 @@
 #include "platform/user_interface.h"
 #include "raster/bmp_codec.h"
 
-namespace kelvo::ui {
+namespace kelvo::document {
 
 inline void showError(platform::UserInterface& ui, const std::exception& e) {
     ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
@@ -36,7 +36,7 @@ bool reportingErrors(platform::UserInterface& ui, Command&& command) {
         return true;
     } catch (const platform::FileError& e) {
         showError(ui, e);
-    } catch (const document::DocumentError& e) {
+    } catch (const DocumentError& e) {
         showError(ui, e);
     } catch (const raster::BmpFormatError& e) {
         showError(ui, e);
@@ -48,4 +48,4 @@ bool reportingErrors(platform::UserInterface& ui, Command&& command) {
     return false;
 }
 
-}  // namespace kelvo::ui
+}  // namespace kelvo::document

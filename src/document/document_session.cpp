@@ -1,0 +1,89 @@
+#include "document/document_session.h"
+
+#include "document/document_files.h"
+#include "document/error_report.h"
+#include "document/file_names.h"
+#include "document/temp_bitmaps.h"
+
+namespace kelvo::document {
+
+using platform::Button;
+using platform::MessageKind;
+
+bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileName) {
+    return reportingErrors(services_.ui, [&] {
+        createNewDocument(doc_, services_.files, services_.temps, kind, detail, fileName);
+    });
+}
+
+std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
+    OpenOutcome outcome{};
+    if (!reportingErrors(services_.ui, [&] {
+            outcome = openDocument(doc_, services_.files, services_.temps, fileName);
+        }))
+        return std::nullopt;
+    if (outcome == OpenOutcome::AnimatedCursor)
+        return outcome;
+    if (outcome == OpenOutcome::OpenedOneOfSeveral)
+        services_.ui.message(
+            MessageKind::Information,
+            fileNamePart(doc_.fileName) + " holds several images; the editor opened its " +
+                formatDescription(doc_.format.detail) + " image.\r\nSaving keeps only that image.",
+            unsigned(Button::Ok));
+    services_.recent.add(doc_.fileName);
+    return outcome;
+}
+
+void DocumentSession::tellAnimatedCursorRefused() {
+    services_.ui.message(MessageKind::Information, "Function not available in this version",
+                         unsigned(Button::Ok));
+}
+
+bool DocumentSession::save(const std::string& fileName) {
+    if (!reportingErrors(services_.ui,
+                         [&] { saveDocument(doc_, services_.files, services_.temps, fileName); }))
+        return false;
+    history_.markSaved(doc_);
+    services_.recent.add(fileName);
+    return true;
+}
+
+std::optional<std::string> DocumentSession::askSaveAsName() {
+    return services_.targets.askFileToWrite(doc_.format.kind, WriteFor::SaveAs);
+}
+
+CloseChoice DocumentSession::askToClose() {
+    if (!doc_.modified)
+        return CloseChoice::Close;
+    const Button answer = services_.ui.message(
+        MessageKind::Confirm,
+        "Do you want to save change of \"" + fileNamePart(doc_.fileName) + "\"?",
+        Button::Yes | Button::No | Button::Cancel);
+    if (answer == Button::Yes)
+        return CloseChoice::SaveFirst;
+    if (answer != Button::No)
+        return CloseChoice::Stay;
+    // The changes are let go: a second question, from the frame's close, is not asked.
+    doc_.modified = false;
+    return CloseChoice::Close;
+}
+
+bool DocumentSession::removeFiles() {
+    return reportingErrors(services_.ui,
+                           [&] { removeTempBitmaps(doc_, services_.files, services_.temps); });
+}
+
+bool DocumentSession::followStep(const EditStep* step) {
+    if (!step || !step->replacesPicture())
+        return false;
+    reportingErrors(services_.ui,
+                    [&] { rewriteTempBitmaps(services_.files, services_.temps.homeDir(), doc_); });
+    return true;
+}
+
+std::string DocumentSession::caption() const {
+    const std::string caption = documentCaption(doc_.format.kind, doc_.fileName);
+    return doc_.modified ? caption + " *" : caption;
+}
+
+}  // namespace kelvo::document

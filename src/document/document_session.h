@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "document/document_io.h"
+#include "document/edit_history.h"
+#include "document/file_targets.h"
+#include "document/recent_files.h"
+#include "document/temp_names.h"
+#include "platform/file_system.h"
+#include "platform/user_interface.h"
+
+namespace kelvo::document {
+
+// What every document session shares: whom it asks, the disk, the temporary names, the rule
+// for the files documents go to, and the recent files.
+struct SessionServices {
+    platform::UserInterface& ui;
+    platform::FileSystem& files;
+    TempNamePool& temps;
+    FileTargets& targets;
+    RecentFiles& recent;
+};
+
+// The answer to the close question.
+enum class CloseChoice {
+    Close,      // nothing to keep, or the user lets the changes go
+    SaveFirst,  // the window closes once the document is saved
+    Stay,
+};
+
+// One open document and its files: the temporary bitmaps beside it, its file on disk and the
+// rules for creating, opening, saving and closing it. Failures are shown to the user through
+// the user interface; the document is left as it was.
+class DocumentSession {
+  public:
+    explicit DocumentSession(SessionServices services) : services_(services) {}
+
+    Document& document() { return doc_; }
+    const Document& document() const { return doc_; }
+    EditHistory& history() { return history_; }
+    const EditHistory& history() const { return history_; }
+
+    // False when no document could be built.
+    bool createNew(Kind kind, int detail, const std::string& fileName);
+    // Empty when the file could not be opened. A file holding several images is opened with
+    // a message that saving keeps only the one opened; it goes first in the recent files.
+    std::optional<OpenOutcome> open(const std::string& fileName);
+    // Animated cursors are refused with a message.
+    void tellAnimatedCursorRefused();
+
+    // Writes the document to `fileName`; false when it was not saved.
+    bool save(const std::string& fileName);
+    // Save As: the name the document is to be saved under, by the rule of the files.
+    std::optional<std::string> askSaveAsName();
+
+    // Asks about unsaved changes.
+    CloseChoice askToClose();
+    // Deletes the temporary bitmaps; false if one could not be deleted.
+    bool removeFiles();
+
+    // After undo or redo took `step`: a step that brought back another format or colour table
+    // writes the temporary bitmaps again, as the import that made it did. True when it did.
+    bool followStep(const EditStep* step);
+
+    // The window's caption: the kind, the file name and a mark while modified.
+    std::string caption() const;
+
+  private:
+    SessionServices services_;
+    Document doc_;
+    EditHistory history_;
+};
+
+}  // namespace kelvo::document

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "document/document_session.h"
+#include "document/file_names.h"
+#include "faulty_file_system.h"
+#include "platform/file_error.h"
+#include "scripted_user_interface.h"
+#include "temp_home.h"
+
+namespace kelvo::document {
+namespace {
+
+using platform::Button;
+using platform::MessageKind;
+using test_support::TempHome;
+
+class MemorySettings final : public platform::SettingsStore {
+  public:
+    std::vector<std::string> stringList(const std::string& key) const override {
+        const auto found = lists_.find(key);
+        return found == lists_.end() ? std::vector<std::string>{} : found->second;
+    }
+    void setStringList(const std::string& key, const std::vector<std::string>& values) override {
+        lists_[key] = values;
+    }
+
+  private:
+    std::map<std::string, std::vector<std::string>> lists_;
+};
+
+class NamedOpenDocuments final : public OpenDocuments {
+  public:
+    bool isFileOpen(const std::string& fileName) const override {
+        return names.count(fileName) > 0;
+    }
+    std::set<std::string> names;
+};
+
+// A session with no window around it, in a fresh start-up folder.
+class DocumentSessionTest : public ::testing::Test {
+  protected:
+    DocumentSession& newSession(const std::string& name = "pic.ico") {
+        session_.emplace(SessionServices{ui, files, temps, targets, recent});
+        EXPECT_TRUE(session_->createNew(Kind::Icon, 0, home.file(name)));
+        return *session_;
+    }
+    std::vector<std::string> questionTexts() const {
+        std::vector<std::string> texts;
+        for (const platform::Question& q : ui.questions()) texts.push_back(q.text);
+        return texts;
+    }
+
+    TempHome home;
+    platform::PosixFileSystem disk;
+    platform::FaultyFileSystem files{disk};
+    platform::ScriptedUserInterface ui;
+    TempNamePool temps{home.path()};
+    NamedOpenDocuments open;
+    FileTargets targets{ui, files, open};
+    MemorySettings settings;
+    RecentFiles recent{settings};
+    std::optional<DocumentSession> session_;
+};
+
+struct CloseCase {
+    const char* name;
+    bool modified;
+    Button answer;  // None: no question is expected
+    CloseChoice choice;
+    bool modifiedAfter;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CloseQuestion : public DocumentSessionTest,
+                      public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, AsksOnlyAboutChangesAndLetsThemGoOnlyOnNo) {
+    const CloseCase& c = GetParam();
+    DocumentSession& session = newSession("close me.ico");
+    session.document().modified = c.modified;
+    if (c.answer != Button::None)
+        ui.answerMessage(c.answer);
+    EXPECT_EQ(session.askToClose(), c.choice);
+    EXPECT_EQ(session.document().modified, c.modifiedAfter);
+    if (c.answer == Button::None) {
+        EXPECT_TRUE(ui.questions().empty());
+        return;
+    }
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
+    EXPECT_EQ(ui.lastQuestion().text, "Do you want to save change of \"close me.ico\"?");
+    EXPECT_EQ(ui.lastQuestion().buttons, Button::Yes | Button::No | Button::Cancel);
+}
+
+const CloseCase kCloseCases[] = {
+    {"Unmodified", false, Button::None, CloseChoice::Close, false},
+    {"Yes", true, Button::Yes, CloseChoice::SaveFirst, true},
+    {"No", true, Button::No, CloseChoice::Close, false},
+    {"Cancel", true, Button::Cancel, CloseChoice::Stay, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(DocumentSession, CloseQuestion, ::testing::ValuesIn(kCloseCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DocumentSessionTest, OnlyASaveThatWorkedClearsTheChangeAndIsRemembered) {
+    DocumentSession& session = newSession();
+    session.document().modified = true;
+    files.failWritesTo(".saving", platform::kDiskFull);
+    ui.answerMessage(Button::Ok);
+    EXPECT_FALSE(session.save(home.file("full.ico")));
+    EXPECT_EQ(ui.lastQuestion().text, "Disk full");
+    EXPECT_TRUE(session.document().modified);
+    EXPECT_EQ(session.caption(), "Icon : pic.ico *");
+    EXPECT_TRUE(recent.names().empty());
+
+    files.failWritesTo(".saving", "");
+    EXPECT_TRUE(session.save(home.file("room.ico")));
+    EXPECT_FALSE(session.document().modified);
+    EXPECT_EQ(session.caption(), "Icon : room.ico");
+    EXPECT_EQ(recent.names(), std::vector<std::string>{home.file("room.ico")});
+}
+
+TEST_F(DocumentSessionTest, AFileThatCannotBeOpenedIsShownAndNotRemembered) {
+    newSession("kept.ico").save(home.file("kept.ico"));
+    recent.clear();
+    DocumentSession other(SessionServices{ui, files, temps, targets, recent});
+    ui.answerMessage(Button::Ok);
+    EXPECT_FALSE(other.open(home.file("missing.ico")));
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_TRUE(recent.names().empty());
+
+    DocumentSession again(SessionServices{ui, files, temps, targets, recent});
+    EXPECT_EQ(again.open(home.file("kept.ico")), OpenOutcome::Opened);
+    EXPECT_EQ(recent.names(), std::vector<std::string>{home.file("kept.ico")});
+}
+
+TEST_F(DocumentSessionTest, RemovingTheTemporaryFilesReportsAFailureAndKeepsTheRestForLater) {
+    DocumentSession& session = newSession();
+    const TempNames names = session.document().temp;
+    files.failOperation(1, platform::kFileAccessDenied);
+    ui.answerMessage(Button::Ok);
+    EXPECT_FALSE(session.removeFiles());
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_TRUE(session.removeFiles());
+    for (const std::string& name : {names.body, names.mask, names.palette})
+        EXPECT_FALSE(test_support::fileExists(name)) << name;
+}
+
+struct TargetCase {
+    const char* name;
+    std::optional<std::string> typed;  // the save dialog's answer
+    bool exists;                       // whether the typed file is on disk
+    Button replace;                    // the answer to "Replace existing file?", if asked
+    bool open;                         // whether a window holds it
+    bool accepted;
+    int questions;
+};
+
+void PrintTo(const TargetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FileToWrite : public DocumentSessionTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(FileToWrite, FollowsTheReplaceAndAlreadyOpenRule) {
+    const TargetCase& c = GetParam();
+    const std::string name = home.file("target.ico");
+    if (c.exists)
+        test_support::writeBytes(name, {1, 2, 3});
+    if (c.open)
+        open.names.insert(name);
+    ui.answerSave(c.typed ? std::optional(home.file(*c.typed)) : std::nullopt);
+    if (c.replace != Button::None)
+        ui.answerMessage(c.replace);
+    if (c.open && c.replace != Button::No)
+        ui.answerMessage(Button::Ok);
+    const auto chosen = targets.askFileToWrite(Kind::Icon, WriteFor::SaveAs);
+    EXPECT_EQ(chosen, c.accepted ? std::optional(name) : std::nullopt);
+    EXPECT_EQ(int(ui.questions().size()), c.questions);
+    EXPECT_EQ(ui.questions().front().title, "Save this ICON as");
+    if (c.open && c.replace != Button::No) {
+        EXPECT_EQ(ui.lastQuestion().text, name + "\r\nFile already open.");
+    }
+}
+
+const TargetCase kTargetCases[] = {
+    {"Cancelled", std::nullopt, false, Button::None, false, false, 1},
+    {"NewFileGetsItsExtension", "target", false, Button::None, false, true, 1},
+    {"ExistingReplaced", "target.ico", true, Button::Yes, false, true, 2},
+    {"ExistingKept", "target.ico", true, Button::No, false, false, 2},
+    {"ReplacedButOpen", "target.ico", true, Button::Yes, true, false, 3},
+    {"KeptAndOpen", "target.ico", true, Button::No, true, false, 2},
+    {"OpenWithoutFile", "target.ico", false, Button::None, true, false, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileTargets, FileToWrite, ::testing::ValuesIn(kTargetCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DocumentSessionTest, TheSaveDialogOffersTheNameChosenLast) {
+    ui.answerSave(home.file("first.ico"));
+    ui.answerSave(std::nullopt);
+    targets.askFileToWrite(Kind::Cursor, WriteFor::NewDocument);
+    targets.askFileToWrite(Kind::Icon, WriteFor::SaveAs);
+    ASSERT_EQ(ui.questions().size(), 2u);
+    EXPECT_EQ(ui.questions()[0].title, "Enter new CURSOR name");
+    EXPECT_EQ(ui.questions()[1].request.fileName, home.file("first.ico"));
+}
+
+}  // namespace
+}  // namespace kelvo::document
