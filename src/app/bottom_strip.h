@@ -4,6 +4,7 @@
 
 #include "canvas/mouse_state.h"
 #include "colours/paints.h"
+#include "document/ui/document_environment.h"
 #include "raster/bitmap.h"
 
 class QLabel;
@@ -16,16 +17,16 @@ class PictureView;
 
 // The strip along the frame's bottom: the preview, the two paints, the background swatch and
 // the palette grid of the active document.
-class BottomStrip : public QFrame {
+class BottomStrip : public QFrame, public DocumentStrip {
     Q_OBJECT
   public:
     BottomStrip(const QCursor& picker, QWidget* parent);
 
-    void showPaints(const colours::Paints& paints, raster::Colour backColor);
+    void showPaints(const colours::Paints& paints, raster::Colour backColor) override;
     // Shows the 1:1 preview centred on (34, 34).
-    void showPreview(const raster::Bitmap& preview);
-    void showPaletteGrid(const raster::Bitmap& grid);
-    void showBackColour(raster::Colour backColor);
+    void showPreview(const raster::Bitmap& preview) override;
+    void showPaletteGrid(const raster::Bitmap& grid) override;
+    void showBackColour(raster::Colour backColor) override;
     // The preview, the palette and the background swatch show only while documents are open.
     void setDocumentControlsVisible(bool visible);
 

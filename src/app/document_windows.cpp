@@ -12,8 +12,9 @@
 
 namespace kelvo::ui {
 
-DocumentWindows::DocumentWindows(QMdiArea* area, FrameServices& frame)
-    : QObject(area), area_(area), frame_(frame) {
+DocumentWindows::DocumentWindows(QMdiArea* area, platform::FileSystem& files,
+                                 std::function<TChildForm*()> makeWindow)
+    : QObject(area), area_(area), files_(files), makeWindow_(std::move(makeWindow)) {
     connect(area_, &QMdiArea::subWindowActivated, this, &DocumentWindows::onSubWindowActivated);
     // Windows that lie beyond the visible part stay within reach.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -21,7 +22,7 @@ DocumentWindows::DocumentWindows(QMdiArea* area, FrameServices& frame)
 }
 
 TChildForm* DocumentWindows::create() {
-    auto* window = new TChildForm(frame_);
+    TChildForm* window = makeWindow_();
     auto* sub =
         area_->addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -74,7 +75,7 @@ void DocumentWindows::bringForward(TChildForm* window) {
 
 bool DocumentWindows::isFileOpen(const std::string& fileName) const {
     return std::any_of(windows_.rbegin(), windows_.rend(), [&](const TChildForm* w) {
-        return document::sameDocumentFile(frame_.files(), w->document().fileName, fileName);
+        return document::sameDocumentFile(files_, w->document().fileName, fileName);
     });
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/file_targets.h"
+#include "platform/file_system.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace kelvo::ui {
 
-class FrameServices;
 class TChildForm;
 
 // The frame's document windows inside its multiple-document area, in creation order.
 class DocumentWindows : public QObject, public document::OpenDocuments {
     Q_OBJECT
   public:
-    DocumentWindows(QMdiArea* area, FrameServices& frame);
+    // `makeWindow` builds a document window for the area to hold.
+    DocumentWindows(QMdiArea* area, platform::FileSystem& files,
+                    std::function<TChildForm*()> makeWindow);
 
     // A new document window, shown and active at once (still loading).
     TChildForm* create();
@@ -51,7 +54,8 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
     void placeNew(QMdiSubWindow* sub);
 
     QMdiArea* area_;
-    FrameServices& frame_;
+    platform::FileSystem& files_;
+    std::function<TChildForm*()> makeWindow_;
     std::vector<TChildForm*> windows_;
     TChildForm* active_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
 #include "canvas/ui/text_input_form.h"
+#include "canvas/ui/text_session.h"
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
 #include "document/locations.h"
@@ -75,16 +76,17 @@ void TMainForm::buildLayout() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    toolBar_ = new ToolBar(central, *commands_);
+    toolBar_ = new ToolBar(central, *commands_, editor_);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName("ClientArea");
-    strip_ = new BottomStrip(cursors_.cursor(canvas::Pointer::Eyedropper), central);
+    strip_ = new BottomStrip(toolBar_->cursor(canvas::Pointer::Eyedropper), central);
     layout->addWidget(toolBar_);
     layout->addWidget(mdiArea_, 1);
     layout->addWidget(strip_);
     setCentralWidget(central);
     status_ = std::make_unique<StatusPanels>(statusBar());
-    documents_ = new DocumentWindows(mdiArea_, *this);
+    documents_ = new DocumentWindows(mdiArea_, platform_.files,
+                                     [this] { return new TChildForm(*environment_); });
     menus_ = new FrameMenus(this, *documents_, *commands_);
     selectionTimer_.setInterval(400);
     connect(&selectionTimer_, &QTimer::timeout, this, [this] { blinkSelectionOutline(); });
@@ -118,8 +120,17 @@ void TMainForm::connectCommands() {
     connect(recent, &RecentMenu::chosen, this,
             [this](const std::string& name) { fileCommands_->openRecent(name); });
     connect(recent, &RecentMenu::cleared, this, [this] { fileCommands_->recent().clear(); });
+    text_ = new TextSession(*textForm_, platform_.ui, editor_,
+                            [this]() -> TextTarget* { return documents_->active(); });
+    environment_.reset(new DocumentEnvironment{editor_, fileCommands_->sessionServices(), ownCopy_,
+                                               *toolBar_, *status_, *strip_, *text_,
+                                               [this] { UpdateMenuItems(); },
+                                               [this] {
+                                                   if (!selectionTimer_.isActive())
+                                                       selectionTimer_.start();
+                                               }});
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
-                                         [this] { RenderText(); });
+                                         [this] { text_->RenderText(); });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] {
         SelectTool();
         UpdateMenuItems();
@@ -130,17 +141,6 @@ void TMainForm::connectCommands() {
         UpdateMenuItems();
     });
     connect(documents_, &DocumentWindows::countChanged, this, [this] { UpdateMenuItems(); });
-    connect(textForm_, &TTextInputForm::textEdited, this, [this] { RenderText(); });
-    connect(textForm_, &TTextInputForm::styleClicked, this, [this] { chooseTextFont(); });
-    connect(textForm_, &TTextInputForm::okClicked, this, [this] {
-        RenderText();
-        textForm_->hide();
-        ApplyText();
-    });
-    connect(textForm_, &TTextInputForm::cancelClicked, this, [this] {
-        CancelText();
-        textForm_->hide();
-    });
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     addAction(escape);
@@ -150,14 +150,8 @@ void TMainForm::connectCommands() {
 // Escape drops a pending text, or else stamps a floating selection where it is.
 void TMainForm::EscapeKey() {
     TChildForm* active = documents_->active();
-    if (editor_.textActive) {
-        CancelText();
-        textForm_->hide();
-        if (active)
-            active->RedrawView(canvas::Redraw::ViewAndPanels);
-    } else if (active) {
+    if (!text_->dropByKey() && active)
         active->commitByKey();
-    }
     UpdateMenuItems();
 }
 
@@ -254,87 +248,6 @@ void TMainForm::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     fileCommands_->openCommandLine(files);
-}
-
-const document::SessionServices& TMainForm::sessionServices() {
-    return fileCommands_->sessionServices();
-}
-
-QString TMainForm::statusPanel(StatusPanel panel) const {
-    return status_->text(panel);
-}
-
-void TMainForm::setStatusPanel(StatusPanel panel, const std::string& text) {
-    status_->setText(panel, QString::fromStdString(text));
-}
-
-void TMainForm::setHotSpotButtonEnabled(bool enabled) {
-    toolBar_->tool(canvas::ToolId::HotSpot)->setEnabled(enabled);
-}
-
-bool TMainForm::hotSpotButtonDown() {
-    return toolBar_->tool(canvas::ToolId::HotSpot)->isChecked();
-}
-
-void TMainForm::putSelectButtonDown() {
-    toolBar_->tool(canvas::ToolId::Select)->setChecked(true);
-    editor_.tool = canvas::ToolId::Select;
-}
-
-void TMainForm::showPaints(const colours::Paints& paints) {
-    strip_->showPaints(paints, editor_.backColor);
-}
-
-void TMainForm::showPreview(const raster::Bitmap& preview) {
-    strip_->showPreview(preview);
-}
-void TMainForm::showPaletteGrid(const raster::Bitmap& grid) {
-    strip_->showPaletteGrid(grid);
-}
-void TMainForm::showBackColourSwatch() {
-    strip_->showBackColour(editor_.backColor);
-}
-
-const canvas::TextOverlay* TMainForm::pendingText() {
-    const bool rendered = textPictures_.shape.width() > 0;
-    return editor_.textActive && rendered ? &textOverlay_ : nullptr;
-}
-
-void TMainForm::beginText() {
-    textForm_->startText();
-}
-
-void TMainForm::RenderText() {
-    TChildForm* active = documents_->active();
-    if (!active)
-        return;
-    const colours::Paints& paints = active->paints();
-    const raster::Colour paint = paints.leftIsBack ? editor_.backColor : paints.leftColor;
-    canvas::renderTextPictures(textPictures_, platform_.ui.textRasteriser(), textForm_->textFont(),
-                               textForm_->text(), {editor_.textX, editor_.textY},
-                               active->document().format.imageSize, paint);
-    active->RedrawView(canvas::Redraw::ViewAndPanels);
-}
-
-void TMainForm::ApplyText() {
-    editor_.textActive = false;
-    TChildForm* active = documents_->active();
-    if (!active || textPictures_.shape.width() == 0)
-        return;
-    active->recordEdit("text", [&] {
-        canvas::applyTextPictures(active->document(), textPictures_, active->paints().leftIsBack);
-    });
-    active->UpdatePreview();
-}
-
-void TMainForm::CancelText() {
-    editor_.textActive = false;
-}
-
-void TMainForm::chooseTextFont() {
-    if (const auto font = platform_.ui.chooseFont(textForm_->textFont()))
-        textForm_->setTextFont(*font);
-    RenderText();
 }
 
 }  // namespace kelvo::ui

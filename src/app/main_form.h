@@ -4,12 +4,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
-#include "canvas/text_pictures.h"
-#include "canvas/ui/pointer_cursors.h"
 #include "document/temp_names.h"
-#include "document/ui/frame_services.h"
+#include "document/ui/document_environment.h"
 #include "platform/qt/form_runner.h"
 #include "platform/settings_store.h"
 
@@ -28,6 +25,7 @@ class TAboutBox;
 class TChildForm;
 class TNewForm;
 class TTextInputForm;
+class TextSession;
 class ToolBar;
 
 // What the program is given to talk to the user and the disk.
@@ -40,7 +38,7 @@ struct Platform {
 
 // The frame: menus, tool bar, bottom strip and status bar around the document windows.
 // It owns the editor-wide state and the windows created at start.
-class TMainForm : public QMainWindow, public FrameServices {
+class TMainForm : public QMainWindow {
     Q_OBJECT
   public:
     TMainForm(Platform platform, QStringList commandLine);
@@ -49,8 +47,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     void UpdateMenuItems();
     void SelectTool();
     void blinkSelectionOutline();
-    void ApplyText();
-    void CancelText();
     void EscapeKey();
 
     DocumentWindows& documents() { return *documents_; }
@@ -61,36 +57,11 @@ class TMainForm : public QMainWindow, public FrameServices {
     TNewForm& newForm() { return *newForm_; }
     TAboutBox& aboutBox() { return *aboutBox_; }
     TTextInputForm& textInputForm() { return *textForm_; }
-    QString statusPanel(StatusPanel panel) const;
+    StatusPanels& statusPanels() { return *status_; }
+    canvas::EditorState& editor() { return editor_; }
     QTimer& selectionTimer() { return selectionTimer_; }
     // The outline's current colour, 0 before the first tick.
     raster::Colour selectionTimerTag() const { return selectionTimerTag_; }
-
-    // FrameServices
-    canvas::EditorState& editor() override { return editor_; }
-    platform::UserInterface& ui() override { return platform_.ui; }
-    platform::FileSystem& files() override { return platform_.files; }
-    document::TempNamePool& temps() override { return temps_; }
-    const QCursor& cursor(canvas::Pointer pointer) override { return cursors_.cursor(pointer); }
-    void setHotSpotButtonEnabled(bool enabled) override;
-    bool hotSpotButtonDown() override;
-    void putSelectButtonDown() override;
-    // Enabling a running timer keeps its rhythm.
-    void startSelectionTimer() override {
-        if (!selectionTimer_.isActive())
-            selectionTimer_.start();
-    }
-    void refreshCommands() override { UpdateMenuItems(); }
-    void setStatusPanel(StatusPanel panel, const std::string& text) override;
-    void showPaints(const colours::Paints& paints) override;
-    void showPreview(const raster::Bitmap& preview) override;
-    void showPaletteGrid(const raster::Bitmap& grid) override;
-    void showBackColourSwatch() override;
-    selection::OwnCopy& ownCopy() override { return ownCopy_; }
-    const canvas::TextOverlay* pendingText() override;
-    void beginText() override;
-    void RenderText() override;
-    const document::SessionServices& sessionServices() override;
 
   protected:
     bool event(QEvent* event) override;
@@ -104,7 +75,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     void setUpEditor();
     void openCommandLineOnce();
     void showAboutBox();
-    void chooseTextFont();
     void buildLayout();
     void connectCommands();
     // The Undo and Redo hints name the step each would take.
@@ -114,9 +84,6 @@ class TMainForm : public QMainWindow, public FrameServices {
     QStringList commandLine_;
     canvas::EditorState editor_;
     document::TempNamePool temps_;
-    PointerCursors cursors_;
-    canvas::TextPictures textPictures_;
-    canvas::TextOverlay textOverlay_{textPictures_.shape, textPictures_.colour};
     QTimer selectionTimer_;
     selection::OwnCopy ownCopy_;
     raster::Colour selectionTimerTag_ = 0;
@@ -135,6 +102,9 @@ class TMainForm : public QMainWindow, public FrameServices {
     TNewForm* newForm_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     TTextInputForm* textForm_ = nullptr;
+    TextSession* text_ = nullptr;
+    // What every document window gets from the frame's parts.
+    std::unique_ptr<DocumentEnvironment> environment_;
 };
 
 }  // namespace kelvo::ui

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "document/ui/frame_services.h"
+#include "document/ui/document_environment.h"
 
 class QLabel;
 class QStatusBar;
@@ -11,10 +11,13 @@ class QStatusBar;
 namespace kelvo::ui {
 
 // The status bar's four panels.
-class StatusPanels {
+class StatusPanels : public StatusLine {
   public:
     explicit StatusPanels(QStatusBar* bar);
     void setText(StatusPanel panel, const QString& text);
+    void setStatusPanel(StatusPanel panel, const std::string& text) override {
+        setText(panel, QString::fromStdString(text));
+    }
     QString text(StatusPanel panel) const;
 
   private:

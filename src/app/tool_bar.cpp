@@ -45,7 +45,8 @@ QIcon glyph(const char* name) {
 
 }  // namespace
 
-ToolBar::ToolBar(QWidget* parent, Commands& commands) : QFrame(parent) {
+ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& editor)
+    : QFrame(parent), editor_(editor) {
     setObjectName("Panel1");
     setFixedHeight(33);
     auto* layout = new QHBoxLayout(this);
@@ -116,6 +117,19 @@ void ToolBar::addSeparator() {
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedWidth(8);
     layout()->addWidget(line);
+}
+
+void ToolBar::setHotSpotButtonEnabled(bool enabled) {
+    tool(canvas::ToolId::HotSpot)->setEnabled(enabled);
+}
+
+bool ToolBar::hotSpotButtonDown() const {
+    return tool(canvas::ToolId::HotSpot)->isChecked();
+}
+
+void ToolBar::putSelectButtonDown() {
+    tool(canvas::ToolId::Select)->setChecked(true);
+    editor_.tool = canvas::ToolId::Select;
 }
 
 }  // namespace kelvo::ui

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "canvas/editor_state.h"
+#include "canvas/ui/pointer_cursors.h"
+#include "document/ui/document_environment.h"
 
 class QButtonGroup;
 class QToolButton;
@@ -14,16 +16,23 @@ class BackColorCombo;
 class Commands;
 
 // The frame's tool bar: buttons for the file and clipboard commands, the seven tools as one
-// exclusive group (B0 to B6), and the background colour list.
-class ToolBar : public QFrame {
+// exclusive group (B0 to B6), and the background colour list. It holds the tools' pointers.
+class ToolBar : public QFrame, public ToolButtons {
     Q_OBJECT
   public:
-    ToolBar(QWidget* parent, Commands& commands);
+    ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& editor);
 
     QToolButton* tool(canvas::ToolId tool) const { return tools_[std::size_t(tool)]; }
     // The tool whose button is down.
     canvas::ToolId checkedTool() const;
     BackColorCombo* backColorCombo() const { return combo_; }
+
+    const QCursor& cursor(canvas::Pointer pointer) const override {
+        return cursors_.cursor(pointer);
+    }
+    void setHotSpotButtonEnabled(bool enabled) override;
+    bool hotSpotButtonDown() const override;
+    void putSelectButtonDown() override;
 
   signals:
     // A tool button was clicked; it is already down.
@@ -35,6 +44,8 @@ class ToolBar : public QFrame {
     void addCommandButton(const char* name, const char* glyph, QAction* action);
     void addSeparator();
 
+    canvas::EditorState& editor_;
+    PointerCursors cursors_;
     std::array<QToolButton*, 7> tools_{};
     QButtonGroup* group_ = nullptr;
     BackColorCombo* combo_ = nullptr;

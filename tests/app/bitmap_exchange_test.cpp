@@ -75,8 +75,8 @@ TEST_F(BitmapExchangeTest, ImportAsksForAnExistingBitmapAndFollowsItsFormatOnYes
 
     EXPECT_EQ(doc->viewWidget()->size(), QSize(320, 320));
     EXPECT_EQ(doc->size(), QSize(320, 320));
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Format), "32x32 (256c)");
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::HotSpot), "Hot spot (0, 0)");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Format), "32x32 (256c)");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), "Hot spot (0, 0)");
     EXPECT_EQ(frame->findChild<ui::PaletteGridView*>("PalImage")->size(), QSize(192, 192));
     EXPECT_EQ(doc->document().picToUse.bitmap(), picture);
     // Every cell is opaque: its centre shows the picture's colour, never the background.

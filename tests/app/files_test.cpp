@@ -153,7 +153,7 @@ TEST_F(OpenTest, OpensASavedCursorWithItsHotSpot) {
               "(cur)|*.cur|Animated cursors (ani)|*.ani");
     EXPECT_EQ(doc->windowTitle(), "Cursor : hot.cur");
     EXPECT_EQ(doc->document().format.detail, 2);
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::HotSpot), "Hot spot (5, 7)");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), "Hot spot (5, 7)");
     EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), raster::kWhite);
     EXPECT_FALSE(doc->document().modified);
     EXPECT_TRUE(button("B6")->isEnabled());

@@ -10,6 +10,7 @@
 #include "app/document_windows.h"
 #include "app/frame_menus.h"
 #include "app/main_form.h"
+#include "app/status_panels.h"
 #include "document/ui/child_form.h"
 #include "faulty_file_system.h"
 #include "platform/file_system.h"

@@ -61,8 +61,8 @@ TEST_P(NewDocumentTest, BuildsATransparentDocumentWithItsTemporaryBitmaps) {
             ASSERT_EQ(d.picMask.pixel({x, y}), raster::kWhite);
         }
 
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Format).toStdString(), c.format);
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::HotSpot), c.kind ? "Hot spot (0, 0)" : "");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Format).toStdString(), c.format);
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), c.kind ? "Hot spot (0, 0)" : "");
     EXPECT_EQ(button("B6")->isEnabled(), c.kind == 1);
     QWidget* preview = widget("Preview");
     EXPECT_TRUE(preview->isVisible());

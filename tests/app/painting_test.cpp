@@ -59,7 +59,7 @@ TEST_F(PaintingTest, APencilStrokeWithTheMousePaintsEveryVisitedCell) {
     open(0, 0);
     press(centre(2, 3));
     moveTo(centre(6, 3));
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), "X = 6 Y = 3");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = 6 Y = 3");
     EXPECT_TRUE(doc->document().modified);
     release(centre(6, 3));
     for (int x = 2; x <= 6; ++x) {
@@ -85,9 +85,9 @@ TEST_F(PaintingTest, AStrokeLeavingTheViewIsClippedAndKeepsItsCells) {
     open(0, 0);
     press(centre(1, 4));
     moveTo({-3, centre(1, 4).y()});
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), "X = 0 Y = 4");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = 0 Y = 4");
     moveTo({-40, centre(1, 4).y()});
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), "X = -4 Y = 4");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = -4 Y = 4");
     release({-40, centre(1, 4).y()});
     EXPECT_FALSE(transparentAt(0, 4));
     EXPECT_FALSE(transparentAt(1, 4));
@@ -178,7 +178,7 @@ TEST_F(PaintingTest, TheViewKeepsTheMouseDuringADragWithEitherButton) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(view, button, Qt::NoModifier, centre(2, 3));
         QTest::mouseMove(view, QPoint(-35, centre(2, 3).y()));
-        EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), "X = -3 Y = 3");
+        EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = -3 Y = 3");
         QTest::mouseRelease(view, button, Qt::NoModifier, QPoint(-35, centre(2, 3).y()));
         EXPECT_FALSE(doc->mouse().leftDown);
         EXPECT_FALSE(doc->mouse().rightDown);
@@ -209,7 +209,7 @@ TEST_F(PaintingTest, TheHotSpotToolMovesACursorsHotSpot) {
     click(centre(31, 2));
     EXPECT_EQ(doc->document().hotSpotX, 31);
     EXPECT_EQ(doc->document().hotSpotY, 2);
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::HotSpot), "Hot spot (31, 2)");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), "Hot spot (31, 2)");
 }
 
 TEST_F(PaintingTest, TheTextToolStartsAPendingTextAtTheTopLeftThenMovesIt) {

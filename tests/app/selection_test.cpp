@@ -178,7 +178,7 @@ TEST_F(SelectionTest, GraspingDragsTheSelectionByWholeCellsSnappingTowardZero) {
     };
     for (const auto& s : steps) {
         dragTo(grasped + s.by);
-        EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Cell), s.panel) << s.by.x();
+        EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), s.panel) << s.by.x();
         EXPECT_EQ(selected().selX, s.selX) << s.by.x();
         EXPECT_EQ(selected().selY, s.selY) << s.by.x();
         EXPECT_EQ(image()->pos(), QPoint(s.selX * 10, s.selY * 10)) << s.by.x();

@@ -76,7 +76,7 @@ TEST_F(StartupTest, StatusPanelsKeepTheirWidthsWhateverTheyShow) {
         const int width = panel->width();
         EXPECT_GE(width, setWidths[i]) << i;
         for (const QString& text : texts[i]) {
-            frame->setStatusPanel(ui::StatusPanel(i), text.toStdString());
+            frame->statusPanels().setStatusPanel(ui::StatusPanel(i), text.toStdString());
             settle();
             EXPECT_EQ(panel->width(), width) << text.toStdString();
             EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width())
@@ -91,12 +91,12 @@ TEST_F(StartupTest, HintsSplitIntoTooltipAndStatusText) {
     EXPECT_EQ(bNew->toolTip(), "New");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(bNew, &enter);
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Hint), "New icon or cursor");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Hint), "New icon or cursor");
     EXPECT_EQ(button("B2")->toolTip(), "Line (L)");
     QMenu* file = frame->menuBar()->actions()[0]->menu();
     // What a highlighted menu item shows, sent the way the menu bar sends it.
     file->actions()[1]->showStatusText(frame->menuBar());
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Hint), "Open an existing file");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Hint), "Open an existing file");
     EXPECT_EQ(widget("BackColorPanel")->toolTip(), "");
     EXPECT_EQ(widget("BackColorPanel")->statusTip(),
               "Click here to use background color for paint.");

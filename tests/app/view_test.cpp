@@ -68,11 +68,11 @@ TEST_P(ViewTest, ThePreviewAloneNeverShowsTheGrid) {
 }
 
 TEST_P(ViewTest, RedrawWithFlagOneLeavesThePanelsAlone) {
-    frame->setStatusPanel(ui::StatusPanel::Format, "untouched");
+    frame->statusPanels().setStatusPanel(ui::StatusPanel::Format, "untouched");
     doc->RedrawView(canvas::Redraw::ViewOnly);
-    EXPECT_EQ(frame->statusPanel(ui::StatusPanel::Format), "untouched");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Format), "untouched");
     doc->RedrawView(canvas::Redraw::ViewAndPanels);
-    EXPECT_NE(frame->statusPanel(ui::StatusPanel::Format), "untouched");
+    EXPECT_NE(frame->statusPanels().text(ui::StatusPanel::Format), "untouched");
 }
 
 TEST_P(ViewTest, ARedrawKeepsTheViewsPen) {

@@ -39,7 +39,8 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                    Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
-    document::reportingErrors(ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
+    document::reportingErrors(
+        ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
     return true;
 }
 

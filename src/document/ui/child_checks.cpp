@@ -32,7 +32,7 @@ void TChildForm::showTryCursor() {
             [this] {
                 return canvas::cursorPicture(
                     doc_, selection_.hasSelection ? &selection_.floating : nullptr,
-                    frame_.pendingText());
+                    env_.text.pendingText());
             },
             this);
         openBeside(tryCursor_, documentFrame(), checkReport_);
@@ -54,7 +54,7 @@ void TChildForm::showCheckReport() {
         connect(checkReport_, &CheckReportWindow::findingChosen, this,
                 [this](const document::Finding& finding) { selectFinding(finding); });
     }
-    checkReport_->showReport(document::checkDocument(doc_, frame_.files()), doc_.modified);
+    checkReport_->showReport(document::checkDocument(doc_, env_.session.files), doc_.modified);
     if (opening)
         openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);
@@ -68,10 +68,10 @@ void TChildForm::selectFinding(const document::Finding& finding) {
     if (block.empty())
         return;
     // A selection floats only while the select tool is current.
-    frame_.putSelectButtonDown();
+    env_.tools.putSelectButtonDown();
     liftSelection(block);
     findingBlock_ = block;
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 bool TChildForm::findingFloats() const {

@@ -40,11 +40,11 @@ std::string stepName(canvas::ToolId tool) {
 
 }  // namespace
 
-TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
+TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
-      frame_(frame),
-      session_(frame.sessionServices()),
-      controller_({doc_, viewPicture_, paints_, mouse_, frame.editor(), *this}) {
+      env_(env),
+      session_(env.session),
+      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}) {
     setWindowTitle("MDI Child");
     QFont font("System");
     font.setPixelSize(13);
@@ -55,7 +55,7 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
     view_->setController(&controller_);
     selectionImage_ = new SelectionImage(this);
     selectionImage_->setObjectName("SelectionImage");
-    selectionImage_->setCursor(frame_.cursor(canvas::Pointer::Hand));
+    selectionImage_->setCursor(env_.tools.cursor(canvas::Pointer::Hand));
     setHint(selectionImage_, "|Grasp selection to move it.");
     selectionImage_->hide();
     connect(selectionImage_, &SelectionImage::pressed, this,
@@ -66,7 +66,7 @@ TChildForm::TChildForm(FrameServices& frame, QWidget* parent)
 
     // setUpEditor: the left button paints black, the right one transparent.
     paints_.leftColor = raster::kBlack;
-    paints_.rightColor = frame_.editor().backColor;
+    paints_.rightColor = env_.editor.backColor;
     paints_.leftIsBack = false;
     paints_.rightIsBack = true;
     view_->setEnabled(false);
@@ -85,13 +85,13 @@ void TChildForm::sizeView() {
 
 void TChildForm::finishLoading() {
     sizeView();
-    frame_.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
+    env_.tools.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
     view_->setEnabled(true);
     selection_.hasSelection = false;
     doc_.modified = false;
     doc_.loading = false;
     RedrawView(canvas::Redraw::ViewAndPanels);
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 void TChildForm::CreateNew(document::Kind kind, int detail, const std::string& fileName) {
@@ -137,7 +137,7 @@ bool TChildForm::SaveFile(const std::string& newName) {
         return false;
     updateCaption();
     // Save is disabled until the next change.
-    frame_.refreshCommands();
+    env_.refreshCommands();
     return true;
 }
 
@@ -156,47 +156,47 @@ void TChildForm::importBitmap() {
     CommitSelection();
     history_.begin(doc_);
     const bool imported =
-        importBitmapFile(frame_.ui(), frame_.files(), frame_.temps().homeDir(), doc_);
+        importBitmapFile(env_.session.ui, env_.session.files, env_.session.temps.homeDir(), doc_);
     finishEdit("import");
     if (imported) {
         sizeView();
         // Also refreshes the preview, the panels and the palette grid in the new format.
         RedrawView(canvas::Redraw::ViewAndPanels);
     }
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 void TChildForm::exportBitmap() {
-    exportBitmapFile(frame_.ui(), frame_.files(), doc_);
+    exportBitmapFile(env_.session.ui, env_.session.files, doc_);
 }
 
 void TChildForm::windowActivated() {
     mouse_.leftDown = mouse_.rightDown = false;
-    canvas::EditorState& editor = frame_.editor();
+    canvas::EditorState& editor = env_.editor;
     if (selection_.hasSelection) {
         if (editor.tool != canvas::ToolId::Select)
             CommitSelection();
         else
-            frame_.startSelectionTimer();
+            env_.startOutlineBlink();
     }
     if (doc_.format.kind == document::Kind::Cursor) {
-        frame_.setHotSpotButtonEnabled(true);
+        env_.tools.setHotSpotButtonEnabled(true);
     } else {
-        if (frame_.hotSpotButtonDown())
-            frame_.putSelectButtonDown();
-        frame_.setHotSpotButtonEnabled(false);
+        if (env_.tools.hotSpotButtonDown())
+            env_.tools.putSelectButtonDown();
+        env_.tools.setHotSpotButtonEnabled(false);
     }
-    frame_.refreshCommands();
+    env_.refreshCommands();
     UpdateToolCursor();
     if (editor.textActive)
-        frame_.RenderText();
+        env_.text.RenderText();
     else
         RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::UpdateToolCursor() {
     const canvas::Tool& tool = controller_.currentTool();
-    view_->setCursor(frame_.cursor(tool.pointer()));
+    view_->setCursor(env_.tools.cursor(tool.pointer()));
     setHint(view_, tool.hint());
     selectionImage_->setVisible(selection_.hasSelection);
     RedrawView(canvas::Redraw::ViewAndPanels);
@@ -235,7 +235,7 @@ void TChildForm::FloatSelection(selection::FloatingSelection floating) {
     composeSelectionImage(selection::SelectionGrid::View);
     selection_.hasSelection = true;
     selection_.grasping = false;
-    frame_.startSelectionTimer();
+    env_.startOutlineBlink();
     followEdits();
 }
 
@@ -252,17 +252,17 @@ void TChildForm::deleteSelection(const std::string& stepName) {
         selection_.hasSelection = false;
         finishEdit(stepName);
     }
-    frame_.refreshCommands();
+    env_.refreshCommands();
     followEdits();
 }
 
 void TChildForm::SelectAll() {
     CommitSelection();
-    frame_.putSelectButtonDown();
+    env_.tools.putSelectButtonDown();
     UpdateToolCursor();
     const int size = doc_.format.imageSize;
     liftSelection({0, 0, size, size});
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 void TChildForm::commitByKey() {
@@ -275,16 +275,16 @@ void TChildForm::commitByKey() {
 void TChildForm::endEdit() {
     // A lifted selection's step runs on until it is stamped or dropped.
     if (!selection_.hasSelection)
-        finishEdit(stepName(frame_.editor().tool));
+        finishEdit(stepName(env_.editor.tool));
 }
 
 void TChildForm::finishEdit(const std::string& stepName) {
     history_.end(doc_, stepName);
     // A pending text is work the close question must not lose, though not yet a step.
-    if (frame_.editor().textActive)
+    if (env_.editor.textActive)
         doc_.modified = true;
     updateCaption();
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 void TChildForm::recordEdit(const std::string& stepName, const std::function<void()>& edit) {
@@ -294,12 +294,17 @@ void TChildForm::recordEdit(const std::string& stepName, const std::function<voi
         edit();
         doc_.modified = true;
         updateCaption();
-        frame_.refreshCommands();
+        env_.refreshCommands();
         return;
     }
     history_.begin(doc_);
     edit();
     finishEdit(stepName);
+}
+
+void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {
+    recordEdit("text", [&] { stamp(doc_); });
+    UpdatePreview();
 }
 
 // Not in the middle of a press, whose step is still being made.
@@ -332,7 +337,7 @@ void TChildForm::showHistoryStep(const document::EditStep* step) {
         sizeView();
     updateCaption();
     RedrawView(canvas::Redraw::ViewAndPanels);
-    frame_.refreshCommands();
+    env_.refreshCommands();
 }
 
 void TChildForm::updateCaption() {
@@ -362,8 +367,9 @@ void TChildForm::releaseSelection() {
 
 void TChildForm::dragSelection(QPoint at) {
     selection::FloatingSelection& floating = selection_.floating;
-    frame_.setStatusPanel(StatusPanel::Cell, "[X = " + std::to_string(floating.selX) +
-                                                 " Y = " + std::to_string(floating.selY) + "]");
+    env_.status.setStatusPanel(
+        StatusPanel::Cell,
+        "[X = " + std::to_string(floating.selX) + " Y = " + std::to_string(floating.selY) + "]");
     if (!selection_.grasping)
         return;
     const int zoom = doc_.format.zoom;
@@ -374,7 +380,7 @@ void TChildForm::dragSelection(QPoint at) {
     floating.selX = left / zoom;
     floating.selY = top / zoom;
     composeSelectionImage(selection::SelectionGrid::Drag);
-    frame_.showPreview(selection::previewWithSelection(doc_, floating, frame_.editor().backColor));
+    env_.strip.showPreview(selection::previewWithSelection(doc_, floating, env_.editor.backColor));
     followEdits();
 }
 
@@ -399,7 +405,7 @@ void TChildForm::RedrawView(canvas::Redraw how) {
 raster::Bitmap TChildForm::composeCells() const {
     const int size = doc_.format.imageSize;
     raster::Bitmap cells(size, size, 24);
-    canvas::compose(cells, doc_, frame_.editor().backColor, frame_.pendingText());
+    canvas::compose(cells, doc_, env_.editor.backColor, env_.text.pendingText());
     return cells;
 }
 
@@ -409,16 +415,17 @@ void TChildForm::UpdatePreview() {
 
 void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
     const document::Format& format = doc_.format;
-    frame_.setStatusPanel(StatusPanel::Format, document::formatLabel(format.detail));
-    frame_.setStatusPanel(StatusPanel::HotSpot, format.kind == document::Kind::Cursor
-                                                    ? "Hot spot (" + std::to_string(doc_.hotSpotX) +
-                                                          ", " + std::to_string(doc_.hotSpotY) + ")"
-                                                    : std::string());
-    frame_.showPaints(paints_);
+    env_.status.setStatusPanel(StatusPanel::Format, document::formatLabel(format.detail));
+    env_.status.setStatusPanel(StatusPanel::HotSpot,
+                               format.kind == document::Kind::Cursor
+                                   ? "Hot spot (" + std::to_string(doc_.hotSpotX) + ", " +
+                                         std::to_string(doc_.hotSpotY) + ")"
+                                   : std::string());
+    env_.strip.showPaints(paints_, env_.editor.backColor);
     // Composed at 1:1 from the bitmaps, so the preview never shows the view's grid.
-    frame_.showPreview(cells);
-    frame_.showPaletteGrid(doc_.paletteGrid);
-    frame_.showBackColourSwatch();
+    env_.strip.showPreview(cells);
+    env_.strip.showPaletteGrid(doc_.paletteGrid);
+    env_.strip.showBackColour(env_.editor.backColor);
     followEdits();
 }
 

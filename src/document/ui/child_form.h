@@ -12,7 +12,7 @@
 #include "document/document_session.h"
 #include "document/edit_history.h"
 #include "document/icon_check.h"
-#include "document/ui/frame_services.h"
+#include "document/ui/document_environment.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
 #include "selection/selection_picture.h"
@@ -35,10 +35,10 @@ struct SelectionState {
 };
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
-class TChildForm : public QWidget, private canvas::ToolHost {
+class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     Q_OBJECT
   public:
-    explicit TChildForm(FrameServices& frame, QWidget* parent = nullptr);
+    explicit TChildForm(const DocumentEnvironment& env, QWidget* parent = nullptr);
     ~TChildForm() override;
 
     void CreateNew(document::Kind kind, int detail, const std::string& fileName);
@@ -97,6 +97,7 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     // spot, its cell alone.
     void selectFinding(const document::Finding& finding);
 
+    const DocumentEnvironment& environment() const { return env_; }
     const document::Document& document() const { return doc_; }
     document::Document& document() { return doc_; }
     colours::Paints& paints() { return paints_; }
@@ -118,6 +119,12 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // TextTarget
+    const document::Document& textDocument() const override { return doc_; }
+    const colours::Paints& textPaints() const override { return paints_; }
+    void showText() override { RedrawView(canvas::Redraw::ViewAndPanels); }
+    void stampText(const std::function<void(document::Document&)>& stamp) override;
+
     void finishLoading();
     void refuseAnimatedCursor();
     void sizeView();
@@ -143,15 +150,15 @@ class TChildForm : public QWidget, private canvas::ToolHost {
     void liftSelection(raster::Rect block) override;
     void beginEdit() override { history_.begin(doc_); }
     void endEdit() override;
-    void refreshCommands() override { frame_.refreshCommands(); }
+    void refreshCommands() override { env_.refreshCommands(); }
     void setViewHint(const std::string& hint) override;
     void setCellStatus(const std::string& text) override {
-        frame_.setStatusPanel(StatusPanel::Cell, text);
+        env_.status.setStatusPanel(StatusPanel::Cell, text);
     }
-    void beginText() override { frame_.beginText(); }
-    void RenderText() override { frame_.RenderText(); }
+    void beginText() override { env_.text.beginText(); }
+    void RenderText() override { env_.text.RenderText(); }
 
-    FrameServices& frame_;
+    DocumentEnvironment env_;
     document::DocumentSession session_;
     // The session's document and history, which most of the window's work is about.
     document::Document& doc_ = session_.document();

@@ -18,54 +18,57 @@ int randomBelow(int bound) {
 }
 
 // Nothing floats; the commit and the switch to the select tool stay done.
-void refusePaste(TChildForm& window, FrameServices& frame) {
-    frame.ui().message(MessageKind::Error, "Picture in clipboard is too large",
-                       unsigned(Button::Ok));
+void refusePaste(TChildForm& window) {
+    const DocumentEnvironment& env = window.environment();
+    env.session.ui.message(MessageKind::Error, "Picture in clipboard is too large",
+                           unsigned(Button::Ok));
     window.UpdateToolCursor();
 }
 
 }  // namespace
 
-void copySelection(TChildForm& window, FrameServices& frame) {
+void copySelection(TChildForm& window) {
+    const DocumentEnvironment& env = window.environment();
     const selection::FloatingSelection& floating = window.selection().floating;
-    frame.ui().clipboard().setBitmap(floating.colour);
-    frame.ownCopy() = {floating.colour, floating.mask};
-    frame.refreshCommands();
+    env.session.ui.clipboard().setBitmap(floating.colour);
+    env.ownCopy = {floating.colour, floating.mask};
+    env.refreshCommands();
 }
 
-void cutSelection(TChildForm& window, FrameServices& frame) {
-    copySelection(window, frame);
+void cutSelection(TChildForm& window) {
+    copySelection(window);
     window.deleteSelection("cut");
 }
 
-void pasteClipboard(TChildForm& window, FrameServices& frame) {
+void pasteClipboard(TChildForm& window) {
+    const DocumentEnvironment& env = window.environment();
     window.CommitSelection();
-    frame.putSelectButtonDown();
+    env.tools.putSelectButtonDown();
     window.UpdateToolCursor();
     const platform::ClipboardPicture offered =
-        frame.ui().clipboard().picture(selection::kLargestPaste);
+        env.session.ui.clipboard().picture(selection::kLargestPaste);
     if (offered.tooLarge) {
-        refusePaste(window, frame);
+        refusePaste(window);
         return;
     }
     const std::optional<raster::Bitmap>& picture = offered.bitmap;
     if (!picture) {
-        frame.ui().message(MessageKind::Error, "The clipboard holds no picture.",
-                           unsigned(Button::Ok));
+        env.session.ui.message(MessageKind::Error, "The clipboard holds no picture.",
+                               unsigned(Button::Ok));
         return;
     }
-    const selection::OwnCopy& own = frame.ownCopy();
+    const selection::OwnCopy& own = env.ownCopy;
     const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
     if (!selection::matchesDocumentPalette(*picture, window.document()))
-        frame.ui().message(MessageKind::Warning,
-                           "Palette of picture in clipboard and current image are not "
-                           "match.\n\rPasted color may not be painted correctly.",
-                           unsigned(Button::Ok));
+        env.session.ui.message(MessageKind::Warning,
+                               "Palette of picture in clipboard and current image are not "
+                               "match.\n\rPasted color may not be painted correctly.",
+                               unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
     window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr));
     window.document().modified = true;
     // Delete, Cut, Copy and Save follow the new selection at once.
-    frame.refreshCommands();
+    env.refreshCommands();
 }
 
 }  // namespace kelvo::ui

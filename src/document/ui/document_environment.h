@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "canvas/editor_state.h"
+#include "canvas/pointer.h"
+#include "canvas/ui/text_session.h"
+#include "colours/paints.h"
+#include "document/document_session.h"
+#include "raster/bitmap.h"
+#include "selection/clipboard_picture.h"
+
+class QCursor;
+
+namespace kelvo::ui {
+
+// The status bar's panels: the format, the cell under the pointer, the hot spot and the
+// status part of the current hint.
+enum class StatusPanel { Format, Cell, HotSpot, Hint };
+
+// The tool bar as a document window sees it: the tools' buttons and pointers.
+class ToolButtons {
+  public:
+    virtual ~ToolButtons() = default;
+    virtual const QCursor& cursor(canvas::Pointer pointer) const = 0;
+    virtual void setHotSpotButtonEnabled(bool enabled) = 0;
+    virtual bool hotSpotButtonDown() const = 0;
+    // Puts the select button down and makes the select tool current.
+    virtual void putSelectButtonDown() = 0;
+};
+
+class StatusLine {
+  public:
+    virtual ~StatusLine() = default;
+    virtual void setStatusPanel(StatusPanel panel, const std::string& text) = 0;
+};
+
+// The strip below the windows, showing the active document.
+class DocumentStrip {
+  public:
+    virtual ~DocumentStrip() = default;
+    virtual void showPaints(const colours::Paints& paints, raster::Colour backColor) = 0;
+    virtual void showPreview(const raster::Bitmap& preview) = 0;
+    virtual void showPaletteGrid(const raster::Bitmap& grid) = 0;
+    virtual void showBackColour(raster::Colour backColor) = 0;
+};
+
+// What a document window gets from the frame around it, each part from the one that owns
+// it. The document window never sees the frame's widgets.
+struct DocumentEnvironment {
+    canvas::EditorState& editor;
+    const document::SessionServices& session;
+    // The editor's own copy of the last copied selection, shared by every document.
+    selection::OwnCopy& ownCopy;
+    ToolButtons& tools;
+    StatusLine& status;
+    DocumentStrip& strip;
+    TextSession& text;
+    // Every command's state follows the model again.
+    std::function<void()> refreshCommands;
+    // The floating selection's outline blinks; a running blink keeps its rhythm.
+    std::function<void()> startOutlineBlink;
+};
+
+}  // namespace kelvo::ui
