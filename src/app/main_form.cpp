@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,8 +89,11 @@ void TMainForm::buildLayout() {
     documents_ = new DocumentWindows(mdiArea_, platform_.files,
                                      [this] { return new TChildForm(*environment_); });
     menus_ = new FrameMenus(this, *documents_, *commands_);
-    selectionTimer_.setInterval(400);
-    connect(&selectionTimer_, &QTimer::timeout, this, [this] { blinkSelectionOutline(); });
+    // The outline blinks on the active window only.
+    connect(&outlineBlink_, &OutlineBlink::ticked, this, [this](raster::Colour colour) {
+        if (TChildForm* active = documents_->active())
+            active->selectionController().showOutline(colour);
+    });
 }
 
 void TMainForm::setUpEditor() {
@@ -124,11 +128,7 @@ void TMainForm::connectCommands() {
                             [this]() -> TextTarget* { return documents_->active(); });
     environment_.reset(new DocumentEnvironment{editor_, fileCommands_->sessionServices(), ownCopy_,
                                                *toolBar_, *status_, *strip_, *text_,
-                                               [this] { UpdateMenuItems(); },
-                                               [this] {
-                                                   if (!selectionTimer_.isActive())
-                                                       selectionTimer_.start();
-                                               }});
+                                               [this] { UpdateMenuItems(); }, outlineBlink_});
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
                                          [this] { text_->RenderText(); });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] {
@@ -221,16 +221,9 @@ void TMainForm::SelectTool() {
         return;
     if (editor_.tool != canvas::ToolId::Select) {
         active->CommitSelection();
-        selectionTimer_.stop();
+        outlineBlink_.stop();
     }
     active->UpdateToolCursor();
-}
-
-// The outline blinks between light grey and grey on the active window only.
-void TMainForm::blinkSelectionOutline() {
-    selectionTimerTag_ = selectionTimerTag_ == 0xE0E0E0 ? 0x808080 : 0xE0E0E0;
-    if (TChildForm* active = documents_->active())
-        active->ShowSelectionOutline(selectionTimerTag_);
 }
 
 void TMainForm::showAboutBox() {

@@ -2,13 +2,13 @@
 
 #include <QMainWindow>
 #include <QStringList>
-#include <QTimer>
 #include <memory>
 
 #include "document/temp_names.h"
 #include "document/ui/document_environment.h"
 #include "platform/qt/form_runner.h"
 #include "platform/settings_store.h"
+#include "selection/ui/outline_blink.h"
 
 class QMdiArea;
 
@@ -46,7 +46,6 @@ class TMainForm : public QMainWindow {
 
     void UpdateMenuItems();
     void SelectTool();
-    void blinkSelectionOutline();
     void EscapeKey();
 
     DocumentWindows& documents() { return *documents_; }
@@ -59,9 +58,7 @@ class TMainForm : public QMainWindow {
     TTextInputForm& textInputForm() { return *textForm_; }
     StatusPanels& statusPanels() { return *status_; }
     canvas::EditorState& editor() { return editor_; }
-    QTimer& selectionTimer() { return selectionTimer_; }
-    // The outline's current colour, 0 before the first tick.
-    raster::Colour selectionTimerTag() const { return selectionTimerTag_; }
+    OutlineBlink& outlineBlink() { return outlineBlink_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -84,9 +81,8 @@ class TMainForm : public QMainWindow {
     QStringList commandLine_;
     canvas::EditorState editor_;
     document::TempNamePool temps_;
-    QTimer selectionTimer_;
+    OutlineBlink outlineBlink_;
     selection::OwnCopy ownCopy_;
-    raster::Colour selectionTimerTag_ = 0;
     QMetaObject::Connection focusHook_;
 
     ToolBar* toolBar_ = nullptr;

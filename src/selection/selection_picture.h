@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "document/document.h"
 #include "raster/bitmap.h"
+#include "raster/colour.h"
 #include "selection/floating_selection.h"
 
 namespace kelvo::selection {
@@ -11,12 +15,35 @@ namespace kelvo::selection {
 // short of the picture's far edges.
 enum class SelectionGrid { View, Drag };
 
-// The selection as it lies over the view at (selX, selY) times zoom: the view's pixels
-// under it, AND its mask stretched, OR its colour stretched, then the grid in black.
-// The parts lying outside the view start black; they are never seen.
+// The selection's cells as the screen words (colour.h) its picture combines with the view
+// under it: each view pixel AND `keep`, then OR `add`.
+struct SelectionCells {
+    int width = 0;
+    int height = 0;
+    std::vector<raster::ScreenWord> keep;
+    std::vector<raster::ScreenWord> add;
+    // No cell lets the view through, so the picture is the same wherever it lies.
+    bool opaque = true;
+};
+SelectionCells selectionCells(const FloatingSelection& selection);
+
+// The selection as it lies over the view at `place` (view pixels): the view's pixels under
+// it, AND its mask stretched, OR its colour stretched, then the grid in black. Only `area`
+// of `picture` is written; `picture` is a 32-bit bitmap of the selection's size times
+// zoom. The parts lying outside the view start black; they are never seen.
+void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const raster::Bitmap& view,
+                          const SelectionCells& cells, raster::Point place,
+                          const document::Format& format, SelectionGrid grid);
+
+// The whole picture of the selection at (selX, selY) times zoom, in a new 32-bit bitmap.
 raster::Bitmap composeSelectionPicture(const raster::Bitmap& view,
                                        const FloatingSelection& selection,
                                        const document::Format& format, SelectionGrid grid);
+
+// The blinking outline, as a 3-pixel pen drawn through the picture's outermost pixels
+// leaves it: the two outermost rows and columns, as four bands.
+std::array<raster::Rect, 4> outlineBands(int width, int height);
+void drawOutline(raster::Bitmap& picture, raster::Colour colour);
 
 // The preview at 1:1 during a drag: the document over `back`, with the selection at its
 // place, clipped to the image. No pending text.

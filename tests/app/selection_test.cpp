@@ -5,6 +5,7 @@
 
 #include "canvas/ui/view_widget.h"
 #include "frame_fixture.h"
+#include "selection/selection_picture.h"
 #include "selection/ui/selection_image.h"
 #include "widgets/picture_view.h"
 
@@ -199,11 +200,46 @@ TEST_F(SelectionTest, DuringADragThePreviewShowsTheSelectionAtItsNewPlace) {
     EXPECT_NE(image()->picture().pixel({0, 9}), raster::kBlack);
 }
 
+// The picture is kept between moves where it may be: each move must still show what a
+// picture composed afresh at the new place shows, with no outline left from a tick.
+TEST_F(SelectionTest, EveryMoveShowsThePictureComposedAfreshAtItsPlace) {
+    const struct {
+        const char* name;
+        int row;
+        bool seeThrough;  // one cell transparent, landing on a blue pixel of the view
+    } cases[] = {{"opaque", 2, false}, {"see-through", 10, true}};
+    for (const auto& c : cases) {
+        for (int x = 2; x <= 4; ++x)
+            for (int y = c.row; y <= c.row + 1; ++y)
+                if (!c.seeThrough || x != 3 || y != c.row + 1)
+                    paint(x, y, kRed);
+        paint(6, c.row + 1, kBlue);
+        select(2, c.row, 4, c.row + 1);
+        grasp(centre(2, c.row));
+        for (const int cell : {5, 6, 4}) {
+            frame->outlineBlink().tick();
+            dragTo(centre(cell, c.row));
+            ASSERT_EQ(selected().selX, cell) << c.name;
+            const raster::Bitmap fresh = selection::composeSelectionPicture(
+                doc->viewPicture().bitmap(), selected(), doc->document().format,
+                selection::SelectionGrid::Drag);
+            const raster::Bitmap& shown = image()->picture().bitmap();
+            ASSERT_EQ(shown.bounds(), fresh.bounds()) << c.name;
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    ASSERT_EQ(shown.pixel(x, y), fresh.pixel(x, y))
+                        << c.name << " at cell " << cell << ", pixel " << x << "," << y;
+        }
+        letGo(centre(4, c.row));
+        doc->CommitSelection();
+    }
+}
+
 TEST_F(SelectionTest, ChoosingAnotherToolCommitsOnlyThePartInsideTheImage) {
     paint(0, 0, kRed);
     paint(1, 0, kBlue);
     select(0, 0, 1, 0);
-    frame->blinkSelectionOutline();
+    frame->outlineBlink().tick();
     ASSERT_TRUE(image()->isVisible());
     grasp({5, 5});
     dragTo({-5, 5});
@@ -212,18 +248,18 @@ TEST_F(SelectionTest, ChoosingAnotherToolCommitsOnlyThePartInsideTheImage) {
     button("B3")->click();
     EXPECT_FALSE(floating());
     EXPECT_FALSE(image()->isVisible());
-    EXPECT_FALSE(frame->selectionTimer().isActive());
+    EXPECT_FALSE(frame->outlineBlink().isActive());
     EXPECT_EQ(colourAt(0, 0), kBlue);
     EXPECT_TRUE(transparentAt(1, 0));
 }
 
 TEST_F(SelectionTest, TheTimerBlinksTheOutlineAndShowsTheImageOnlyWithASelection) {
     select(2, 2, 5, 4);
-    EXPECT_TRUE(frame->selectionTimer().isActive());
-    EXPECT_EQ(frame->selectionTimerTag(), raster::Colour(0));
+    EXPECT_TRUE(frame->outlineBlink().isActive());
+    EXPECT_EQ(frame->outlineBlink().colour(), raster::Colour(0));
     for (const raster::Colour colour : {0xE0E0E0u, 0x808080u, 0xE0E0E0u}) {
-        frame->blinkSelectionOutline();
-        EXPECT_EQ(frame->selectionTimerTag(), colour);
+        frame->outlineBlink().tick();
+        EXPECT_EQ(frame->outlineBlink().colour(), colour);
         EXPECT_TRUE(image()->isVisible());
         const raster::Canvas& picture = image()->picture();
         for (const raster::Point p : {raster::Point{0, 0}, {1, 1}, {39, 29}, {38, 15}})
@@ -232,7 +268,7 @@ TEST_F(SelectionTest, TheTimerBlinksTheOutlineAndShowsTheImageOnlyWithASelection
     }
     doc->CommitSelection();
     EXPECT_TRUE(image()->isVisible());
-    frame->blinkSelectionOutline();
+    frame->outlineBlink().tick();
     EXPECT_FALSE(image()->isVisible());
 }
 
@@ -244,7 +280,7 @@ TEST_F(SelectionTest, DeleteDropsTheSelectionLeavingItsPlaceTransparent) {
     EXPECT_FALSE(editItem("&Delete")->isEnabled());
     doc->CommitSelection();
     EXPECT_TRUE(transparentAt(4, 4));
-    frame->blinkSelectionOutline();
+    frame->outlineBlink().tick();
     EXPECT_FALSE(image()->isVisible());
 }
 
@@ -252,10 +288,10 @@ TEST_F(SelectionTest, ActivationStampsTheSelectionUnlessTheSelectToolIsCurrent) 
     paint(4, 4, kRed);
     select(4, 4, 4, 4);
     ui::TChildForm* other = newDocument(0, 0, home("other.ico"));
-    frame->selectionTimer().stop();
+    frame->outlineBlink().stop();
     frame->documents().activate(doc);
     EXPECT_TRUE(floating());
-    EXPECT_TRUE(frame->selectionTimer().isActive());
+    EXPECT_TRUE(frame->outlineBlink().isActive());
 
     frame->documents().activate(other);
     button("B3")->click();

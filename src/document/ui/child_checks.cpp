@@ -31,7 +31,7 @@ void TChildForm::showTryCursor() {
         tryCursor_ = new TryCursorWindow(
             [this] {
                 return canvas::cursorPicture(
-                    doc_, selection_.hasSelection ? &selection_.floating : nullptr,
+                    doc_, selection_->floats() ? &selection_->state().floating : nullptr,
                     env_.text.pendingText());
             },
             this);
@@ -62,33 +62,15 @@ void TChildForm::showCheckReport() {
 
 void TChildForm::selectFinding(const document::Finding& finding) {
     const raster::Rect block = findingBlock(finding, doc_.format.imageSize);
-    if (findingFloats() && block == *findingBlock_)
+    if (selection_->floatsFinding(block))
         return;
     CommitSelection();
     if (block.empty())
         return;
     // A selection floats only while the select tool is current.
     env_.tools.putSelectButtonDown();
-    liftSelection(block);
-    findingBlock_ = block;
+    selection_->liftFinding(block);
     env_.refreshCommands();
-}
-
-bool TChildForm::findingFloats() const {
-    return findingBlock_ && selection_.hasSelection &&
-           selection_.floating.selX == findingBlock_->left &&
-           selection_.floating.selY == findingBlock_->top;
-}
-
-// A finding's pixels float to be seen, not edited: put back where they were lifted, they
-// leave the image exactly as it was, screen-inverting pixels included, and make no step.
-bool TChildForm::putBackFinding() {
-    if (!findingFloats())
-        return false;
-    selection_.hasSelection = false;
-    history_.abandon(doc_);
-    finishEdit("selection");
-    return true;
 }
 
 const QWidget* TChildForm::documentFrame() const {

@@ -9,9 +9,6 @@
 #include "document/file_names.h"
 #include "document/ui/bitmap_exchange.h"
 #include "document/ui/clipboard_commands.h"
-#include "selection/selection_block.h"
-#include "selection/selection_geometry.h"
-#include "selection/ui/selection_image.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
@@ -53,16 +50,10 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     view_ = new ViewWidget(viewPicture_, this);
     view_->setObjectName("Image1");
     view_->setController(&controller_);
-    selectionImage_ = new SelectionImage(this);
-    selectionImage_->setObjectName("SelectionImage");
-    selectionImage_->setCursor(env_.tools.cursor(canvas::Pointer::Hand));
-    setHint(selectionImage_, "|Grasp selection to move it.");
-    selectionImage_->hide();
-    connect(selectionImage_, &SelectionImage::pressed, this,
-            [this](QPoint at) { graspSelection(at); });
-    connect(selectionImage_, &SelectionImage::moved, this,
-            [this](QPoint at) { dragSelection(at); });
-    connect(selectionImage_, &SelectionImage::released, this, [this] { releaseSelection(); });
+    SelectionHost& host = *this;
+    selection_ =
+        std::make_unique<SelectionController>(doc_, history_, viewPicture_, env_.outlineBlink, host,
+                                              this, env_.tools.cursor(canvas::Pointer::Hand));
 
     // setUpEditor: the left button paints black, the right one transparent.
     paints_.leftColor = raster::kBlack;
@@ -87,7 +78,6 @@ void TChildForm::finishLoading() {
     sizeView();
     env_.tools.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
     view_->setEnabled(true);
-    selection_.hasSelection = false;
     doc_.modified = false;
     doc_.loading = false;
     RedrawView(canvas::Redraw::ViewAndPanels);
@@ -173,11 +163,11 @@ void TChildForm::exportBitmap() {
 void TChildForm::windowActivated() {
     mouse_.leftDown = mouse_.rightDown = false;
     canvas::EditorState& editor = env_.editor;
-    if (selection_.hasSelection) {
+    if (selection_->floats()) {
         if (editor.tool != canvas::ToolId::Select)
             CommitSelection();
         else
-            env_.startOutlineBlink();
+            selection_->startBlinking();
     }
     if (doc_.format.kind == document::Kind::Cursor) {
         env_.tools.setHotSpotButtonEnabled(true);
@@ -198,62 +188,13 @@ void TChildForm::UpdateToolCursor() {
     const canvas::Tool& tool = controller_.currentTool();
     view_->setCursor(env_.tools.cursor(tool.pointer()));
     setHint(view_, tool.hint());
-    selectionImage_->setVisible(selection_.hasSelection);
+    selection_->showImage();
     RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::CommitSelection() {
-    if (selection_.hasSelection && !putBackFinding()) {
-        selection::stampSelection(doc_, selection_.floating);
-        selection_.hasSelection = false;
-        finishEdit("selection");
-    }
+    selection_->stamp();
     RedrawView(canvas::Redraw::ViewAndPanels);
-}
-
-void TChildForm::dropSelection() {
-    if (putBackFinding())
-        RedrawView(canvas::Redraw::ViewAndPanels);
-    if (!selection_.hasSelection)
-        return;
-    selection_.hasSelection = false;
-    finishEdit("delete");
-}
-
-// The image before the lift is the start of the selection's one step.
-void TChildForm::liftSelection(raster::Rect block) {
-    history_.begin(doc_);
-    selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
-    RedrawView(canvas::Redraw::ViewOnly);
-    FloatSelection(std::move(lifted));
-}
-
-void TChildForm::FloatSelection(selection::FloatingSelection floating) {
-    history_.begin(doc_);
-    findingBlock_.reset();
-    selection_.floating = std::move(floating);
-    composeSelectionImage(selection::SelectionGrid::View);
-    selection_.hasSelection = true;
-    selection_.grasping = false;
-    env_.startOutlineBlink();
-    followEdits();
-}
-
-void TChildForm::composeSelectionImage(selection::SelectionGrid grid) {
-    const selection::FloatingSelection& floating = selection_.floating;
-    selectionImage_->setPicture(
-        selection::composeSelectionPicture(viewPicture_.bitmap(), floating, doc_.format, grid));
-    selectionImage_->move(floating.selX * doc_.format.zoom, floating.selY * doc_.format.zoom);
-}
-
-// The view already shows the document without the selection; the next tick hides it.
-void TChildForm::deleteSelection(const std::string& stepName) {
-    if (selection_.hasSelection) {
-        selection_.hasSelection = false;
-        finishEdit(stepName);
-    }
-    env_.refreshCommands();
-    followEdits();
 }
 
 void TChildForm::SelectAll() {
@@ -266,15 +207,15 @@ void TChildForm::SelectAll() {
 }
 
 void TChildForm::commitByKey() {
-    if (!selection_.hasSelection)
+    if (!selection_->floats())
         return;
     CommitSelection();
-    selectionImage_->hide();
+    selection_->hideImage();
 }
 
 void TChildForm::endEdit() {
     // A lifted selection's step runs on until it is stamped or dropped.
-    if (!selection_.hasSelection)
+    if (!selection_->floats())
         finishEdit(stepName(env_.editor.tool));
 }
 
@@ -290,7 +231,7 @@ void TChildForm::finishEdit(const std::string& stepName) {
 void TChildForm::recordEdit(const std::string& stepName, const std::function<void()>& edit) {
     // A floating selection's step stays open until it is stamped; an edit made meanwhile
     // joins it, so the stamp still counts as a change.
-    if (selection_.hasSelection) {
+    if (selection_->floats()) {
         edit();
         doc_.modified = true;
         updateCaption();
@@ -311,10 +252,7 @@ void TChildForm::stampText(const std::function<void(document::Document&)>& stamp
 void TChildForm::Undo() {
     if (mouse_.leftDown || mouse_.rightDown)
         return;
-    if (selection_.hasSelection) {
-        selection_.hasSelection = false;
-        selectionImage_->hide();
-        history_.abandon(doc_);
+    if (selection_->abandon()) {
         showHistoryStep(nullptr);
         return;
     }
@@ -322,7 +260,7 @@ void TChildForm::Undo() {
 }
 
 std::string TChildForm::undoName() const {
-    return selection_.hasSelection ? "selection" : history_.undoName();
+    return selection_->floats() ? "selection" : history_.undoName();
 }
 
 void TChildForm::Redo() {
@@ -342,46 +280,6 @@ void TChildForm::showHistoryStep(const document::EditStep* step) {
 
 void TChildForm::updateCaption() {
     setWindowTitle(QString::fromStdString(session_.caption()));
-}
-
-void TChildForm::ShowSelectionOutline(raster::Colour colour) {
-    selectionImage_->setVisible(selection_.hasSelection);
-    if (!selection_.hasSelection)
-        return;
-    raster::Canvas& picture = selectionImage_->picture();
-    picture.pen() = raster::Pen{colour, raster::PenMode::Copy, 3};
-    const raster::Bitmap& shown = std::as_const(picture).bitmap();
-    picture.polyline(selection::borderOutline(shown.width(), shown.height()));
-    selectionImage_->refresh();
-}
-
-void TChildForm::graspSelection(QPoint at) {
-    selection_.graspX = at.x();
-    selection_.graspY = at.y();
-    selection_.grasping = true;
-}
-
-void TChildForm::releaseSelection() {
-    selection_.grasping = false;
-}
-
-void TChildForm::dragSelection(QPoint at) {
-    selection::FloatingSelection& floating = selection_.floating;
-    env_.status.setStatusPanel(
-        StatusPanel::Cell,
-        "[X = " + std::to_string(floating.selX) + " Y = " + std::to_string(floating.selY) + "]");
-    if (!selection_.grasping)
-        return;
-    const int zoom = doc_.format.zoom;
-    const int left = selection::snapToCell(selectionImage_->x() + at.x() - selection_.graspX, zoom);
-    const int top = selection::snapToCell(selectionImage_->y() + at.y() - selection_.graspY, zoom);
-    if (left / zoom == floating.selX && top / zoom == floating.selY)
-        return;
-    floating.selX = left / zoom;
-    floating.selY = top / zoom;
-    composeSelectionImage(selection::SelectionGrid::Drag);
-    env_.strip.showPreview(selection::previewWithSelection(doc_, floating, env_.editor.backColor));
-    followEdits();
 }
 
 void TChildForm::setViewHint(const std::string& hint) {

@@ -2,8 +2,9 @@
 
 #include <QWidget>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "canvas/canvas_controller.h"
 #include "canvas/mouse_state.h"
@@ -15,27 +16,20 @@
 #include "document/ui/document_environment.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
-#include "selection/selection_picture.h"
+#include "selection/selection_state.h"
+#include "selection/ui/selection_controller.h"
 
 namespace kelvo::ui {
 
 class CheckReportWindow;
-class SelectionImage;
 class TryCursorWindow;
-
 class ViewWidget;
 
-// A floating selection's state; the selection tools fill it.
-struct SelectionState {
-    bool hasSelection = false;
-    bool grasping = false;  // a button went down on the selection image and is still down
-    int graspX = 0;         // where it went down, in the selection image's pixels
-    int graspY = 0;
-    selection::FloatingSelection floating;
-};
-
 // One open document: a child window of the frame showing the image enlarged with its grid.
-class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
+class TChildForm : public QWidget,
+                   public TextTarget,
+                   private canvas::ToolHost,
+                   private SelectionHost {
     Q_OBJECT
   public:
     explicit TChildForm(const DocumentEnvironment& env, QWidget* parent = nullptr);
@@ -56,10 +50,12 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     void UpdateToolCursor();
     void CommitSelection() override;
     // Floats `floating` over the view at its place with a new selection's grid, and starts
-    // the outline timer; it shows at the timer's next tick.
-    void FloatSelection(selection::FloatingSelection floating);
+    // the outline's blink; it shows at the blink's next tick.
+    void FloatSelection(selection::FloatingSelection floating) {
+        selection_->floatSelection(std::move(floating));
+    }
     // Drops a floating selection, leaving the image without the block it was lifted from.
-    void deleteSelection(const std::string& stepName = "delete");
+    void deleteSelection(const std::string& stepName = "delete") { selection_->remove(stepName); }
 
     // A floating selection of the whole image, with the select tool.
     void SelectAll();
@@ -69,19 +65,18 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     // as it was before the selection was lifted or pasted.
     void Undo();
     void Redo();
-    bool canUndo() const { return history_.canUndo() || selection_.hasSelection; }
+    bool canUndo() const { return history_.canUndo() || selection_->floats(); }
     bool canRedo() const { return history_.canRedo() && !history_.isEditOpen(); }
     // What Undo and Redo would take, for their hints; empty when nothing.
     std::string undoName() const;
     std::string redoName() const { return history_.redoName(); }
     // Runs `edit` on the document as one undo step named `stepName`.
     void recordEdit(const std::string& stepName, const std::function<void()>& edit);
-    // A tick of the outline timer while this window is active.
-    void ShowSelectionOutline(raster::Colour colour);
 
-    void graspSelection(QPoint at);
-    void dragSelection(QPoint at);
-    void releaseSelection();
+    // The selection image's grasp, drag and release, at its own pixels.
+    void graspSelection(QPoint at) { selection_->grasp(at); }
+    void dragSelection(QPoint at) { selection_->drag(at); }
+    void releaseSelection() { selection_->release(); }
 
     // Closes the window, asking first about unsaved changes.
     void closeWindow();
@@ -103,10 +98,11 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     colours::Paints& paints() { return paints_; }
     const canvas::MouseState& mouse() const { return mouse_; }
     const raster::Canvas& viewPicture() const { return viewPicture_; }
-    const SelectionState& selection() const { return selection_; }
+    const selection::SelectionState& selection() const { return selection_->state(); }
+    SelectionController& selectionController() { return *selection_; }
     const document::EditHistory& history() const { return history_; }
     ViewWidget* viewWidget() const { return view_; }
-    SelectionImage* selectionImage() const { return selectionImage_; }
+    SelectionImage* selectionImage() const { return selection_->image(); }
     TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
     CheckReportWindow* checkReportWindow() const { return checkReport_; }
 
@@ -128,17 +124,9 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     void finishLoading();
     void refuseAnimatedCursor();
     void sizeView();
-    void composeSelectionImage(selection::SelectionGrid grid);
-    // The Try cursor window takes the image again after every change.
-    void followEdits();
-    // The selection a chosen finding lifted still floats where it was lifted.
-    bool findingFloats() const;
-    // Ends such a selection by putting the image back as it was; false when there is none.
-    bool putBackFinding();
     // The document window's frame in the frame's area, which the Check and Try cursor
     // windows open beside.
     const QWidget* documentFrame() const;
-    void finishEdit(const std::string& stepName);
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showHistoryStep(const document::EditStep* step);
     void updateCaption();
@@ -146,8 +134,8 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     void showPreviewAndPanels(const raster::Bitmap& cells);
 
     // ToolHost
-    void dropSelection() override;
-    void liftSelection(raster::Rect block) override;
+    void dropSelection() override { selection_->drop(); }
+    void liftSelection(raster::Rect block) override { selection_->lift(block); }
     void beginEdit() override { history_.begin(doc_); }
     void endEdit() override;
     void refreshCommands() override { env_.refreshCommands(); }
@@ -158,6 +146,16 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     void beginText() override { env_.text.beginText(); }
     void RenderText() override { env_.text.RenderText(); }
 
+    // SelectionHost
+    void finishEdit(const std::string& stepName) override;
+    void recomposeView(bool withPanels) override {
+        RedrawView(withPanels ? canvas::Redraw::ViewAndPanels : canvas::Redraw::ViewOnly);
+    }
+    // The Try cursor window takes the image again after every change.
+    void followEdits() override;
+    void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
+    raster::Colour backColour() override { return env_.editor.backColor; }
+
     DocumentEnvironment env_;
     document::DocumentSession session_;
     // The session's document and history, which most of the window's work is about.
@@ -165,16 +163,14 @@ class TChildForm : public QWidget, public TextTarget, private canvas::ToolHost {
     document::EditHistory& history_ = session_.history();
     colours::Paints paints_;
     canvas::MouseState mouse_;
-    SelectionState selection_;
     raster::Canvas viewPicture_;
     canvas::CanvasController controller_;
 
     ViewWidget* view_ = nullptr;
-    SelectionImage* selectionImage_ = nullptr;
+    // Made after the view, so that its image lies above it.
+    std::unique_ptr<SelectionController> selection_;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
-    // The block the last chosen finding lifted, until another selection floats.
-    std::optional<raster::Rect> findingBlock_;
 };
 
 }  // namespace kelvo::ui

@@ -15,6 +15,8 @@ class QCursor;
 
 namespace kelvo::ui {
 
+class OutlineBlink;
+
 // The status bar's panels: the format, the cell under the pointer, the hot spot and the
 // status part of the current hint.
 enum class StatusPanel { Format, Cell, HotSpot, Hint };
@@ -59,8 +61,8 @@ struct DocumentEnvironment {
     TextSession& text;
     // Every command's state follows the model again.
     std::function<void()> refreshCommands;
-    // The floating selection's outline blinks; a running blink keeps its rhythm.
-    std::function<void()> startOutlineBlink;
+    // The blink of the floating selection's outline, which ticks the active window.
+    OutlineBlink& outlineBlink;
 };
 
 }  // namespace kelvo::ui

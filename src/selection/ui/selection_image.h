@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -8,19 +7,21 @@
 
 namespace kelvo::ui {
 
-// The floating selection as seen over the view: its picture at 1:1, and the mouse on it
-// reported in its own pixels for grasping and dragging.
+// The floating selection as seen over the view: its picture, a 32-bit bitmap shown at 1:1
+// as it is, and the mouse on it reported in its own pixels for grasping and dragging.
 class SelectionImage : public QWidget {
     Q_OBJECT
   public:
     explicit SelectionImage(QWidget* parent = nullptr);
 
-    // The widget takes the picture's size.
-    void setPicture(raster::Bitmap picture);
+    // A picture of this size, its pixels to be composed; the widget takes the size.
+    void setPictureSize(int width, int height);
     raster::Canvas& picture() { return picture_; }
     const raster::Canvas& picture() const { return picture_; }
-    // Shows what was drawn on the picture since.
+    // Repaints what was drawn on the picture since.
     void refresh();
+    // Repaints the outline's bands alone, whatever else was drawn.
+    void refreshOutline();
 
   signals:
     void pressed(QPoint at);
@@ -34,8 +35,7 @@ class SelectionImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    raster::Canvas picture_;
-    QImage shown_;
+    raster::Canvas picture_{raster::Bitmap(0, 0, 32)};
 };
 
 }  // namespace kelvo::ui

@@ -1,0 +1,182 @@
+#include "selection/ui/selection_controller.h"
+
+#include <utility>
+
+#include "selection/selection_block.h"
+#include "selection/selection_geometry.h"
+#include "selection/ui/outline_blink.h"
+#include "selection/ui/selection_image.h"
+#include "widgets/hints.h"
+
+namespace kelvo::ui {
+
+SelectionController::SelectionController(document::Document& doc, document::EditHistory& history,
+                                         const raster::Canvas& view, OutlineBlink& blink,
+                                         SelectionHost& host, QWidget* window, const QCursor& hand)
+    : doc_(doc),
+      history_(history),
+      view_(view),
+      blink_(blink),
+      host_(host),
+      image_(new SelectionImage(window)) {
+    image_->setObjectName("SelectionImage");
+    image_->setCursor(hand);
+    setHint(image_, "|Grasp selection to move it.");
+    image_->hide();
+    QObject::connect(image_, &SelectionImage::pressed, image_, [this](QPoint at) { grasp(at); });
+    QObject::connect(image_, &SelectionImage::moved, image_, [this](QPoint at) { drag(at); });
+    QObject::connect(image_, &SelectionImage::released, image_, [this] { release(); });
+}
+
+void SelectionController::lift(raster::Rect block) {
+    history_.begin(doc_);
+    selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
+    host_.recomposeView(false);
+    floatSelection(std::move(lifted));
+}
+
+void SelectionController::floatSelection(selection::FloatingSelection floating) {
+    history_.begin(doc_);
+    findingBlock_.reset();
+    state_.floating = std::move(floating);
+    cells_ = selection::selectionCells(state_.floating);
+    composedGrid_.reset();
+    place(selection::SelectionGrid::View);
+    state_.hasSelection = true;
+    state_.grasping = false;
+    blink_.start();
+    host_.followEdits();
+}
+
+void SelectionController::liftFinding(raster::Rect block) {
+    lift(block);
+    findingBlock_ = block;
+}
+
+bool SelectionController::floatsFinding(raster::Rect block) const {
+    return findingFloats() && block == *findingBlock_;
+}
+
+bool SelectionController::findingFloats() const {
+    return findingBlock_ && state_.hasSelection && state_.floating.selX == findingBlock_->left &&
+           state_.floating.selY == findingBlock_->top;
+}
+
+// Put back where they were lifted, a finding's pixels leave the image exactly as it was,
+// screen-inverting pixels included, and make no step.
+bool SelectionController::putBackFinding() {
+    if (!findingFloats())
+        return false;
+    state_.hasSelection = false;
+    history_.abandon(doc_);
+    host_.finishEdit("selection");
+    return true;
+}
+
+void SelectionController::stamp() {
+    if (state_.hasSelection && !putBackFinding()) {
+        selection::stampSelection(doc_, state_.floating);
+        state_.hasSelection = false;
+        host_.finishEdit("selection");
+    }
+}
+
+void SelectionController::drop() {
+    if (putBackFinding())
+        host_.recomposeView(true);
+    if (!state_.hasSelection)
+        return;
+    state_.hasSelection = false;
+    host_.finishEdit("delete");
+}
+
+// The view already shows the document without the selection; the next tick hides it.
+void SelectionController::remove(const std::string& stepName) {
+    if (state_.hasSelection) {
+        state_.hasSelection = false;
+        host_.finishEdit(stepName);
+    }
+    host_.refreshCommands();
+    host_.followEdits();
+}
+
+bool SelectionController::abandon() {
+    if (!state_.hasSelection)
+        return false;
+    state_.hasSelection = false;
+    image_->hide();
+    history_.abandon(doc_);
+    return true;
+}
+
+void SelectionController::showImage() {
+    image_->setVisible(state_.hasSelection);
+}
+
+void SelectionController::hideImage() {
+    image_->hide();
+}
+
+void SelectionController::startBlinking() {
+    blink_.start();
+}
+
+void SelectionController::showOutline(raster::Colour colour) {
+    showImage();
+    if (!state_.hasSelection)
+        return;
+    selection::drawOutline(image_->picture().bitmap(), colour);
+    outlineDrawn_ = true;
+    image_->refreshOutline();
+}
+
+void SelectionController::grasp(QPoint at) {
+    state_.graspX = at.x();
+    state_.graspY = at.y();
+    state_.grasping = true;
+}
+
+void SelectionController::drag(QPoint at) {
+    selection::FloatingSelection& floating = state_.floating;
+    host_.setCellStatus("[X = " + std::to_string(floating.selX) +
+                        " Y = " + std::to_string(floating.selY) + "]");
+    if (!state_.grasping)
+        return;
+    const int zoom = doc_.format.zoom;
+    const int left = selection::snapToCell(image_->x() + at.x() - state_.graspX, zoom);
+    const int top = selection::snapToCell(image_->y() + at.y() - state_.graspY, zoom);
+    if (left / zoom == floating.selX && top / zoom == floating.selY)
+        return;
+    floating.selX = left / zoom;
+    floating.selY = top / zoom;
+    place(selection::SelectionGrid::Drag);
+    host_.showPreview(selection::previewWithSelection(doc_, floating, host_.backColour()));
+    host_.followEdits();
+}
+
+// An opaque selection's picture does not depend on what lies under it: moved with the same
+// grid, only the outline drawn on it since is composed away.
+void SelectionController::place(selection::SelectionGrid grid) {
+    const selection::FloatingSelection& floating = state_.floating;
+    const int zoom = doc_.format.zoom;
+    const raster::Point at{floating.selX * zoom, floating.selY * zoom};
+    image_->setPictureSize(floating.width() * zoom, floating.height() * zoom);
+    image_->move(at.x, at.y);
+    const auto compose = [&](raster::Rect area) {
+        selection::composeSelectionArea(image_->picture().bitmap(), area, view_.bitmap(), cells_,
+                                        at, doc_.format, grid);
+    };
+    const raster::Bitmap& shown = std::as_const(image_->picture()).bitmap();
+    if (!cells_.opaque || composedGrid_ != grid) {
+        compose(shown.bounds());
+        image_->refresh();
+    } else if (outlineDrawn_) {
+        for (const raster::Rect band : selection::outlineBands(shown.width(), shown.height()))
+            compose(band);
+        image_->refreshOutline();
+    }
+    composedGrid_ = grid;
+    outlineDrawn_ = false;
+}
+
+}  // namespace kelvo::ui

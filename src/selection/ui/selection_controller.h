@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QPoint>
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "document/edit_history.h"
+#include "raster/canvas.h"
+#include "selection/selection_picture.h"
+#include "selection/selection_state.h"
+
+class QCursor;
+class QWidget;
+
+namespace kelvo::ui {
+
+class OutlineBlink;
+class SelectionImage;
+
+// What the floating selection asks of the document window that holds it.
+class SelectionHost {
+  public:
+    virtual ~SelectionHost() = default;
+    // Ends the document's open step under this name and shows that the document changed.
+    virtual void finishEdit(const std::string& stepName) = 0;
+    // Composes the view again from the document; with the preview and the panels too.
+    virtual void recomposeView(bool withPanels) = 0;
+    // The Try cursor window takes the image again.
+    virtual void followEdits() = 0;
+    virtual void refreshCommands() = 0;
+    virtual void setCellStatus(const std::string& text) = 0;
+    virtual void showPreview(const raster::Bitmap& preview) = 0;
+    virtual raster::Colour backColour() = 0;
+};
+
+// The floating selection of one document window: lifting it out of the document, floating
+// it over the view as its selection image, the grasp and drag of that image, its blinking
+// outline, and stamping or dropping it. A floating selection's undo step runs from the
+// lift (or paste) until it is stamped or dropped.
+class SelectionController {
+  public:
+    // The selection image is made a child of `window`, above what it holds so far.
+    SelectionController(document::Document& doc, document::EditHistory& history,
+                        const raster::Canvas& view, OutlineBlink& blink, SelectionHost& host,
+                        QWidget* window, const QCursor& hand);
+
+    const selection::SelectionState& state() const { return state_; }
+    bool floats() const { return state_.hasSelection; }
+    SelectionImage* image() const { return image_; }
+
+    // Lifts `block` (image cells) out of the document and floats it; the image before the
+    // lift starts the selection's step.
+    void lift(raster::Rect block);
+    // Floats `floating` at its place with a new selection's grid and starts the blink; the
+    // image shows at the blink's next tick.
+    void floatSelection(selection::FloatingSelection floating);
+    // A finding's pixels float to be seen, not edited: lifted like a block, but put back
+    // exactly as they were when the selection ends where it was lifted.
+    void liftFinding(raster::Rect block);
+    // Whether the finding lifted from `block` still floats where it was lifted.
+    bool floatsFinding(raster::Rect block) const;
+
+    // Stamps a floating selection into the document, ending its step.
+    void stamp();
+    // Drops a floating selection, leaving the image without the block it was lifted from;
+    // the step is named "delete".
+    void drop();
+    // As drop, for Delete and Cut, under the command's step name; the commands follow.
+    void remove(const std::string& stepName);
+    // Undo while a selection floats: drops it and gives back the image as it was before
+    // the lift or paste. False when nothing floats.
+    bool abandon();
+
+    // The image shows while a selection floats.
+    void showImage();
+    void hideImage();
+    void startBlinking();
+    // A tick of the blink while this window is active.
+    void showOutline(raster::Colour colour);
+
+    void grasp(QPoint at);
+    void drag(QPoint at);
+    void release() { state_.grasping = false; }
+
+  private:
+    bool findingFloats() const;
+    bool putBackFinding();
+    // The picture at the selection's place with `grid`, composed only where it changed.
+    void place(selection::SelectionGrid grid);
+
+    document::Document& doc_;
+    document::EditHistory& history_;
+    const raster::Canvas& view_;
+    OutlineBlink& blink_;
+    SelectionHost& host_;
+    SelectionImage* image_;
+    selection::SelectionState state_;
+    selection::SelectionCells cells_;
+    // The grid of the picture as composed, none until the selection's first placing.
+    std::optional<selection::SelectionGrid> composedGrid_;
+    bool outlineDrawn_ = false;
+    // The block the last chosen finding lifted, until another selection floats.
+    std::optional<raster::Rect> findingBlock_;
+};
+
+}  // namespace kelvo::ui
