@@ -19,6 +19,12 @@ ROWS = [
      "<= 3 us", lambda f, r: f <= 3),
     ("A line-tool move through the view", "app/app_bench", "LineDragAcrossTheView",
      "<= 15 us", lambda f, r: f <= 15),
+    ("Dragging a floating selection of the whole image, opaque, a move", "app/app_bench",
+     "SelectionDragOfTheWholeImage/opaque:1", "<= 30 us", lambda f, r: f <= 30),
+    ("Dragging a floating selection of the whole image, see-through, a move", "app/app_bench",
+     "SelectionDragOfTheWholeImage/opaque:0", "<= 30 us", lambda f, r: f <= 30),
+    ("One outline-timer tick, the whole image floating", "app/app_bench",
+     "OutlineTickOfTheWholeImage", "<= 30 us", lambda f, r: f <= 30),
 ] + [
     (f"Opening one file, detail {d} (CPU)", "document/document_bench",
      f"OpenBesidePillow/detail:{d}", "<= 0.5x Pillow", lambda f, r: r <= 0.5)

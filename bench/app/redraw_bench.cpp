@@ -10,6 +10,7 @@
 #include "app/document_windows.h"
 #include "app/main_form.h"
 #include "canvas/ui/view_widget.h"
+#include "selection/ui/selection_image.h"
 #include "document/ui/child_form.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_settings_store.h"
@@ -112,6 +113,50 @@ void LineDragAcrossTheView(benchmark::State& state) {
     drag(state, editor().frame->findChild<QToolButton*>("B2"), 3);
 }
 BENCHMARK(LineDragAcrossTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A new 48x48 document whose whole image floats as a selection, opaque grey or as new
+// (transparent, so the view shows through the selection everywhere).
+ui::TChildForm* wholeImageFloating(bool opaque) {
+    static int documents = 0;
+    ui::TChildForm* doc = editor().frame->documents().create();
+    doc->CreateNew(document::Kind::Icon, 2,
+                   (editor().home / ("float" + std::to_string(++documents) + ".ico")).string());
+    if (opaque) {
+        doc->document().picToUse.bitmap().fill(0x808080);
+        doc->document().picMask.bitmap().fill(raster::kBlack);
+    }
+    doc->SelectAll();
+    return doc;
+}
+
+// 100 moves of the grasped selection image, each to the other of two cells, as a drag of
+// the whole image sends them; reported per move, beside one memset of the view.
+void SelectionDragOfTheWholeImage(benchmark::State& state) {
+    ui::TChildForm* doc = wholeImageFloating(state.range(0) == 1);
+    QWidget* image = doc->selectionImage();
+    send(image, QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
+    const auto moves = [&] {
+        for (int i = 1; i <= kMoves; ++i)
+            send(image, QEvent::MouseMove, Qt::LeftButton, {100 + (i % 2) * 8 - image->x(), 100});
+    };
+    bench::sideBySide(state, moves, memsetTheView, kMoves);
+    send(image, QEvent::MouseButtonRelease, Qt::LeftButton, {100, 100});
+}
+BENCHMARK(SelectionDragOfTheWholeImage)
+    ->ArgName("opaque")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One tick of the outline's blink over a floating selection of the whole image.
+void OutlineTickOfTheWholeImage(benchmark::State& state) {
+    wholeImageFloating(true);
+    ui::OutlineBlink& blink = editor().frame->outlineBlink();
+    bench::sideBySide(
+        state, [&] { blink.tick(); }, memsetTheView);
+}
+BENCHMARK(OutlineTickOfTheWholeImage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A copy of the document's colour and mask bitmaps: what a step that kept whole copies would
 // at least cost, and the reference of one undo.

@@ -35,29 +35,41 @@ GridLines gridLines(int w, int h, int viewSize, SelectionGrid grid) {
 ScreenWord viewWord(const raster::Bitmap& view, int x, int y) {
     if (!view.contains(x, y))
         return kBlackWord;
-    if (view.isScreen())
-        return view.colours()[std::size_t(y) * std::size_t(view.width()) + std::size_t(x)];
     return raster::screenWord(view.pixel(x, y));
 }
 
-// Row `y` of the picture from `left` to `right`: one run per cell, the view read only
-// under cells that let it through.
-void composeRow(ScreenWord* row, int y, int left, int right, const raster::Bitmap& view,
-                const SelectionCells& cells, raster::Point place, int zoom) {
-    const std::size_t cellRow = std::size_t(y / zoom) * std::size_t(cells.width);
-    const ScreenWord* keep = cells.keep.data() + cellRow;
-    const ScreenWord* add = cells.add.data() + cellRow;
-    for (int x = left; x < right;) {
-        const int cell = x / zoom;
-        const int end = std::min(right, (cell + 1) * zoom);
-        if (keep[cell] == raster::kOpaque) {
-            raster::fillColours(row + x, std::size_t(end - x), add[cell]);
-        } else {
-            for (int px = x; px < end; ++px)
-                row[px] = (viewWord(view, place.x + px, place.y + y) & keep[cell]) | add[cell];
+// The selection's words for one row of cells, stretched to the picture's columns from
+// `left`: what every pixel row of those cells combines with the view.
+struct StretchedCells {
+    std::vector<ScreenWord> keep;
+    std::vector<ScreenWord> add;
+    int cellRow = -1;
+
+    void stretch(const SelectionCells& cells, int row, int left, int right, int zoom) {
+        keep.resize(std::size_t(right - left));
+        add.resize(keep.size());
+        const std::size_t first = std::size_t(row) * std::size_t(cells.width);
+        for (int x = left; x < right;) {
+            const int cell = x / zoom;
+            const int end = std::min(right, (cell + 1) * zoom);
+            const std::size_t from = std::size_t(x - left), count = std::size_t(end - x);
+            raster::fillColours(keep.data() + from, count, cells.keep[first + std::size_t(cell)]);
+            raster::fillColours(add.data() + from, count, cells.add[first + std::size_t(cell)]);
+            x = end;
         }
-        x = end;
+        cellRow = row;
     }
+};
+
+// One row of the picture, `n` pixels: the view's words under its pixels `from` to `to`
+// are `inside`, from its first; the view counts as black beside them.
+void composeRow(ScreenWord* row, std::size_t n, const StretchedCells& cells,
+                const ScreenWord* inside, std::size_t from, std::size_t to) {
+    const ScreenWord* keep = cells.keep.data();
+    const ScreenWord* add = cells.add.data();
+    for (std::size_t i = 0; i < from; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
+    for (std::size_t i = from; i < to; ++i) row[i] = (inside[i - from] & keep[i]) | add[i];
+    for (std::size_t i = to; i < n; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
 }
 
 void drawGridRow(ScreenWord* row, int y, int left, int right, const GridLines& lines, int zoom) {
@@ -98,9 +110,30 @@ void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const rast
         return;
     const int zoom = format.zoom;
     const GridLines lines = gridLines(picture.width(), picture.height(), format.viewSize, grid);
+    const auto n = std::size_t(area.width());
+    // The picture's columns from area.left lie over the view's from viewX.
+    const int viewX = place.x + area.left;
+    const auto from = std::size_t(std::clamp(-viewX, 0, area.width()));
+    const auto to = std::size_t(std::clamp(view.width() - viewX, 0, area.width()));
+    StretchedCells stretched;
+    std::vector<ScreenWord> converted;
     for (int y = area.top; y < area.bottom; ++y) {
+        if (y / zoom != stretched.cellRow)
+            stretched.stretch(cells, y / zoom, area.left, area.right, zoom);
         ScreenWord* row = picture.colours().data() + std::size_t(y) * std::size_t(picture.width());
-        composeRow(row, y, area.left, area.right, view, cells, place, zoom);
+        const int viewY = place.y + y;
+        if (viewY < 0 || viewY >= view.height() || from >= to) {
+            composeRow(row + area.left, n, stretched, nullptr, 0, 0);
+        } else if (view.isScreen()) {
+            const ScreenWord* viewRow =
+                view.colours().data() + std::size_t(viewY) * std::size_t(view.width());
+            composeRow(row + area.left, n, stretched, viewRow + (viewX + int(from)), from, to);
+        } else {
+            converted.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                converted[i] = viewWord(view, viewX + int(i), viewY);
+            composeRow(row + area.left, n, stretched, converted.data(), 0, n);
+        }
         drawGridRow(row, y, area.left, area.right, lines, zoom);
     }
 }
