@@ -42,7 +42,6 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
       env_(env),
       session_(env.session),
       controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}) {
-    setWindowTitle("MDI Child");
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
