@@ -54,16 +54,20 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
 }
 
 void FrameMenus::merge(TChildForm* active) {
+    QList<QMenu*> menus;
+    if (active)
+        menus = {documentFileMenu_, editMenu_, windowMenu_, helpMenu_};
+    else
+        menus = {fileMenu_, windowMenu_, helpMenu_};
+    QList<QAction*> wanted;
+    for (QMenu* menu : menus) wanted.append(menu->menuAction());
+    // Rebuilding the bar costs more than opening a window, and a change of active document
+    // mostly leaves it as it is.
     QMenuBar* bar = frame_->menuBar();
+    if (bar->actions() == wanted)
+        return;
     bar->clear();
-    if (active) {
-        bar->addMenu(documentFileMenu_);
-        bar->addMenu(editMenu_);
-    } else {
-        bar->addMenu(fileMenu_);
-    }
-    bar->addMenu(windowMenu_);
-    bar->addMenu(helpMenu_);
+    bar->addActions(wanted);
 }
 
 void FrameMenus::setWindowItemsEnabled(bool enabled) {
