@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/qt/qt_settings_store.h"
@@ -18,6 +20,22 @@ TEST(QtSettingsStore, ListsSurviveANewStoreOnTheSameFile) {
 
     QtSettingsStore(file).setStringList("recentFiles", {});
     EXPECT_TRUE(QtSettingsStore(file).stringList("recentFiles").empty());
+}
+
+// A crash later in the run keeps the list: it is on disk once the program is idle again,
+// and several changes in one go leave the last of them there.
+TEST(QtSettingsStore, ListsReachTheFileOnceTheProgramIsIdle) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("kelvo.ini");
+    QtSettingsStore store(file);
+    store.setStringList("recentFiles", {"/art/first.ico"});
+    store.setStringList("recentFiles", {"/art/second.ico", "/art/first.ico"});
+    QCoreApplication::processEvents();
+    // Read past QSettings, which shares unwritten changes between its objects.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("recentFiles=/art/second.ico, /art/first.ico")) << text.data();
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ void QtSettingsStore::setStringList(const std::string& key,
                                     const std::vector<std::string>& values) {
     QStringList list;
     for (const std::string& value : values) list.append(QString::fromStdString(value));
+    // QSettings writes the change itself as soon as the program is idle, so a crash later in
+    // the run keeps the list, and files opened together cost one write, which waits for the
+    // disk, instead of one each.
     settings_.setValue(QString::fromStdString(key), list);
-    // Written at once, so a crash later in the run keeps the list.
-    settings_.sync();
 }
 
 }  // namespace kelvo::platform
