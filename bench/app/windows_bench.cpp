@@ -8,6 +8,7 @@
 
 #include "app/document_windows.h"
 #include "app/main_form.h"
+#include "app/program_identity.h"
 #include "document/document_io.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_settings_store.h"
@@ -110,6 +111,8 @@ BENCHMARK(WindowsFromTheCommandLine)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does, so that the windows take its icon.
+    ui::nameTheProgram();
     benchmark::Initialize(&argc, argv);
     Home home;
     theHome = &home;

@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <iostream>
 
 #include "app/check_command.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
+#include "app/program_identity.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_settings_store.h"
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         return *status;
 
     kelvo::ui::GuardedApplication application(argc, argv);
-    QApplication::setApplicationName("Kelvo Editor");
-    QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
+    kelvo::ui::nameTheProgram();
 
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);
