@@ -1,8 +1,16 @@
 #include "document/edit_history.h"
 
+#include <limits>
 #include <utility>
 
 namespace kelvo::document {
+
+namespace {
+
+// No state of the history carries this id.
+constexpr std::uint64_t kNoState = std::numeric_limits<std::uint64_t>::max();
+
+}  // namespace
 
 void EditHistory::begin(const Document& doc) {
     if (!start_)
@@ -23,6 +31,7 @@ bool EditHistory::end(Document& doc, std::string name) {
         done_.push_back(std::move(*step));
         keepWithinLimit();
     }
+    placeSavedState(doc);
     follow(doc);
     return step.has_value();
 }
@@ -34,6 +43,7 @@ void EditHistory::abandon(Document& doc) {
     start_.reset();
     if (std::optional<EditStep> step = stepBetween(start, doc))
         applyBefore(*step, doc);
+    placeSavedState(doc);
     follow(doc);
 }
 
@@ -48,6 +58,7 @@ std::string EditHistory::redoName() const {
 const EditStep* EditHistory::undo(Document& doc) {
     if (done_.empty())
         return nullptr;
+    placeSavedState(doc);
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     applyBefore(undone_.back(), doc);
@@ -58,6 +69,7 @@ const EditStep* EditHistory::undo(Document& doc) {
 const EditStep* EditHistory::redo(Document& doc) {
     if (undone_.empty())
         return nullptr;
+    placeSavedState(doc);
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     applyAfter(done_.back(), doc);
@@ -67,7 +79,18 @@ const EditStep* EditHistory::redo(Document& doc) {
 
 void EditHistory::markSaved(Document& doc) {
     savedId_ = currentId();
+    savedMidEdit_.reset();
+    if (start_)
+        savedMidEdit_ = snapshotOf(doc);
     follow(doc);
+}
+
+// The state now is the saved one if it is what was saved; otherwise no state is.
+void EditHistory::placeSavedState(const Document& doc) {
+    if (!savedMidEdit_)
+        return;
+    savedId_ = stepBetween(*savedMidEdit_, doc) ? kNoState : currentId();
+    savedMidEdit_.reset();
 }
 
 // The oldest steps go first; the state before the oldest one kept becomes the base.

@@ -41,7 +41,8 @@ class EditHistory {
     const EditStep* undo(Document& doc);
     const EditStep* redo(Document& doc);
 
-    // The document as it is now is the one on disk.
+    // The document as it is now is the one on disk. Saved while an edit is open (a stroke
+    // whose button is still held), that state is the saved one only if the edit ends there.
     void markSaved(Document& doc);
     // The document differs from the state last saved, or that state can no longer be reached.
     bool isModified() const { return currentId() != savedId_; }
@@ -53,6 +54,8 @@ class EditHistory {
     std::uint64_t currentId() const { return done_.empty() ? baseId_ : done_.back().id; }
     void keepWithinLimit();
     void follow(Document& doc) const { doc.modified = isModified(); }
+    // Once the edit open at a save has ended, whether the history reached the state saved.
+    void placeSavedState(const Document& doc);
 
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;
@@ -63,6 +66,8 @@ class EditHistory {
     std::uint64_t nextId_ = 1;
     std::uint64_t baseId_ = 0;
     std::uint64_t savedId_ = 0;
+    // The document as saved while an edit was open, until that edit ends.
+    std::optional<DocumentSnapshot> savedMidEdit_;
 };
 
 }  // namespace kelvo::document

@@ -283,6 +283,23 @@ TEST_F(UndoTest, TheHistoryOutlivesASaveAndTheCloseQuestionFollowsIt) {
                 ui.lastQuestion().type != platform::Question::Type::Message);
 }
 
+// Ctrl+S with the button still held writes the stroke as far as it got.
+TEST_F(UndoTest, ASaveInTheMiddleOfAStrokeCountsOnlyThatStateAsSaved) {
+    open();
+    QWidget* view = doc->viewWidget();
+    mouse(view, QEvent::MouseButtonPress, centre({0, 12}));
+    run(ui::CommandId::Save);
+    EXPECT_FALSE(doc->document().modified);
+    mouse(view, QEvent::MouseMove, centre({8, 12}));
+    mouse(view, QEvent::MouseButtonRelease, centre({8, 12}));
+    EXPECT_TRUE(doc->document().modified);
+    // Before the stroke the image is not what the file holds either.
+    doc->Undo();
+    EXPECT_EQ(doc->document().picMask.pixel({0, 12}), raster::kWhite);
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
+}
+
 TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     open();
     const raster::Bitmap before = doc->document().picToUse.bitmap();

@@ -206,5 +206,60 @@ TEST(EditHistory, AbandonPutsTheDocumentBackAndRecordsNothing) {
     EXPECT_FALSE(doc.modified);
 }
 
+// A save while an edit is open (a stroke whose button is still held) writes the state in the
+// middle of that edit; the document counts as saved afterwards only where it is that state.
+struct SavedMidEditCase {
+    const char* name;
+    std::function<void(EditHistory&, Document&)> finish;  // after the save
+    bool modifiedAfter;
+    bool modifiedAfterUndo;  // of the last step, when there is one
+};
+
+void PrintTo(const SavedMidEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedMidEdit : public ::testing::TestWithParam<SavedMidEditCase> {};
+
+TEST_P(SavedMidEdit, ModifiedTellsWhetherTheDocumentIsWhatWasSaved) {
+    Document doc = makeDocument(0);
+    EditHistory history;
+    history.begin(doc);
+    paint(doc, 2, 2, 5);
+    history.markSaved(doc);
+    EXPECT_FALSE(doc.modified);
+    GetParam().finish(history, doc);
+    EXPECT_FALSE(history.isEditOpen());
+    EXPECT_EQ(doc.modified, GetParam().modifiedAfter);
+    if (history.undo(doc)) {
+        EXPECT_EQ(doc.modified, GetParam().modifiedAfterUndo);
+        history.redo(doc);
+        EXPECT_EQ(doc.modified, GetParam().modifiedAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finishes, SavedMidEdit,
+    ::testing::Values(SavedMidEditCase{"ends_where_it_was_saved",
+                                       [](EditHistory& h, Document& d) { h.end(d, "stroke"); },
+                                       false, true},
+                      SavedMidEditCase{"goes_on_after_the_save",
+                                       [](EditHistory& h, Document& d) {
+                                           paint(d, 3, 2, 5);
+                                           h.end(d, "stroke");
+                                       },
+                                       true, true},
+                      SavedMidEditCase{"comes_back_to_its_start",
+                                       [](EditHistory& h, Document& d) {
+                                           d.picToUse.bitmap().setIndex(2, 2, 0);
+                                           d.picMask.bitmap().setIndex(2, 2, 1);
+                                           EXPECT_FALSE(h.end(d, "stroke"));
+                                       },
+                                       true, true},
+                      SavedMidEditCase{"is_abandoned",
+                                       [](EditHistory& h, Document& d) { h.abandon(d); }, true,
+                                       true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace kelvo::document
