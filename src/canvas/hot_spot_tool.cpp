@@ -10,6 +10,7 @@ class HotSpotTool final : public Tool {
   public:
     Pointer pointer() const override { return Pointer::Cross; }
     const char* hint() const override { return "|Click to set hot-spot position."; }
+    const char* stepName() const override { return "hot spot"; }
 
     void press(const ToolContext& ctx) override {
         ctx.doc.hotSpotX = ctx.mouse.downX;

@@ -21,6 +21,7 @@ void drawLine(raster::Canvas& pic, raster::Point start, raster::Point end, raste
 class LineTool final : public BandTool {
   public:
     const char* hint() const override { return "|Draw straight line."; }
+    const char* stepName() const override { return "line"; }
 
     // The band stays: the release's redraw recomposes the view from the bitmaps.
     void release(const ToolContext& ctx, bool shift) override {

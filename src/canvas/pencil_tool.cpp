@@ -46,6 +46,7 @@ class PencilTool final : public Tool {
   public:
     Pointer pointer() const override { return Pointer::Pencil; }
     const char* hint() const override { return "|Freehand line"; }
+    const char* stepName() const override { return "pencil stroke"; }
 
     void press(const ToolContext& ctx) override {
         const raster::Point cell = downCell(ctx.mouse);

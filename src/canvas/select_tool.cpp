@@ -19,6 +19,7 @@ raster::Rect cellsBetween(raster::Point a, raster::Point b) {
 class SelectTool final : public BandTool {
   public:
     const char* hint() const override { return "|Draw rectangular selection."; }
+    const char* stepName() const override { return "selection"; }
 
     void move(const ToolContext& ctx, bool shift) override {
         ctx.host.dropSelection();

@@ -10,6 +10,7 @@ class TextTool final : public Tool {
   public:
     Pointer pointer() const override { return Pointer::Arrow; }
     const char* hint() const override { return "|Click to position text."; }
+    const char* stepName() const override { return "text"; }
 
     // A new text starts at the image's top-left corner, not where the user clicked; later
     // clicks move it.

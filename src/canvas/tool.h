@@ -17,6 +17,8 @@ class Tool {
     virtual Pointer pointer() const = 0;
     // The view's hint while the tool is current.
     virtual const char* hint() const = 0;
+    // What Undo and Redo call the change of a press to its release.
+    virtual const char* stepName() const { return "change"; }
 };
 
 inline bool held(const MouseState& mouse) {

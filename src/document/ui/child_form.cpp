@@ -13,30 +13,6 @@
 
 namespace kelvo::ui {
 
-namespace {
-
-// What Undo and Redo name a press-to-release edit by.
-std::string stepName(canvas::ToolId tool) {
-    switch (tool) {
-        case canvas::ToolId::Pencil:
-            return "pencil stroke";
-        case canvas::ToolId::Line:
-            return "line";
-        case canvas::ToolId::HotSpot:
-            return "hot spot";
-        case canvas::ToolId::Select:
-            return "selection";
-        case canvas::ToolId::Text:
-            return "text";
-        case canvas::ToolId::Filler:
-        case canvas::ToolId::ColourPicker:
-            break;
-    }
-    return "change";
-}
-
-}  // namespace
-
 TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
       env_(env),
@@ -215,7 +191,7 @@ void TChildForm::commitByKey() {
 void TChildForm::endEdit() {
     // A lifted selection's step runs on until it is stamped or dropped.
     if (!selection_->floats())
-        finishEdit(stepName(env_.editor.tool));
+        finishEdit(controller_.currentTool().stepName());
 }
 
 void TChildForm::finishEdit(const std::string& stepName) {
