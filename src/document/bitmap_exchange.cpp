@@ -1,11 +1,11 @@
-#include "document/ui/bitmap_exchange.h"
+#include "document/bitmap_exchange.h"
 
 #include <optional>
 
 #include "document/bitmap_import.h"
 #include "document/error_report.h"
 
-namespace kelvo::ui {
+namespace kelvo::document {
 
 using platform::Button;
 using platform::MessageKind;
@@ -23,14 +23,14 @@ std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::
         return std::nullopt;
     path = *chosen;
     std::optional<raster::Bitmap> picture;
-    document::reportingErrors(ui, [&] { picture = document::readImportPicture(files, path); });
+    reportingErrors(ui, [&] { picture = readImportPicture(files, path); });
     return picture;
 }
 
 }  // namespace
 
 bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
-                      const std::string& homeDir, document::Document& doc) {
+                      const std::string& homeDir, Document& doc) {
     std::string path;
     std::optional<raster::Bitmap> picture = askPicture(ui, files, path);
     if (!picture)
@@ -39,16 +39,15 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                    Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
-    document::reportingErrors(
-        ui, [&] { document::importPicture(doc, files, homeDir, std::move(*picture)); });
+    reportingErrors(ui, [&] { importPicture(doc, files, homeDir, std::move(*picture)); });
     return true;
 }
 
 void exportBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
-                      const document::Document& doc) {
+                      const Document& doc) {
     const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
     if (chosen)
-        document::reportingErrors(ui, [&] { document::exportPicture(doc, files, *chosen); });
+        reportingErrors(ui, [&] { exportPicture(doc, files, *chosen); });
 }
 
-}  // namespace kelvo::ui
+}  // namespace kelvo::document

@@ -1,5 +1,6 @@
 #include "document/document_session.h"
 
+#include "document/bitmap_exchange.h"
 #include "document/document_files.h"
 #include "document/error_report.h"
 #include "document/file_names.h"
@@ -50,6 +51,14 @@ bool DocumentSession::save(const std::string& fileName) {
 
 std::optional<std::string> DocumentSession::askSaveAsName() {
     return services_.targets.askFileToWrite(doc_.format.kind, WriteFor::SaveAs);
+}
+
+bool DocumentSession::importBitmap() {
+    return importBitmapFile(services_.ui, services_.files, services_.temps.homeDir(), doc_);
+}
+
+void DocumentSession::exportBitmap() {
+    exportBitmapFile(services_.ui, services_.files, doc_);
 }
 
 CloseChoice DocumentSession::askToClose() {

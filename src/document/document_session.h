@@ -56,6 +56,12 @@ class DocumentSession {
     // Save As: the name the document is to be saved under, by the rule of the files.
     std::optional<std::string> askSaveAsName();
 
+    // File > Import > BMP: true when the image was replaced, also in part, so that the
+    // window must follow its new format.
+    bool importBitmap();
+    // File > Export > BMP.
+    void exportBitmap();
+
     // Asks about unsaved changes.
     CloseChoice askToClose();
     // Deletes the temporary bitmaps; false if one could not be deleted.

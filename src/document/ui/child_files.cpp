@@ -5,7 +5,6 @@
 
 #include "canvas/ui/view_widget.h"
 #include "document/file_names.h"
-#include "document/ui/bitmap_exchange.h"
 #include "document/ui/child_form.h"
 
 namespace kelvo::ui {
@@ -81,8 +80,7 @@ void TChildForm::saveAs() {
 void TChildForm::importBitmap() {
     CommitSelection();
     history_.begin(doc_);
-    const bool imported =
-        importBitmapFile(env_.session.ui, env_.session.files, env_.session.temps.homeDir(), doc_);
+    const bool imported = session_.importBitmap();
     finishEdit("import");
     if (imported) {
         sizeView();
@@ -93,7 +91,7 @@ void TChildForm::importBitmap() {
 }
 
 void TChildForm::exportBitmap() {
-    exportBitmapFile(env_.session.ui, env_.session.files, doc_);
+    session_.exportBitmap();
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {
