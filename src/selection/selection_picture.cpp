@@ -1,8 +1,8 @@
 #include "selection/selection_picture.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "raster/blit.h"
 #include "raster/row_ops.h"
 
 namespace kelvo::selection {
@@ -44,17 +44,22 @@ struct StretchedCells {
     std::vector<ScreenWord> keep;
     std::vector<ScreenWord> add;
     int cellRow = -1;
+    // Every cell of the row is transparent black: the view shows through unchanged.
+    bool clear = false;
 
     void stretch(const SelectionCells& cells, int row, int left, int right, int zoom) {
         keep.resize(std::size_t(right - left));
         add.resize(keep.size());
         const std::size_t first = std::size_t(row) * std::size_t(cells.width);
+        clear = true;
         for (int x = left; x < right;) {
             const int cell = x / zoom;
             const int end = std::min(right, (cell + 1) * zoom);
             const std::size_t from = std::size_t(x - left), count = std::size_t(end - x);
             raster::fillColours(keep.data() + from, count, cells.keep[first + std::size_t(cell)]);
             raster::fillColours(add.data() + from, count, cells.add[first + std::size_t(cell)]);
+            clear = clear && cells.keep[first + std::size_t(cell)] == kKeepView &&
+                    cells.add[first + std::size_t(cell)] == kBlackWord;
             x = end;
         }
         cellRow = row;
@@ -67,6 +72,10 @@ void composeRow(ScreenWord* row, std::size_t n, const StretchedCells& cells,
                 const ScreenWord* inside, std::size_t from, std::size_t to) {
     const ScreenWord* keep = cells.keep.data();
     const ScreenWord* add = cells.add.data();
+    if (cells.clear && from == 0 && to == n) {
+        std::memcpy(row, inside, n * sizeof(ScreenWord));
+        return;
+    }
     for (std::size_t i = 0; i < from; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
     for (std::size_t i = from; i < to; ++i) row[i] = (inside[i - from] & keep[i]) | add[i];
     for (std::size_t i = to; i < n; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
@@ -159,19 +168,6 @@ std::array<raster::Rect, 4> outlineBands(int width, int height) {
 void drawOutline(raster::Bitmap& picture, raster::Colour colour) {
     for (const raster::Rect band : outlineBands(picture.width(), picture.height()))
         picture.fill(band, colour);
-}
-
-raster::Bitmap previewWithSelection(const document::Document& doc,
-                                    const FloatingSelection& selection, raster::Colour back) {
-    const int size = doc.format.imageSize;
-    raster::Bitmap preview(size, size, 24);
-    preview.fill(back);
-    raster::blit(preview, {0, 0}, doc.picMask.bitmap(), raster::Rop::And);
-    raster::blit(preview, {0, 0}, doc.picToUse.bitmap(), raster::Rop::Or);
-    const raster::Point at{selection.selX, selection.selY};
-    raster::blit(preview, at, selection.mask, raster::Rop::And);
-    raster::blit(preview, at, selection.colour, raster::Rop::Or);
-    return preview;
 }
 
 }  // namespace kelvo::selection

@@ -46,7 +46,7 @@ std::array<raster::Rect, 4> outlineBands(int width, int height);
 void drawOutline(raster::Bitmap& picture, raster::Colour colour);
 
 // The preview at 1:1 during a drag: the document over `back`, with the selection at its
-// place, clipped to the image. No pending text.
+// place, clipped to the image. No pending text. (Made as DragPreview makes it.)
 raster::Bitmap previewWithSelection(const document::Document& doc,
                                     const FloatingSelection& selection, raster::Colour back);
 

@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "raster/blit.h"
 #include "raster/canvas.h"
+#include "selection/drag_preview.h"
 #include "selection/selection_geometry.h"
 #include "selection/selection_picture.h"
 
@@ -72,6 +73,14 @@ FloatingSelection patterned(int x, int y, int w, int h, bool through) {
     return s;
 }
 
+// A selection of transparent black cells, such as a new document's, lifted.
+FloatingSelection clearCells(int x, int y, int w, int h) {
+    FloatingSelection s = patterned(x, y, w, h, false);
+    s.colour.fill(kBlack);
+    s.mask.fill(kWhite);
+    return s;
+}
+
 // A view whose pixels each show their own coordinates, at the given depth.
 Bitmap coordinateView(int size, int bitCount) {
     Bitmap view(size, size, bitCount);
@@ -96,6 +105,8 @@ TEST(SelectionPicture, IsWhatTheBlitsMakeForEveryPlaceGridAndViewDepth) {
         {"wider than the view", 0, patterned(-5, 0, 37, 2, true)},
         {"the whole large image", 2, patterned(0, 0, 48, 48, true)},
         {"the whole large image moved", 2, patterned(1, -1, 48, 48, false)},
+        {"transparent black inside", 2, clearCells(3, 2, 20, 10)},
+        {"transparent black beyond the right", 2, clearCells(40, 44, 20, 10)},
     };
     for (const PictureCase& c : cases) {
         document::Format format;
@@ -136,6 +147,37 @@ TEST(SelectionPicture, AnAreaIsComposedAloneAsTheWholePictureWouldHaveIt) {
 TEST(SelectionPicture, OnlySelectionsWithATransparentPixelLetTheViewThrough) {
     EXPECT_TRUE(selectionCells(patterned(0, 0, 4, 4, false)).opaque);
     EXPECT_FALSE(selectionCells(patterned(0, 0, 4, 4, true)).opaque);
+}
+
+TEST(DragPreview, IsWhatTheBlitsMakeWhereverTheSelectionLies) {
+    document::Document doc;
+    doc.format.setDetail(0);
+    const FloatingSelection image = patterned(0, 0, 32, 32, true);
+    doc.picToUse = raster::Canvas(image.colour);
+    doc.picMask = raster::Canvas(image.mask);
+    const FloatingSelection places[] = {
+        patterned(3, 4, 5, 4, true), patterned(-2, -3, 6, 5, true), patterned(29, 30, 6, 4, true),
+        patterned(0, 0, 32, 32, false), patterned(40, 2, 3, 3, true)};
+    DragPreview kept;
+    for (const raster::Colour back : {kWhite, raster::Colour(0x00FF00)}) {
+        for (const FloatingSelection& s : places) {
+            Bitmap want(32, 32, 24);
+            want.fill(back);
+            raster::blit(want, {0, 0}, doc.picMask.bitmap(), raster::Rop::And);
+            raster::blit(want, {0, 0}, doc.picToUse.bitmap(), raster::Rop::Or);
+            raster::blit(want, {s.selX, s.selY}, s.mask, raster::Rop::And);
+            raster::blit(want, {s.selX, s.selY}, s.colour, raster::Rop::Or);
+            const std::string what = "at " + std::to_string(s.selX) + "," + std::to_string(s.selY);
+            expectSamePixels(previewWithSelection(doc, s, back), want, what);
+            expectSamePixels(kept.at(doc, selectionCells(s), {s.selX, s.selY}, back), want,
+                             "kept, " + what);
+        }
+    }
+    // An edit made while the selection floats shows at the next move, the background kept.
+    doc.picToUse.bitmap().setPixel(10, 10, 0x404040);
+    doc.picMask.bitmap().setPixel(10, 10, kBlack);
+    const FloatingSelection s = patterned(0, 0, 2, 2, false);
+    EXPECT_EQ(kept.at(doc, selectionCells(s), {0, 0}, 0x00FF00).pixel(10, 10), 0x404040u);
 }
 
 TEST(SelectionOutline, CoversWhatAThreePixelPenDrawsAlongTheBorder) {

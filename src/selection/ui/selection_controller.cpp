@@ -150,7 +150,8 @@ void SelectionController::drag(QPoint at) {
     floating.selX = left / zoom;
     floating.selY = top / zoom;
     place(selection::SelectionGrid::Drag);
-    host_.showPreview(selection::previewWithSelection(doc_, floating, host_.backColour()));
+    host_.showPreview(
+        dragPreview_.at(doc_, cells_, {floating.selX, floating.selY}, host_.backColour()));
     host_.followEdits();
 }
 

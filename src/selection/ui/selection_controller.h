@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/edit_history.h"
 #include "raster/canvas.h"
+#include "selection/drag_preview.h"
 #include "selection/selection_picture.h"
 #include "selection/selection_state.h"
 
@@ -97,6 +98,7 @@ class SelectionController {
     SelectionImage* image_;
     selection::SelectionState state_;
     selection::SelectionCells cells_;
+    selection::DragPreview dragPreview_;
     // The grid of the picture as composed, none until the selection's first placing.
     std::optional<selection::SelectionGrid> composedGrid_;
     bool outlineDrawn_ = false;

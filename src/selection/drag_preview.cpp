@@ -1,0 +1,56 @@
+#include "selection/drag_preview.h"
+
+#include <algorithm>
+
+#include "raster/blit.h"
+
+namespace kelvo::selection {
+
+raster::Bitmap documentPreview(const document::Document& doc, raster::Colour back) {
+    const int size = doc.format.imageSize;
+    raster::Bitmap preview(size, size, 24);
+    preview.fill(back);
+    raster::blit(preview, {0, 0}, doc.picMask.bitmap(), raster::Rop::And);
+    raster::blit(preview, {0, 0}, doc.picToUse.bitmap(), raster::Rop::Or);
+    return preview;
+}
+
+void overlaySelection(raster::Bitmap& preview, const SelectionCells& cells, raster::Point at) {
+    const int left = std::max(0, -at.x), right = std::min(cells.width, preview.width() - at.x);
+    const int top = std::max(0, -at.y), bottom = std::min(cells.height, preview.height() - at.y);
+    for (int y = top; y < bottom; ++y) {
+        raster::Colour* row = preview.colours().data() +
+                              std::size_t(at.y + y) * std::size_t(preview.width()) +
+                              std::size_t(at.x);
+        const std::size_t first = std::size_t(y) * std::size_t(cells.width);
+        for (int x = left; x < right; ++x) {
+            const std::size_t cell = first + std::size_t(x);
+            row[x] =
+                (row[x] & raster::colourOf(cells.keep[cell])) | raster::colourOf(cells.add[cell]);
+        }
+    }
+}
+
+raster::Bitmap previewWithSelection(const document::Document& doc,
+                                    const FloatingSelection& selection, raster::Colour back) {
+    raster::Bitmap preview = documentPreview(doc, back);
+    overlaySelection(preview, selectionCells(selection), {selection.selX, selection.selY});
+    return preview;
+}
+
+const raster::Bitmap& DragPreview::at(const document::Document& doc, const SelectionCells& cells,
+                                      raster::Point place, raster::Colour back) {
+    const bool same = back == back_ && !base_.bounds().empty() &&
+                      doc.picToUse.bitmap() == colours_ && doc.picMask.bitmap() == mask_;
+    if (!same) {
+        base_ = documentPreview(doc, back);
+        colours_ = doc.picToUse.bitmap();
+        mask_ = doc.picMask.bitmap();
+        back_ = back;
+    }
+    preview_ = base_;
+    overlaySelection(preview_, cells, place);
+    return preview_;
+}
+
+}  // namespace kelvo::selection
