@@ -119,12 +119,11 @@ void ToolBar::addSeparator() {
     layout()->addWidget(line);
 }
 
-void ToolBar::setHotSpotButtonEnabled(bool enabled) {
-    tool(canvas::ToolId::HotSpot)->setEnabled(enabled);
-}
-
-bool ToolBar::hotSpotButtonDown() const {
-    return tool(canvas::ToolId::HotSpot)->isChecked();
+void ToolBar::offerHotSpot(bool cursor) {
+    QToolButton* hotSpot = tool(canvas::ToolId::HotSpot);
+    if (!cursor && hotSpot->isChecked())
+        putSelectButtonDown();
+    hotSpot->setEnabled(cursor);
 }
 
 void ToolBar::putSelectButtonDown() {

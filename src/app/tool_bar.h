@@ -30,8 +30,7 @@ class ToolBar : public QFrame, public ToolButtons {
     const QCursor& cursor(canvas::Pointer pointer) const override {
         return cursors_.cursor(pointer);
     }
-    void setHotSpotButtonEnabled(bool enabled) override;
-    bool hotSpotButtonDown() const override;
+    void offerHotSpot(bool cursor) override;
     void putSelectButtonDown() override;
 
   signals:

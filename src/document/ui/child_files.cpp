@@ -11,7 +11,7 @@ namespace kelvo::ui {
 
 void TChildForm::finishLoading() {
     sizeView();
-    env_.tools.setHotSpotButtonEnabled(doc_.format.kind == document::Kind::Cursor);
+    env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
     view_->setEnabled(true);
     doc_.modified = false;
     doc_.loading = false;

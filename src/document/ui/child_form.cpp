@@ -24,11 +24,8 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
         std::make_unique<SelectionController>(doc_, history_, viewPicture_, env_.outlineBlink, host,
                                               this, env_.tools.cursor(canvas::Pointer::Hand));
 
-    // setUpEditor: the left button paints black, the right one transparent.
-    paints_.leftColor = raster::kBlack;
+    // The left button paints black, the right one transparent.
     paints_.rightColor = env_.editor.backColor;
-    paints_.leftIsBack = false;
-    paints_.rightIsBack = true;
     view_->setEnabled(false);
     doc_.loading = true;
 }
@@ -52,13 +49,7 @@ void TChildForm::windowActivated() {
         else
             selection_->startBlinking();
     }
-    if (doc_.format.kind == document::Kind::Cursor) {
-        env_.tools.setHotSpotButtonEnabled(true);
-    } else {
-        if (env_.tools.hotSpotButtonDown())
-            env_.tools.putSelectButtonDown();
-        env_.tools.setHotSpotButtonEnabled(false);
-    }
+    env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
     env_.refreshCommands();
     UpdateToolCursor();
     if (editor.textActive)

@@ -26,8 +26,9 @@ class ToolButtons {
   public:
     virtual ~ToolButtons() = default;
     virtual const QCursor& cursor(canvas::Pointer pointer) const = 0;
-    virtual void setHotSpotButtonEnabled(bool enabled) = 0;
-    virtual bool hotSpotButtonDown() const = 0;
+    // The hot-spot tool serves cursors only: for an icon its button is disabled, and gives
+    // way to the select tool if it was down.
+    virtual void offerHotSpot(bool cursor) = 0;
     // Puts the select button down and makes the select tool current.
     virtual void putSelectButtonDown() = 0;
 };
