@@ -309,7 +309,7 @@ TEST_F(TryCursorTest, ThePointerIsTheImageAtOneToOneWithItsMaskAndHotSpot) {
     EXPECT_FALSE(opaqueInMask(3, 4));
 }
 
-TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAtItsNearestPixel) {
+TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAndSelectedAtItsNearestPixel) {
     test_support::IconSpec sample = test_support::squareSpec(2, 32, 4);
     sample.hotSpotX = 40;
     sample.hotSpotY = 3;
@@ -318,6 +318,18 @@ TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAtItsNearestPixel) {
     ASSERT_EQ(doc->document().hotSpotX, 40);
     run(ui::CommandId::TryCursor);
     EXPECT_EQ(doc->tryCursorWindow()->area()->cursor().hotSpot(), QPoint(31, 3));
+
+    run(ui::CommandId::Check);
+    ASSERT_EQ(listedCodes(*doc->checkReportWindow()),
+              std::vector<std::string>{"hot-spot-outside-shape"});
+    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    ASSERT_TRUE(doc->selection().hasSelection);
+    const selection::FloatingSelection& floating = doc->selection().floating;
+    EXPECT_EQ(
+        raster::Rect::sized(floating.selX, floating.selY, floating.width(), floating.height()),
+        raster::Rect::sized(31, 3, 1, 1));
+    doc->CommitSelection();
+    EXPECT_FALSE(doc->document().modified);
 }
 
 TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {

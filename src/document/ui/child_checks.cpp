@@ -1,5 +1,7 @@
 // The document window's Try cursor and Check commands.
 
+#include <algorithm>
+
 #include "canvas/cursor_picture.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "document/ui/check_report_window.h"
@@ -16,12 +18,14 @@ void bringUp(QWidget* window) {
     window->activateWindow();
 }
 
-// The rectangle around a finding's pixels inside the image; empty when it names none there.
+// The rectangle around a finding's pixels; empty when it names none. A hot spot beyond the
+// image is shown at the nearest edge pixel, where Try cursor puts it.
 raster::Rect findingBlock(const document::Finding& finding, int imageSize) {
     raster::Rect block;
     for (const raster::Point p : finding.pixels)
-        block = block.united(raster::Rect::sized(p.x, p.y, 1, 1));
-    return block.intersected({0, 0, imageSize, imageSize});
+        block = block.united(raster::Rect::sized(std::clamp(p.x, 0, imageSize - 1),
+                                                 std::clamp(p.y, 0, imageSize - 1), 1, 1));
+    return block;
 }
 
 }  // namespace
