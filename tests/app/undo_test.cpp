@@ -341,6 +341,22 @@ TEST_F(UndoTest, TheUndoAndRedoHintsNameTheStep) {
     EXPECT_FALSE(undo->isEnabled());
 }
 
+TEST_F(UndoTest, APastedBlockIsUndoneAsAPasteWhereverItIsStamped) {
+    open();
+    QAction* undo = frame->commands().action(ui::CommandId::Undo);
+    QAction* redo = frame->commands().action(ui::CommandId::Redo);
+    paste(4);
+    EXPECT_EQ(undo->statusTip(), "Undo paste");
+    dragSelection(3, 5);
+    doc->CommitSelection();
+    EXPECT_EQ(undo->statusTip(), "Undo paste");
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(redo->statusTip(), "Redo paste");
+    // A block lifted after a paste is a selection again.
+    lift({0, 0}, {2, 2});
+    EXPECT_EQ(undo->statusTip(), "Undo selection");
+}
+
 TEST_F(UndoTest, TheWindowMenuShowsWhichDocumentsAreModified) {
     open();
     newDocument(0, 0, home("v.ico"));

@@ -52,7 +52,7 @@ void TChildForm::Undo() {
 }
 
 std::string TChildForm::undoName() const {
-    return selection_->floats() ? "selection" : history_.undoName();
+    return selection_->floats() ? selection_->stepName() : history_.undoName();
 }
 
 void TChildForm::Redo() {

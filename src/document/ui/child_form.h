@@ -50,9 +50,9 @@ class TChildForm : public QWidget,
     void UpdateToolCursor();
     void CommitSelection() override;
     // Floats `floating` over the view at its place with a new selection's grid, and starts
-    // the outline's blink; it shows at the blink's next tick.
-    void FloatSelection(selection::FloatingSelection floating) {
-        selection_->floatSelection(std::move(floating));
+    // the outline's blink; it shows at the blink's next tick. Undo names its step `stepName`.
+    void FloatSelection(selection::FloatingSelection floating, std::string stepName = "selection") {
+        selection_->floatSelection(std::move(floating), std::move(stepName));
     }
     // Drops a floating selection, leaving the image without the block it was lifted from.
     void deleteSelection(const std::string& stepName = "delete") { selection_->remove(stepName); }

@@ -65,7 +65,8 @@ void pasteClipboard(TChildForm& window) {
                                "match.\n\rPasted color may not be painted correctly.",
                                unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
-    window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr));
+    window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr),
+                          "paste");
     window.document().modified = true;
     // Delete, Cut, Copy and Save follow the new selection at once.
     env.refreshCommands();

@@ -32,11 +32,13 @@ void SelectionController::lift(raster::Rect block) {
     history_.begin(doc_);
     selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
     host_.recomposeView(false);
-    floatSelection(std::move(lifted));
+    floatSelection(std::move(lifted), "selection");
 }
 
-void SelectionController::floatSelection(selection::FloatingSelection floating) {
+void SelectionController::floatSelection(selection::FloatingSelection floating,
+                                         std::string stepName) {
     history_.begin(doc_);
+    stepName_ = std::move(stepName);
     findingBlock_.reset();
     state_.floating = std::move(floating);
     cells_ = selection::selectionCells(state_.floating);
@@ -77,7 +79,7 @@ void SelectionController::stamp() {
     if (state_.hasSelection && !putBackFinding()) {
         selection::stampSelection(doc_, state_.floating);
         state_.hasSelection = false;
-        host_.finishEdit("selection");
+        host_.finishEdit(stepName_);
     }
 }
 

@@ -48,14 +48,16 @@ class SelectionController {
 
     const selection::SelectionState& state() const { return state_; }
     bool floats() const { return state_.hasSelection; }
+    // What Undo calls the floating selection's step: "selection" for a lifted block.
+    const std::string& stepName() const { return stepName_; }
     SelectionImage* image() const { return image_; }
 
     // Lifts `block` (image cells) out of the document and floats it; the image before the
     // lift starts the selection's step.
     void lift(raster::Rect block);
     // Floats `floating` at its place with a new selection's grid and starts the blink; the
-    // image shows at the blink's next tick.
-    void floatSelection(selection::FloatingSelection floating);
+    // image shows at the blink's next tick. Its step is named `stepName`.
+    void floatSelection(selection::FloatingSelection floating, std::string stepName);
     // A finding's pixels float to be seen, not edited: lifted like a block, but put back
     // exactly as they were when the selection ends where it was lifted.
     void liftFinding(raster::Rect block);
@@ -97,6 +99,7 @@ class SelectionController {
     SelectionHost& host_;
     SelectionImage* image_;
     selection::SelectionState state_;
+    std::string stepName_ = "selection";
     selection::SelectionCells cells_;
     selection::DragPreview dragPreview_;
     // The grid of the picture as composed, none until the selection's first placing.
