@@ -85,7 +85,11 @@ void BottomStrip::showPreview(const raster::Bitmap& preview) {
     preview_->show();
 }
 
+// Every full redraw brings the grid, which changes only with the colour table or the active
+// document; drawing it again each time would cost more than the rest of the redraw.
 void BottomStrip::showPaletteGrid(const raster::Bitmap& grid) {
+    if (palImage_->picture() == grid)
+        return;
     palImage_->setPicture(grid);
     palImage_->setFixedSize(grid.width(), grid.height());
     palImage_->show();

@@ -123,6 +123,20 @@ TEST_F(PaintingTest, ThePaletteGridShowsTheColourUnderThePointerAndSetsThePaints
     EXPECT_TRUE(same(doc->paints(), before));
 }
 
+// The strip keeps the grid it shows until another one comes, so a window that takes over
+// with another colour table, or the same one again, must still bring its own.
+TEST_F(PaintingTest, ThePaletteGridFollowsTheActiveDocument) {
+    open(0, 0);
+    ui::TChildForm* sixteen = doc;
+    ui::TChildForm* wide = newDocument(0, 2, home("wide.ico"));
+    EXPECT_EQ(grid()->picture(), wide->document().paletteGrid);
+    frame->documents().activate(sixteen);
+    EXPECT_EQ(grid()->picture(), sixteen->document().paletteGrid);
+    EXPECT_NE(grid()->picture(), wide->document().paletteGrid);
+    frame->documents().activate(wide);
+    EXPECT_EQ(grid()->picture(), wide->document().paletteGrid);
+}
+
 TEST_F(PaintingTest, TheBackgroundSwatchMakesAButtonPaintTransparent) {
     open(0, 0);
     QWidget* swatch = widget("BackColorPanel");
