@@ -9,6 +9,7 @@
 #include "app/document_windows.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
+#include "app/program_style.h"
 #include "document/document_io.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_settings_store.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // As the program does, so that the windows take its icon.
     ui::nameTheProgram();
+    ui::useProgramStyle();
     benchmark::Initialize(&argc, argv);
     Home home;
     theHome = &home;

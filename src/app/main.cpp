@@ -6,6 +6,7 @@
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
+#include "app/program_style.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_settings_store.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 
     kelvo::ui::GuardedApplication application(argc, argv);
     kelvo::ui::nameTheProgram();
+    kelvo::ui::useProgramStyle();
 
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);

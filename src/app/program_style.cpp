@@ -1,0 +1,46 @@
+#include "app/program_style.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace kelvo::ui {
+
+namespace {
+
+// None of these depends on the window asking or on its options.
+bool isTitleBarPicture(QStyle::StandardPixmap icon) {
+    switch (icon) {
+        case QStyle::SP_TitleBarMenuButton:
+        case QStyle::SP_TitleBarMinButton:
+        case QStyle::SP_TitleBarMaxButton:
+        case QStyle::SP_TitleBarCloseButton:
+        case QStyle::SP_TitleBarNormalButton:
+        case QStyle::SP_TitleBarShadeButton:
+        case QStyle::SP_TitleBarUnshadeButton:
+        case QStyle::SP_TitleBarContextHelpButton:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    if (!isTitleBarPicture(icon))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    auto found = titleBarIcons_.find(icon);
+    if (found == titleBarIcons_.end())
+        found = titleBarIcons_.emplace(icon, QProxyStyle::standardIcon(icon, option, widget)).first;
+    return found->second;
+}
+
+void useProgramStyle() {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()))
+        return;
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new ProgramStyle(base));
+}
+
+}  // namespace kelvo::ui
