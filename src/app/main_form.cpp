@@ -61,7 +61,6 @@ TMainForm::TMainForm(Platform platform, QStringList commandLine)
     buildLayout();
     setUpEditor();
     newForm_ = new TNewForm(this);
-    aboutBox_ = new TAboutBox(this);
     textForm_ = new TTextInputForm(this);
     connectCommands();
     UpdateMenuItems();
@@ -227,7 +226,14 @@ void TMainForm::SelectTool() {
 }
 
 void TMainForm::showAboutBox() {
-    platform_.forms.exec(*aboutBox_);
+    platform_.forms.exec(aboutBox());
+}
+
+// Made when first wanted: its pictures cost more than the rest of the frame's start.
+TAboutBox& TMainForm::aboutBox() {
+    if (!aboutBox_)
+        aboutBox_ = new TAboutBox(this);
+    return *aboutBox_;
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -54,7 +54,7 @@ class TMainForm : public QMainWindow {
     FrameMenus& menus() { return *menus_; }
     ToolBar& toolBar() { return *toolBar_; }
     TNewForm& newForm() { return *newForm_; }
-    TAboutBox& aboutBox() { return *aboutBox_; }
+    TAboutBox& aboutBox();
     TTextInputForm& textInputForm() { return *textForm_; }
     StatusPanels& statusPanels() { return *status_; }
     canvas::EditorState& editor() { return editor_; }
