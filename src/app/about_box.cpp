@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "widgets/pictures.h"
+
 namespace kelvo::ui {
 
 namespace {
@@ -19,11 +21,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
     return l;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const char* file, QRect place) {
+QLabel* pictureLabel(QWidget* parent, const char* name, const char* pictureName, QRect place) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    l->setPixmap(QPixmap(file));
+    l->setPixmap(picture(pictureName));
     return l;
 }
 
@@ -38,8 +40,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(8, 8, 305, 200);
-    picture(panel, "Image2", ":/pictures/about_picture.xpm", {10, 10, 284, 175});
-    picture(panel, "Image1", ":/pictures/about_icon.xpm", {18, 18, 32, 32});
+    pictureLabel(panel, "Image2", "about_picture", {10, 10, 284, 175});
+    pictureLabel(panel, "Image1", "about_icon", {18, 18, 32, 32});
 
     const QColor red(Qt::red);
     const QColor navy(0, 0, 128);

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "widgets/pictures.h"
+
 namespace kelvo::ui {
 
 void nameTheProgram() {
     QApplication::setApplicationName("Kelvo Editor");
-    QApplication::setWindowIcon(QIcon(":/pictures/about_icon.xpm"));
+    QApplication::setWindowIcon(QIcon(picture("about_icon")));
 }
 
 }  // namespace kelvo::ui

@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "colours/ui/back_color_combo.h"
 #include "widgets/hints.h"
+#include "widgets/pictures.h"
 
 namespace kelvo::ui {
 
@@ -40,7 +41,7 @@ void addToolKey(QToolButton* button, const ToolButtonLook& look) {
 }
 
 QIcon glyph(const char* name) {
-    return QIcon(QString(":/pictures/%1.xpm").arg(name));
+    return QIcon(picture(name));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     QAction* save = commands.action(CommandId::Save);
     addCommandButton("BSave", "save", save);
     QIcon saveIcon = save->icon();
-    saveIcon.addFile(":/pictures/save_disabled.xpm", {}, QIcon::Disabled);
+    saveIcon.addPixmap(picture("save_disabled"), QIcon::Disabled);
     save->setIcon(saveIcon);
     addSeparator();
     addCommandButton("BCopy", "copy", commands.action(CommandId::Copy));

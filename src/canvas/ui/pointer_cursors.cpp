@@ -2,19 +2,21 @@
 
 #include <QPixmap>
 
+#include "widgets/pictures.h"
+
 namespace kelvo::ui {
 
 namespace {
 struct PointerPicture {
     canvas::Pointer pointer;
-    const char* file;
+    const char* picture;
     int hotX;
     int hotY;
 };
 constexpr PointerPicture kPictures[] = {
-    {canvas::Pointer::Pencil, ":/pictures/pen.xpm", 7, 22},
-    {canvas::Pointer::Eyedropper, ":/pictures/picker.xpm", 8, 22},
-    {canvas::Pointer::Hand, ":/pictures/hand.xpm", 15, 17},
+    {canvas::Pointer::Pencil, "pen", 7, 22},
+    {canvas::Pointer::Eyedropper, "picker", 8, 22},
+    {canvas::Pointer::Hand, "hand", 15, 17},
 };
 }  // namespace
 
@@ -22,7 +24,7 @@ PointerCursors::PointerCursors() {
     cursors_.emplace(canvas::Pointer::Arrow, QCursor(Qt::ArrowCursor));
     cursors_.emplace(canvas::Pointer::Cross, QCursor(Qt::CrossCursor));
     for (const PointerPicture& p : kPictures)
-        cursors_.emplace(p.pointer, QCursor(QPixmap(p.file), p.hotX, p.hotY));
+        cursors_.emplace(p.pointer, QCursor(picture(p.picture), p.hotX, p.hotY));
 }
 
 }  // namespace kelvo::ui
