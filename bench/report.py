@@ -42,7 +42,13 @@ ROWS += [
     for n in (1, 10, 50)
 ]
 
+ROWS += [
+    ("Start-up to the frame shown (wall)", "app/startup_bench", "StartUpToTheFrameShown",
+     "<= 1.05x the bare window", lambda f, r: r <= 1.05),
+]
+
 REFERENCES = {
+    "app/startup_bench": "a bare QMainWindow with a menu bar",
     "app/windows_bench": "the frame with no file",
     "app/app_bench": "memset of the view",
     "document/document_bench": "Pillow, same file",
