@@ -24,6 +24,8 @@ class ByteFile {
     virtual std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t length) = 0;
     virtual void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
     virtual std::uint64_t size() = 0;
+    // Ends the file at `length`, dropping whatever lay beyond it.
+    virtual void truncate(std::uint64_t length) = 0;
     // Flushes what was written; errors surface here too (a full disk, for one).
     virtual void close() = 0;
 };
@@ -37,8 +39,17 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
     // Creates a file that does not exist yet; null if anything (a link too) has the name.
     virtual std::unique_ptr<ByteFile> createNew(const std::string& path) = 0;
+    // Opens an existing file to be written over in place: it stays the same file, with its
+    // names, owner and mode, and nothing is emptied or created.
+    virtual std::unique_ptr<ByteFile> openWrite(const std::string& path) = 0;
     // Whether this user could open the existing file for writing (root may write anything).
     virtual bool mayWrite(const std::string& path) = 0;
+    // Whether a new file renamed over this existing one could have all it has: its only name,
+    // its owner and group (this user's own, or any to root), and a folder this user may
+    // create files in.
+    virtual bool renameKeepsFile(const std::string& path) = 0;
+    // Makes the folder and any missing above it, new ones private to this user.
+    virtual void makeFolders(const std::string& path) = 0;
     // Makes a rename in the folder durable; a folder that cannot be flushed is left as is.
     virtual void flushFolder(const std::string& folder) = 0;
     // True for an existing regular file (not a folder).
@@ -53,6 +64,8 @@ class FileSystem {
     virtual std::string resolveLinks(const std::string& path) = 0;
     // Gives `to` the permission bits of `from`, if `from` exists.
     virtual void copyPermissions(const std::string& from, const std::string& to) = 0;
+    // Gives `to` the owner and group of `from` where they differ, if `from` exists.
+    virtual void copyOwner(const std::string& from, const std::string& to) = 0;
 
     std::vector<std::uint8_t> readAll(const std::string& path);
     void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -69,7 +82,10 @@ class PosixFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
     std::unique_ptr<ByteFile> createNew(const std::string& path) override;
+    std::unique_ptr<ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string& path) override;
+    bool renameKeepsFile(const std::string& path) override;
+    void makeFolders(const std::string& path) override;
     void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override;
@@ -78,6 +94,7 @@ class PosixFileSystem final : public FileSystem {
     std::string currentDirectory() override;
     std::string resolveLinks(const std::string& path) override;
     void copyPermissions(const std::string& from, const std::string& to) override;
+    void copyOwner(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace kelvo::platform

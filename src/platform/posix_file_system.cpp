@@ -1,10 +1,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdlib>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/file_error.h"
 #include "platform/file_system.h"
@@ -68,8 +69,7 @@ class PosixByteFile final : public ByteFile {
         return static_cast<std::uint64_t>(info.st_size);
     }
 
-    // Ends the file at `length`, dropping whatever an older, longer file left beyond it.
-    void cutAt(std::uint64_t length) {
+    void truncate(std::uint64_t length) override {
         if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
             throwErrno();
     }
@@ -99,6 +99,29 @@ class PosixByteFile final : public ByteFile {
     bool written_ = false;
 };
 
+// Whether this process acts with the group's rights, so it may give a file that group.
+bool inGroup(gid_t group) {
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(std::size_t(std::max(count, 0)));
+    const int filled = ::getgroups(count, groups.data());
+    return filled > 0 &&
+           std::find(groups.begin(), groups.begin() + filled, group) != groups.begin() + filled;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        throwErrno();
+}
+
 }  // namespace
 
 std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
@@ -123,7 +146,7 @@ void PosixFileSystem::writeScratch(const std::string& path, std::span<const std:
         throwErrno();
     PosixByteFile file(fd, PosixByteFile::Flush::No);
     file.write(0, bytes);
-    file.cutAt(bytes.size());
+    file.truncate(bytes.size());
     file.close();
 }
 
@@ -143,8 +166,41 @@ std::unique_ptr<ByteFile> PosixFileSystem::createNew(const std::string& path) {
     return std::make_unique<PosixByteFile>(fd);
 }
 
+std::unique_ptr<ByteFile> PosixFileSystem::openWrite(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // A pipe with no reader refuses a writer that will not wait.
+    if (fd < 0 && errno == ENXIO)
+        throw FileError(notAFileText(path));
+    if (fd < 0)
+        throwErrno();
+    auto file = std::make_unique<PosixByteFile>(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throwErrno();
+    if (!S_ISREG(info.st_mode))
+        throw FileError(notAFileText(path));
+    return file;
+}
+
 bool PosixFileSystem::mayWrite(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool PosixFileSystem::renameKeepsFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return true;
+    if (info.st_nlink != 1)
+        return false;
+    if (::faccessat(AT_FDCWD, folderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    return ::geteuid() == 0 || (info.st_uid == ::geteuid() && inGroup(info.st_gid));
+}
+
+void PosixFileSystem::makeFolders(const std::string& path) {
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        makeFolder(path.substr(0, at));
+    makeFolder(path);
 }
 
 void PosixFileSystem::flushFolder(const std::string& folder) {
@@ -199,6 +255,19 @@ void PosixFileSystem::copyPermissions(const std::string& from, const std::string
     if (::stat(from.c_str(), &info) != 0)
         return;
     if (::chmod(to.c_str(), info.st_mode & 07777) != 0)
+        throwErrno();
+}
+
+void PosixFileSystem::copyOwner(const std::string& from, const std::string& to) {
+    struct stat wanted {};
+    struct stat has {};
+    if (::stat(from.c_str(), &wanted) != 0)
+        return;
+    if (::lstat(to.c_str(), &has) != 0)
+        throwErrno();
+    if (has.st_uid == wanted.st_uid && has.st_gid == wanted.st_gid)
+        return;
+    if (::fchownat(AT_FDCWD, to.c_str(), wanted.st_uid, wanted.st_gid, AT_SYMLINK_NOFOLLOW) != 0)
         throwErrno();
 }
 

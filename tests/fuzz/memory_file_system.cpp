@@ -27,6 +27,7 @@ class MemoryByteFile final : public platform::ByteFile {
     }
 
     std::uint64_t size() override { return bytes_.size(); }
+    void truncate(std::uint64_t length) override { bytes_.resize(std::size_t(length)); }
     void close() override {}
 
   private:
@@ -50,6 +51,10 @@ std::unique_ptr<platform::ByteFile> MemoryFileSystem::create(const std::string& 
     Bytes& bytes = files_[path];
     bytes.clear();
     return std::make_unique<MemoryByteFile>(bytes);
+}
+
+std::unique_ptr<platform::ByteFile> MemoryFileSystem::openWrite(const std::string& path) {
+    return std::make_unique<MemoryByteFile>(existing(path));
 }
 
 void MemoryFileSystem::remove(const std::string& path) {

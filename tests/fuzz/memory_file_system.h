@@ -26,7 +26,10 @@ class MemoryFileSystem final : public platform::FileSystem {
     std::unique_ptr<platform::ByteFile> createNew(const std::string& path) override {
         return files_.contains(path) ? nullptr : create(path);
     }
+    std::unique_ptr<platform::ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string&) override { return true; }
+    bool renameKeepsFile(const std::string&) override { return true; }
+    void makeFolders(const std::string&) override {}
     void flushFolder(const std::string&) override {}
     bool fileExists(const std::string& path) override { return files_.contains(path); }
     // Each stored name is a file of its own.
@@ -40,6 +43,7 @@ class MemoryFileSystem final : public platform::FileSystem {
     std::string currentDirectory() override { return "/home"; }
     std::string resolveLinks(const std::string& path) override { return path; }
     void copyPermissions(const std::string&, const std::string&) override {}
+    void copyOwner(const std::string&, const std::string&) override {}
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override {
         files_[path].assign(bytes.begin(), bytes.end());
     }

@@ -64,5 +64,32 @@ TEST_F(FaultyFileSystemTest, AFailedCloseIsNotRepeated) {
     EXPECT_NO_THROW(file->close());
 }
 
+TEST_F(FaultyFileSystemTest, FailsTheChosenOccurrencesOfOneKindOnMatchingPaths) {
+    using Operation = FaultyFileSystem::Operation;
+    files_.writeAll(path("a.ico"), Bytes{1});
+    files_.failOn(Operation::Write, ".ico", kDiskFull, 2, 2);
+    files_.failOn(Operation::Flush, ".bak", kDiskFull);
+    EXPECT_NO_THROW(files_.writeAll(path("a.ico"), Bytes{1}));
+    EXPECT_NO_THROW(files_.writeAll(path("a.bmp"), Bytes{1}));
+    EXPECT_EQ(errorOf([&] { files_.writeAll(path("a.ico"), Bytes{1}); }), kDiskFull);
+    EXPECT_EQ(errorOf([&] { files_.openWrite(path("a.ico"))->write(0, Bytes{1}); }), kDiskFull);
+    EXPECT_NO_THROW(files_.openWrite(path("a.ico"))->write(0, Bytes{1}));
+    // Closing a file read is no flush.
+    files_.writeAll(path("b.ico"), Bytes{2});
+    files_.rename(path("b.ico"), path("b.bak"));
+    EXPECT_NO_THROW(files_.readAll(path("b.bak")));
+    EXPECT_EQ(errorOf([&] { files_.writeAll(path("b.bak"), Bytes{1}); }), kDiskFull);
+    files_.clearFailures();
+    EXPECT_NO_THROW(files_.writeAll(path("b.bak"), Bytes{1}));
+}
+
+TEST_F(FaultyFileSystemTest, ARenameLosesTheChosenFileOnly) {
+    files_.writeAll(path("a.ico"), Bytes{1});
+    files_.writeAll(path("b.ico"), Bytes{1});
+    files_.makeRenameLoseFile(path("a.ico"));
+    EXPECT_FALSE(files_.renameKeepsFile(path("a.ico")));
+    EXPECT_TRUE(files_.renameKeepsFile(path("b.ico")));
+}
+
 }  // namespace
 }  // namespace kelvo::platform

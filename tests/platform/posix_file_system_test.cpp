@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "file_test_support.h"
+#include "ordinary_user.h"
 #include "pipe_release.h"
 #include "platform/file_error.h"
 #include "platform/file_system.h"
@@ -94,6 +95,114 @@ TEST_F(PosixFileSystemTest, MayWriteAsOpeningForWritingWould) {
     EXPECT_TRUE(files_.mayWrite(path("open.bin")));
     // Permission bits refuse nothing to root, as with any editor.
     EXPECT_EQ(files_.mayWrite(path("locked.bin")), ::geteuid() == 0);
+}
+
+TEST_F(PosixFileSystemTest, OpenWriteWritesOverTheSameFileWhichTruncateEnds) {
+    put("a.bin", "older and longer");
+    std::filesystem::create_hard_link(path("a.bin"), path("twin.bin"));
+    auto file = files_.openWrite(path("a.bin"));
+    file->write(0, Bytes{'n', 'e', 'w'});
+    EXPECT_EQ(contentOf("twin.bin"), "newer and longer");
+    file->truncate(3);
+    file->close();
+    EXPECT_EQ(contentOf("twin.bin"), "new");
+    EXPECT_EQ(std::filesystem::hard_link_count(path("a.bin")), 2u);
+}
+
+TEST_F(PosixFileSystemTest, OpenWriteRefusesWhatIsNoExistingFile) {
+    put("target.bin", "keep");
+    std::filesystem::create_symlink(path("target.bin"), path("link.bin"));
+    ASSERT_EQ(::mkfifo(path("pipe.ico").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", path("null.ico"));
+    EXPECT_EQ(errorOf([&] { files_.openWrite(path("missing.bin")); }), kFileNotFound);
+    EXPECT_EQ(errorOf([&] { files_.openWrite(path("link.bin")); }), kFileAccessDenied);
+    EXPECT_EQ(errorOf([&] { files_.openWrite(path("pipe.ico")); }), notAFileText(path("pipe.ico")));
+    EXPECT_EQ(errorOf([&] { files_.openWrite("/dev/null"); }), notAFileText("/dev/null"));
+    EXPECT_FALSE(std::filesystem::exists(path("missing.bin")));
+    EXPECT_EQ(contentOf("target.bin"), "keep");
+}
+
+// Whether a file renamed over one keeps what the old one had, seen by an ordinary user.
+struct KeepCase {
+    const char* name;
+    std::filesystem::perms folderMode;
+    uid_t owner;  // kNobodyUser: the user's own
+    gid_t group;
+    bool hardLinked;
+    bool keeps;
+};
+
+class RenameKeepsFile : public PosixFileSystemTest,
+                        public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(RenameKeepsFile, AsAnOrdinaryUserSeesIt) {
+    using testing::kNobodyGroup;
+    using testing::kNobodyUser;
+    const KeepCase& c = GetParam();
+    const bool foreign = c.owner != kNobodyUser || c.group != kNobodyGroup;
+    if (!testing::runningAsRoot() && foreign)
+        GTEST_SKIP() << "only root can hand the file to another owner";
+    std::filesystem::create_directory(path("in"));
+    put("in/a.ico", "x");
+    if (c.hardLinked)
+        std::filesystem::create_hard_link(path("in/a.ico"), path("twin.ico"));
+    if (testing::runningAsRoot()) {
+        for (const std::string& name : {std::string(), std::string("in")})
+            ASSERT_EQ(::chown(path(name).c_str(), kNobodyUser, kNobodyGroup), 0);
+        ASSERT_EQ(::chown(path("in/a.ico").c_str(), c.owner, c.group), 0);
+    }
+    std::filesystem::permissions(path("in"), c.folderMode);
+    const std::string seen = testing::asOrdinaryUser(
+        [&] { return std::string(files_.renameKeepsFile(path("in/a.ico")) ? "keeps" : "loses"); });
+    EXPECT_EQ(seen, c.keeps ? "keeps" : "loses");
+}
+
+const KeepCase kKeepCases[] = {
+    {"OwnFile", std::filesystem::perms(0755), testing::kNobodyUser, testing::kNobodyGroup, false,
+     true},
+    {"HardLinked", std::filesystem::perms(0755), testing::kNobodyUser, testing::kNobodyGroup, true,
+     false},
+    {"ReadOnlyFolder", std::filesystem::perms(0555), testing::kNobodyUser, testing::kNobodyGroup,
+     false, false},
+    {"AnotherOwner", std::filesystem::perms(0777), 1234, testing::kNobodyGroup, false, false},
+    {"AGroupTheUserIsNotIn", std::filesystem::perms(0755), testing::kNobodyUser, 1235, false,
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(PosixFileSystem, RenameKeepsFile, ::testing::ValuesIn(kKeepCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PosixFileSystemTest, RenameKeepsFileForRootWhateverTheOwnerAndForANewName) {
+    put("a.ico", "x");
+    if (testing::runningAsRoot()) {
+        ASSERT_EQ(::chown(path("a.ico").c_str(), 1234, 1235), 0);
+    }
+    EXPECT_TRUE(files_.renameKeepsFile(path("a.ico")));
+    EXPECT_TRUE(files_.renameKeepsFile(path("new.ico")));
+}
+
+TEST_F(PosixFileSystemTest, CopyOwnerGivesTheNewFileTheOldOnesOwnerAndGroup) {
+    if (!testing::runningAsRoot())
+        GTEST_SKIP() << "only root may give a file another owner";
+    put("old.ico", "x");
+    put("new.ico", "y");
+    ASSERT_EQ(::chown(path("old.ico").c_str(), 1234, 1235), 0);
+    files_.copyOwner(path("old.ico"), path("new.ico"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path("new.ico").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 1234u);
+    EXPECT_EQ(info.st_gid, 1235u);
+    EXPECT_NO_THROW(files_.copyOwner(path("gone.ico"), path("new.ico")));
+}
+
+TEST_F(PosixFileSystemTest, MakeFoldersMakesTheMissingOnesPrivate) {
+    std::filesystem::create_directory(path("kept"));
+    files_.makeFolders(path("kept/a/b"));
+    files_.makeFolders(path("kept/a/b"));
+    EXPECT_TRUE(std::filesystem::is_directory(path("kept/a/b")));
+    EXPECT_EQ(std::filesystem::status(path("kept/a")).permissions(), std::filesystem::perms(0700));
+    put("file", "x");
+    EXPECT_EQ(errorOf([&] { files_.makeFolders(path("file/sub")); }), kFileNotFound);
 }
 
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {

@@ -6,25 +6,32 @@ namespace kelvo::platform {
 
 namespace {
 
+using Operation = FaultyFileSystem::Operation;
+
 class FaultyByteFile final : public ByteFile {
   public:
-    FaultyByteFile(FaultyFileSystem& owner, std::unique_ptr<ByteFile> inner, std::string path)
-        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+    FaultyByteFile(FaultyFileSystem& owner, std::unique_ptr<ByteFile> inner, std::string path,
+                   bool writing)
+        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)), writing_(writing) {}
 
     std::vector<std::uint8_t> read(std::uint64_t offset, std::size_t length) override {
-        owner_.tick(path_, false);
+        owner_.tick(path_, Operation::Read);
         return inner_->read(offset, length);
     }
     void write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-        owner_.tick(path_, true);
+        owner_.tick(path_, Operation::Write);
         inner_->write(offset, bytes);
     }
     std::uint64_t size() override { return inner_->size(); }
+    void truncate(std::uint64_t length) override {
+        owner_.tick(path_, Operation::Truncate);
+        inner_->truncate(length);
+    }
     void close() override {
         if (closed_)
             return;
         closed_ = true;
-        owner_.tick(path_, false);
+        owner_.tick(path_, writing_ ? Operation::Flush : Operation::Close);
         inner_->close();
     }
 
@@ -32,6 +39,7 @@ class FaultyByteFile final : public ByteFile {
     FaultyFileSystem& owner_;
     std::unique_ptr<ByteFile> inner_;
     std::string path_;
+    bool writing_;
     bool closed_ = false;
 };
 
@@ -52,40 +60,67 @@ void FaultyFileSystem::failWritesTo(std::string suffix, std::string text) {
     writeText_ = std::move(text);
 }
 
-void FaultyFileSystem::tick(const std::string& path, bool isWrite) {
+void FaultyFileSystem::failOn(Operation kind, std::string suffix, std::string text, int first,
+                              int count) {
+    rules_.push_back({kind, std::move(suffix), std::move(text), first, count});
+}
+
+void FaultyFileSystem::tick(const std::string& path, Operation kind) {
     ++count_;
     if (count_ == failAt_) {
         failAt_ = 0;
         throw FileError(failText_);
     }
-    if (isWrite && !writeText_.empty() && endsWith(path, writeSuffix_)) {
+    if (kind == Operation::Write && !writeText_.empty() && endsWith(path, writeSuffix_)) {
         throw FileError(writeText_);
+    }
+    for (Rule& rule : rules_) {
+        if (rule.kind != kind || !endsWith(path, rule.suffix))
+            continue;
+        ++rule.seen;
+        if (rule.seen >= rule.first && rule.seen < rule.first + rule.count)
+            throw FileError(rule.text);
     }
 }
 
+std::unique_ptr<ByteFile> FaultyFileSystem::wrap(std::unique_ptr<ByteFile> inner,
+                                                 const std::string& path, bool writing) {
+    return std::make_unique<FaultyByteFile>(*this, std::move(inner), path, writing);
+}
+
 std::unique_ptr<ByteFile> FaultyFileSystem::openRead(const std::string& path) {
-    tick(path, false);
-    return std::make_unique<FaultyByteFile>(*this, inner_.openRead(path), path);
+    tick(path, Operation::Open);
+    return wrap(inner_.openRead(path), path, false);
 }
 
 std::unique_ptr<ByteFile> FaultyFileSystem::create(const std::string& path) {
-    tick(path, false);
-    return std::make_unique<FaultyByteFile>(*this, inner_.create(path), path);
+    tick(path, Operation::Open);
+    return wrap(inner_.create(path), path, true);
 }
 
 void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
-    tick(path, false);
-    tick(path, true);
-    tick(path, false);
+    tick(path, Operation::Open);
+    tick(path, Operation::Write);
+    tick(path, Operation::Flush);
     inner_.writeScratch(path, bytes);
 }
 
 std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path) {
-    tick(path, false);
+    tick(path, Operation::Open);
     std::unique_ptr<ByteFile> inner = inner_.createNew(path);
     if (!inner)
         return nullptr;
-    return std::make_unique<FaultyByteFile>(*this, std::move(inner), path);
+    return wrap(std::move(inner), path, true);
+}
+
+std::unique_ptr<ByteFile> FaultyFileSystem::openWrite(const std::string& path) {
+    tick(path, Operation::Open);
+    return wrap(inner_.openWrite(path), path, true);
+}
+
+void FaultyFileSystem::makeFolders(const std::string& path) {
+    tick(path, Operation::Other);
+    inner_.makeFolders(path);
 }
 
 bool FaultyFileSystem::fileExists(const std::string& path) {
@@ -93,12 +128,12 @@ bool FaultyFileSystem::fileExists(const std::string& path) {
 }
 
 void FaultyFileSystem::remove(const std::string& path) {
-    tick(path, false);
+    tick(path, Operation::Remove);
     inner_.remove(path);
 }
 
 void FaultyFileSystem::rename(const std::string& from, const std::string& to) {
-    tick(from, false);
+    tick(from, Operation::Rename);
     inner_.rename(from, to);
 }
 
@@ -111,8 +146,13 @@ std::string FaultyFileSystem::resolveLinks(const std::string& path) {
 }
 
 void FaultyFileSystem::copyPermissions(const std::string& from, const std::string& to) {
-    tick(to, false);
+    tick(to, Operation::Other);
     inner_.copyPermissions(from, to);
+}
+
+void FaultyFileSystem::copyOwner(const std::string& from, const std::string& to) {
+    tick(to, Operation::Other);
+    inner_.copyOwner(from, to);
 }
 
 }  // namespace kelvo::platform
