@@ -93,6 +93,14 @@ std::vector<std::string> privateTempRoots(const Environment& env) {
     return roots;
 }
 
+std::string backupFolder(const Environment& env) {
+    if (absolute(env.dataHome))
+        return env.dataHome + kFolderName + "/backups";
+    if (absolute(env.home))
+        return env.home + "/.local/share" + kFolderName + "/backups";
+    return privateTempRoots(env).back() + "/backups";
+}
+
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
                                                      platform::FileSystem& files) {
     if (holdsDataFiles(files, env.startFolder)) {
@@ -116,7 +124,7 @@ std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
 
 TempNamePool openEditorPlaces(platform::FileSystem& files) {
     const Environment env = Environment::ofProcess(files.currentDirectory());
-    return TempNamePool(findHomeDir(env, files), openTempFolder(env, files));
+    return TempNamePool(findHomeDir(env, files), openTempFolder(env, files), backupFolder(env));
 }
 
 }  // namespace kelvo::document

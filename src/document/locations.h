@@ -35,6 +35,11 @@ std::string findHomeDir(const Environment& env, platform::FileSystem& files);
 // user's cache folder's, then one of the user's own in the system's temporary folder.
 std::vector<std::string> privateTempRoots(const Environment& env);
 
+// Where a backup copy of a file being written over goes when the file's own folder takes no
+// new files: a lasting folder of the user's, so a copy kept after a failure survives the
+// editor and a restart: the user's data folder's, else one in the system's temporary folder.
+std::string backupFolder(const Environment& env);
+
 // The start folder keeps receiving the temporary bitmaps when it holds the data files and
 // can be written; otherwise this editor gets a folder of its own under a private root.
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,

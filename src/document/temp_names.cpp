@@ -21,10 +21,15 @@ TempNames inFolder(const std::string& folder, const std::vector<std::string>& na
 }  // namespace
 
 TempNamePool::TempNamePool(std::string homeDir)
-    : homeDir_(homeDir), folder_(std::make_unique<platform::ProcessTempFolder>(homeDir)) {}
+    : homeDir_(homeDir),
+      folder_(std::make_unique<platform::ProcessTempFolder>(homeDir)),
+      backupFolder_(homeDir + "/backups") {}
 
-TempNamePool::TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder)
-    : homeDir_(std::move(homeDir)), folder_(std::move(folder)) {}
+TempNamePool::TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder,
+                           std::string backupFolder)
+    : homeDir_(std::move(homeDir)),
+      folder_(std::move(folder)),
+      backupFolder_(std::move(backupFolder)) {}
 
 TempNames TempNamePool::acquire(const std::string& fileName) {
     const std::string base = fileNamePart(fileName);

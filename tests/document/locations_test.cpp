@@ -104,6 +104,16 @@ TEST(Locations, PrivateRootsPreferTheRuntimeFolderThenTheCache) {
     EXPECT_EQ(roots("relative", "also", ""), (std::vector<std::string>{own}));
 }
 
+// A backup copy must outlive the editor, so the runtime and cache folders never take it.
+TEST(Locations, BackupsGoToTheUsersDataFolder) {
+    const auto folder = [](std::string home, std::string dataHome) {
+        return backupFolder({"/start", "", home, dataHome, "", "/run/user/5", "/c", "/scratch"});
+    };
+    EXPECT_EQ(folder("/h", "/d"), "/d/kelvo-editor/backups");
+    EXPECT_EQ(folder("/h", "relative"), "/h/.local/share/kelvo-editor/backups");
+    EXPECT_EQ(folder("", ""), "/scratch/kelvo-editor-" + std::to_string(::geteuid()) + "/backups");
+}
+
 TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
     test_support::TempHome start;
     test_support::TempHome runtime;

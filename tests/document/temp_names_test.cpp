@@ -45,8 +45,8 @@ TEST(TempNamePool, HandsOutReleasedNamesAgain) {
 
 TEST(TempNamePool, KeepsApartTheNamesOfAnotherEditorInTheSameFolder) {
     test_support::TempHome home;
-    TempNamePool first(home.path(), platform::SharedTempFolder::open(home.path()));
-    TempNamePool second(home.path(), platform::SharedTempFolder::open(home.path()));
+    TempNamePool first(home.path(), platform::SharedTempFolder::open(home.path()), "");
+    TempNamePool second(home.path(), platform::SharedTempFolder::open(home.path()), "");
     const TempNames mine = first.acquire("/art/arrow.cur");
     EXPECT_EQ(mine.body, home.file("temp bodyarrow.cur.bmp"));
     EXPECT_EQ(second.acquire("/old/arrow.cur").body, home.file("temp bodyarrow.cur (2).bmp"));
