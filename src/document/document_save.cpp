@@ -7,6 +7,7 @@
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/icon_file.h"
+#include "document/in_place_file.h"
 #include "document/staged_file.h"
 #include "platform/file_error.h"
 
@@ -124,6 +125,28 @@ class TempMove {
     bool kept_ = false;
 };
 
+// The new file is complete and flushed beside the old one before a rename swaps it in.
+TempNames replaceByRename(platform::FileSystem& files, TempNamePool& temps, const Document& doc,
+                          const std::string& newName, const std::string& target,
+                          const std::vector<std::uint8_t>& bytes) {
+    StagedFile staged(files, target);
+    staged.write(bytes);
+    staged.keepOwner();
+    TempMove move(files, temps, doc, newName);
+    move.run();
+    staged.putInPlace();
+    return move.keep();
+}
+
+TempNames writeOver(platform::FileSystem& files, TempNamePool& temps, const Document& doc,
+                    const std::string& newName, const std::string& target,
+                    const std::vector<std::uint8_t>& bytes) {
+    TempMove move(files, temps, doc, newName);
+    move.run();
+    overwriteInPlace(files, target, bytes, temps.backupFolder());
+    return move.keep();
+}
+
 }  // namespace
 
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
@@ -141,12 +164,11 @@ void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temp
     const std::vector<std::uint8_t> bytes =
         assembleIconFile(files, temps.homeDir(), doc, colour, mask);
 
-    StagedFile staged(files, target);
-    staged.write(bytes);
-    TempMove move(files, temps, doc, newName);
-    move.run();
-    staged.putInPlace();
-    doc.temp = move.keep();
+    // A rename gives the file a new identity; where that would lose something of the old one
+    // (another name, its owner, or a folder this user may not add to) it is written over.
+    const bool inPlace = files.fileExists(target) && !files.renameKeepsFile(target);
+    doc.temp = inPlace ? writeOver(files, temps, doc, newName, target, bytes)
+                       : replaceByRename(files, temps, doc, newName, target, bytes);
     doc.fileName = newName;
     doc.modified = false;
 }

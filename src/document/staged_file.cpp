@@ -10,6 +10,19 @@ namespace {
 constexpr int kStagingNameTries = 100;
 }  // namespace
 
+std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,
+                                                     const std::string& stem,
+                                                     const std::string& ending, std::string& path) {
+    for (int n = 0; n < kStagingNameTries; ++n) {
+        const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ending;
+        if (std::unique_ptr<platform::ByteFile> file = files.createNew(candidate)) {
+            path = candidate;
+            return file;
+        }
+    }
+    throw platform::FileError(platform::kFileAccessDenied);
+}
+
 StagedFile::StagedFile(platform::FileSystem& files, std::string finalName)
     : files_(files), finalName_(std::move(finalName)) {}
 
@@ -23,18 +36,9 @@ StagedFile::~StagedFile() {
     }
 }
 
-// Created exclusively under a name nothing has yet, so a file or link of the user's that
-// happens to have the name is never written, followed or removed.
 std::unique_ptr<platform::ByteFile> StagedFile::createCopy() {
     const std::string stem = directoryPart(finalName_) + "." + fileNamePart(finalName_);
-    for (int n = 0; n < kStagingNameTries; ++n) {
-        const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ".saving";
-        if (std::unique_ptr<platform::ByteFile> file = files_.createNew(candidate)) {
-            path_ = candidate;
-            return file;
-        }
-    }
-    throw platform::FileError(platform::kFileAccessDenied);
+    return createUniqueFile(files_, stem, ".saving", path_);
 }
 
 void StagedFile::write(std::span<const std::uint8_t> bytes) {
@@ -47,6 +51,10 @@ void StagedFile::write(std::span<const std::uint8_t> bytes) {
 void StagedFile::writeScratch(std::span<const std::uint8_t> bytes) {
     createCopy()->close();
     files_.writeScratch(path_, bytes);
+}
+
+void StagedFile::keepOwner() {
+    files_.copyOwner(finalName_, path_);
 }
 
 void StagedFile::putInPlace() {

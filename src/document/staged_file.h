@@ -8,6 +8,13 @@
 
 namespace kelvo::document {
 
+// A new file named `stem` + `ending`, or with ".1", ".2"... between them where the name is
+// taken, created exclusively so no file or link of the user's is written, followed or
+// removed. Sets `path` to the name it got.
+std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,
+                                                     const std::string& stem,
+                                                     const std::string& ending, std::string& path);
+
 // A file written beside its final place, under a name no other file has, and only then put
 // there, so a failure leaves the file it replaces untouched; unless put in place, it is
 // removed again.
@@ -21,6 +28,8 @@ class StagedFile {
     void write(std::span<const std::uint8_t> bytes);
     // As write, for a scratch copy of what the program holds: not waiting for the disk.
     void writeScratch(std::span<const std::uint8_t> bytes);
+    // Gives the copy the final file's owner and group, for a file that may be given them.
+    void keepOwner();
     // Replaces the final file, keeping its permission bits, and flushes the folder.
     void putInPlace();
 

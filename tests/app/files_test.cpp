@@ -116,6 +116,46 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedWithItsMessage) {
     files.makeReadOnly("");
 }
 
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(SaveTest, AHardLinkedFileIsWrittenOverAndStaysOneFile) {
+    make(0, "linked.ico");
+    button("BSave")->click();
+    fs::create_hard_link(home("linked.ico"), home("twin.ico"));
+    const ino_t inode = inodeOf(home("linked.ico"));
+    doc->document().picToUse.setPixel({0, 0}, raster::kWhite);
+    touch(doc);
+    button("BSave")->click();
+    EXPECT_TRUE(ui.questions().empty());
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_EQ(inodeOf(home("linked.ico")), inode);
+    EXPECT_EQ(bytesOf(home("twin.ico")), bytesOf(home("linked.ico")));
+    EXPECT_EQ(fs::hard_link_count(home("linked.ico")), 2u);
+}
+
+// Written over in place, a save whose old content cannot be put back names the copy kept.
+TEST_F(SaveTest, AFailedRestoreNamesTheBackupCopyInItsBox) {
+    make(0, "shared.ico");
+    button("BSave")->click();
+    const std::vector<char> saved = bytesOf(home("shared.ico"));
+    touch(doc);
+    files.makeRenameLoseFile(home("shared.ico"));
+    files.failWritesTo("/shared.ico", platform::kDiskFull);
+    ui.answerMessage(Button::Ok);
+    button("BSave")->click();
+    files.failWritesTo("", "");
+    files.makeRenameLoseFile("");
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
+    EXPECT_EQ(ui.lastQuestion().text,
+              "Disk full\r\nThe file's earlier content is kept in " + home(".shared.ico.backup"));
+    EXPECT_EQ(bytesOf(home(".shared.ico.backup")), saved);
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_EQ(doc->windowTitle(), "Icon : shared.ico");
+}
+
 TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {
     make(0, "stay.ico");
     files.failWritesTo(".saving", platform::kDiskFull);

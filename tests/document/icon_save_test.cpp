@@ -75,7 +75,7 @@ class SaveFileTest : public IconHomeTest {
     }
     bool anyStagingFile() {
         for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-            if (entry.path().extension() == ".saving")
+            if (entry.path().extension() == ".saving" || entry.path().extension() == ".backup")
                 return true;
         return false;
     }
@@ -198,7 +198,8 @@ TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
 // leaves the file it would replace, the document and its temporary files as they were.
 struct FailureCase {
     const char* name;
-    const char* target;  // relative to the start-up folder
+    const char* target;    // relative to the start-up folder
+    bool inPlace = false;  // written over, as a file with other names or owners is
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -219,6 +220,8 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
     doc.modified = true;
 
     platform::FaultyFileSystem faulty(files);
+    if (GetParam().inPlace)
+        faulty.makeRenameLoseFile(target);
     int failures = 0;
     bool saved = false;
     // A save makes a few dozen file operations; one that never succeeds is a fault too.
@@ -260,7 +263,8 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, SaveFailing,
                          ::testing::Values(FailureCase{"Save", "one/old.cur"},
-                                           FailureCase{"SaveAs", "two/new.cur"}),
+                                           FailureCase{"SaveAs", "two/new.cur"},
+                                           FailureCase{"SaveInPlace", "one/old.cur", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

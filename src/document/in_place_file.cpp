@@ -1,0 +1,94 @@
+#include "document/in_place_file.h"
+
+#include <memory>
+#include <vector>
+
+#include "document/file_names.h"
+#include "document/staged_file.h"
+#include "platform/file_error.h"
+
+namespace kelvo::document {
+
+namespace {
+
+// A flushed copy of a file's old content; removed again unless kept.
+class BackupCopy {
+  public:
+    BackupCopy(platform::FileSystem& files, const std::string& original,
+               const std::string& fallbackFolder, std::span<const std::uint8_t> bytes)
+        : files_(files) {
+        std::unique_ptr<platform::ByteFile> file = create(original, fallbackFolder);
+        try {
+            file->write(0, bytes);
+            file->close();
+        } catch (const platform::FileError&) {
+            discard();
+            throw;
+        }
+    }
+    ~BackupCopy() {
+        if (!kept_)
+            discard();
+    }
+    BackupCopy(const BackupCopy&) = delete;
+    BackupCopy& operator=(const BackupCopy&) = delete;
+
+    const std::string& keep() {
+        kept_ = true;
+        return path_;
+    }
+
+  private:
+    // Beside the file if its folder takes new files, so it stays on the same disk and near
+    // at hand; in a folder of the editor's own otherwise.
+    std::unique_ptr<platform::ByteFile> create(const std::string& original,
+                                               const std::string& fallbackFolder) {
+        const std::string name = fileNamePart(original);
+        try {
+            return createUniqueFile(files_, directoryPart(original) + "." + name, ".backup", path_);
+        } catch (const platform::FileError&) {
+            files_.makeFolders(fallbackFolder);
+            return createUniqueFile(files_, fallbackFolder + "/" + name, ".backup", path_);
+        }
+    }
+    void discard() {
+        try {
+            files_.remove(path_);
+        } catch (const platform::FileError&) {
+            // A leftover copy of the old content harms nothing; the save's outcome stands.
+        }
+    }
+
+    platform::FileSystem& files_;
+    std::string path_;
+    bool kept_ = false;
+};
+
+void writeOver(platform::FileSystem& files, const std::string& path,
+               std::span<const std::uint8_t> bytes) {
+    std::unique_ptr<platform::ByteFile> file = files.openWrite(path);
+    file->write(0, bytes);
+    file->truncate(bytes.size());
+    file->close();
+}
+
+}  // namespace
+
+void overwriteInPlace(platform::FileSystem& files, const std::string& path,
+                      std::span<const std::uint8_t> bytes, const std::string& backupFolder) {
+    const std::vector<std::uint8_t> old = files.readAll(path);
+    BackupCopy backup(files, path, backupFolder, old);
+    try {
+        writeOver(files, path, bytes);
+    } catch (const platform::FileError& failure) {
+        try {
+            writeOver(files, path, old);
+        } catch (const platform::FileError&) {
+            throw platform::FileError(std::string(failure.what()) +
+                                      "\r\nThe file's earlier content is kept in " + backup.keep());
+        }
+        throw;
+    }
+}
+
+}  // namespace kelvo::document
