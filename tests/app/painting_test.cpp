@@ -297,6 +297,36 @@ TEST_F(PaintingTest, OkStampsThePendingTextWhereItWasMovedAndCancelDropsIt) {
     EXPECT_EQ(opaqueCells(doc->document()), cells);
 }
 
+// Whether a 32x32 window's view shows a black cell, as a pending "A" at the top left does.
+bool showsBlack(const ui::TChildForm* window) {
+    for (int cell = 0; cell < 32 * 32; ++cell)
+        if (window->viewPicture().pixel({cell % 32 * 10 + 5, cell / 32 * 10 + 5}) == raster::kBlack)
+            return true;
+    return false;
+}
+
+// There is one pending text for the editor: it goes with the active window, also one made
+// while it is pending, and OK stamps it into that window's document only.
+TEST_F(PaintingTest, APendingTextFollowsTheActiveWindow) {
+    open(0, 0);
+    ui::TChildForm* first = doc;
+    button("B1")->click();
+    click(centre(0, 0));
+    frame->textInputForm().edit()->setText("A");
+    click(centre(0, 0));
+    ASSERT_TRUE(showsBlack(first));
+    ui::TChildForm* second = newDocument(0, 0, home("second.ico"));
+    ASSERT_EQ(active(), second);
+    EXPECT_TRUE(frame->editor().textActive);
+    EXPECT_TRUE(showsBlack(second));
+
+    frame->documents().activate(first);
+    frame->documents().activate(second);
+    emit frame->textInputForm().edit()->returnPressed();
+    EXPECT_FALSE(opaqueCells(second->document()).empty());
+    EXPECT_TRUE(opaqueCells(first->document()).empty());
+}
+
 TEST_F(PaintingTest, TheColourPickerTakesAPaintFromTheImage) {
     open(0, 0);
     doc->document().picToUse.setPixel({4, 4}, 0x0000FF);

@@ -15,7 +15,7 @@ void TChildForm::finishLoading() {
     view_->setEnabled(true);
     doc_.modified = false;
     doc_.loading = false;
-    RedrawView(canvas::Redraw::ViewAndPanels);
+    showInFull();
     env_.refreshCommands();
 }
 

@@ -42,9 +42,8 @@ void TChildForm::sizeView() {
 
 void TChildForm::windowActivated() {
     mouse_.leftDown = mouse_.rightDown = false;
-    canvas::EditorState& editor = env_.editor;
     if (selection_->floats()) {
-        if (editor.tool != canvas::ToolId::Select)
+        if (env_.editor.tool != canvas::ToolId::Select)
             CommitSelection();
         else
             selection_->startBlinking();
@@ -52,7 +51,12 @@ void TChildForm::windowActivated() {
     env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
     env_.refreshCommands();
     UpdateToolCursor();
-    if (editor.textActive)
+    showInFull();
+}
+
+// A pending text is drawn again for this window, as it may have been drawn for another.
+void TChildForm::showInFull() {
+    if (env_.editor.textActive)
         env_.text.RenderText();
     else
         RedrawView(canvas::Redraw::ViewAndPanels);

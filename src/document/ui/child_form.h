@@ -122,6 +122,8 @@ class TChildForm : public QWidget,
     void stampText(const std::function<void(document::Document&)>& stamp) override;
 
     void finishLoading();
+    // The view, the preview and the panels, with a pending text.
+    void showInFull();
     void refuseAnimatedCursor();
     void sizeView();
     // The document window's frame in the frame's area, which the Check and Try cursor
