@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs N random user actions with SEED through the real widgets in the sanitizer build:
 # scripts/soak.sh N SEED
+# With KELVO_SOAK_TRACE=1 each action is printed on stderr with every document's state.
 set -euo pipefail
 if [ $# -ne 2 ]; then
     echo "usage: $0 N SEED" >&2

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -30,6 +32,25 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kActionsKept = 40;
 
+// A short fingerprint of a bitmap's pixels and palette, to see in a trace when it changed.
+unsigned fingerprint(const raster::Bitmap& bitmap) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint8_t index : bitmap.indices()) hash = (hash ^ index) * 1099511628211ull;
+    for (const raster::Colour colour : bitmap.palette()) hash = (hash ^ colour) * 1099511628211ull;
+    return unsigned(hash % 100000);
+}
+
+// "file1.cur* M S undo=paste steps=3 colour=123 mask=456": the active window is starred,
+// M or U for modified or not, S while a selection floats.
+std::string documentState(const ui::TChildForm& window, bool active) {
+    const document::Document& doc = window.document();
+    return fs::path(doc.fileName).filename().string() + (active ? "*" : "") +
+           (doc.modified ? " M" : " U") + (window.selection().hasSelection ? " S" : "") +
+           " undo=" + window.undoName() + " steps=" + std::to_string(window.history().stepCount()) +
+           " colour=" + std::to_string(fingerprint(doc.picToUse.bitmap())) +
+           " mask=" + std::to_string(fingerprint(doc.picMask.bitmap()));
+}
+
 void settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,7 +63,8 @@ SoakRun::SoakRun(std::uint32_t seed, std::string home)
     : random_(seed),
       home_(std::move(home)),
       user_(random_, home_),
-      settings_(QString::fromStdString(home_ + "/settings.ini")) {
+      settings_(QString::fromStdString(home_ + "/settings.ini")),
+      tracing_(std::getenv("KELVO_SOAK_TRACE") != nullptr) {
     frame_ = std::make_unique<ui::TMainForm>(ui::Platform{user_, files_, user_, settings_},
                                              QStringList{});
     frame_->show();
@@ -57,8 +79,11 @@ SoakRun::~SoakRun() {
 
 std::string SoakRun::run(long count) {
     for (long i = 0; i < count; ++i) {
+        const long noted = noted_;
         act();
         settle();
+        if (tracing_)
+            trace(i + 1, noted_ != noted);
         const std::string broken = check();
         if (!broken.empty()) {
             std::string report = "after action " + std::to_string(i + 1) + ": " + broken + "\n";
@@ -69,7 +94,15 @@ std::string SoakRun::run(long count) {
     return {};
 }
 
+void SoakRun::trace(long number, bool acted) {
+    std::string line = std::to_string(number) + " " + (acted ? recent_.back() : "-");
+    for (ui::TChildForm* window : frame_->documents().all())
+        line += " | " + documentState(*window, window == frame_->documents().active());
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void SoakRun::note(std::string action) {
+    ++noted_;
     recent_.push_back(std::move(action));
     if (recent_.size() > kActionsKept)
         recent_.pop_front();

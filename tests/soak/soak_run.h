@@ -45,6 +45,8 @@ class SoakRun {
     void answerText();
     void offerPicture();
     void note(std::string action);
+    // One line on the error stream: the action, or "-" for none, and every document's state.
+    void trace(long number, bool acted);
 
     std::string check();
     std::string checkTempBitmaps();
@@ -59,6 +61,8 @@ class SoakRun {
     std::unique_ptr<ui::TMainForm> frame_;
     std::map<ui::TChildForm*, Snapshot> snapshots_;
     std::deque<std::string> recent_;
+    long noted_ = 0;
+    const bool tracing_;
 };
 
 }  // namespace kelvo::soak
