@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "canvas/ui/view_widget.h"
 #include "document/bitmap_files.h"
 #include "document/document_io.h"
+#include "document/ui/check_report_window.h"
 #include "document/ui/child_form.h"
 #include "fuzz_home.h"
 #include "selection/ui/selection_image.h"
@@ -49,6 +51,12 @@ std::string documentState(const ui::TChildForm& window, bool active) {
            " undo=" + window.undoName() + " steps=" + std::to_string(window.history().stepCount()) +
            " colour=" + std::to_string(fingerprint(doc.picToUse.bitmap())) +
            " mask=" + std::to_string(fingerprint(doc.picMask.bitmap()));
+}
+
+raster::Point savedHotSpot(const document::Document& doc) {
+    if (doc.format.kind != document::Kind::Cursor)
+        return {};
+    return {doc.hotSpotX, doc.hotSpotY};
 }
 
 void settle() {
@@ -110,7 +118,7 @@ void SoakRun::note(std::string action) {
 
 void SoakRun::act() {
     ui::TChildForm* active = frame_->documents().active();
-    switch (user_.below(14)) {
+    switch (user_.below(15)) {
         case 0:
         case 1:
         case 2:
@@ -143,6 +151,9 @@ void SoakRun::act() {
             break;
         case 12:
             answerText();
+            break;
+        case 13:
+            chooseFinding(active);
             break;
         default:
             offerPicture();
@@ -197,10 +208,12 @@ void SoakRun::chooseBackColour() {
 void SoakRun::runCommand() {
     // Exit would end the run; every other command is fair.
     const ui::CommandId ids[] = {
-        ui::CommandId::New,      ui::CommandId::Open,   ui::CommandId::Close,  ui::CommandId::Save,
-        ui::CommandId::SaveAs,   ui::CommandId::Import, ui::CommandId::Export, ui::CommandId::Check,
-        ui::CommandId::Delete,   ui::CommandId::Cut,    ui::CommandId::Copy,   ui::CommandId::Paste,
-        ui::CommandId::TryCursor};
+        ui::CommandId::New,       ui::CommandId::Open,   ui::CommandId::Close,
+        ui::CommandId::Save,      ui::CommandId::SaveAs, ui::CommandId::Import,
+        ui::CommandId::Export,    ui::CommandId::Check,  ui::CommandId::Delete,
+        ui::CommandId::Cut,       ui::CommandId::Copy,   ui::CommandId::Paste,
+        ui::CommandId::TryCursor, ui::CommandId::Undo,   ui::CommandId::Redo,
+        ui::CommandId::SelectAll};
     const ui::CommandId id = ids[user_.below(int(std::size(ids)))];
     QAction* action = frame_->commands().action(id);
     if (action != nullptr && action->isEnabled()) {
@@ -219,6 +232,19 @@ void SoakRun::chooseWindow() {
     QAction* chosen = choices[std::size_t(user_.below(int(choices.size())))];
     note("window menu " + chosen->text().toStdString());
     chosen->trigger();
+}
+
+// A row of the active document's Check window, as a click on it would choose it.
+void SoakRun::chooseFinding(ui::TChildForm* active) {
+    if (active == nullptr || active->checkReportWindow() == nullptr ||
+        !active->checkReportWindow()->isVisible())
+        return;
+    QListWidget* list = active->checkReportWindow()->findingList();
+    if (list->count() == 0)
+        return;
+    const int row = user_.below(list->count());
+    note("finding " + std::to_string(row));
+    list->setCurrentRow(row);
 }
 
 void SoakRun::answerText() {
@@ -299,9 +325,9 @@ std::string SoakRun::checkSnapshot(ui::TChildForm* window) {
             found->second.stale = true;
         return {};
     }
-    const bool asSaved = found != snapshots_.end() &&
-                         found->second.colour == doc.picToUse.bitmap() &&
-                         found->second.mask == doc.picMask.bitmap();
+    const bool asSaved =
+        found != snapshots_.end() && found->second.colour == doc.picToUse.bitmap() &&
+        found->second.mask == doc.picMask.bitmap() && found->second.hotSpot == savedHotSpot(doc);
     // Back where it was saved (the history knows), or saved again.
     if (found == snapshots_.end() || found->second.stale) {
         if (found != snapshots_.end() && !asSaved) {
@@ -309,7 +335,8 @@ std::string SoakRun::checkSnapshot(ui::TChildForm* window) {
             if (!broken.empty())
                 return broken;
         }
-        snapshots_[window] = {doc.picToUse.bitmap(), doc.picMask.bitmap(), false};
+        snapshots_[window] = {doc.picToUse.bitmap(), doc.picMask.bitmap(), savedHotSpot(doc),
+                              false};
         return {};
     }
     if (!asSaved)
@@ -333,6 +360,8 @@ std::string SoakRun::reopensAsSaved(const document::Document& doc) {
         !(again.picMask.bitmap() == doc.picMask.bitmap()))
         return doc.fileName + " does not reopen to the image that was saved (" +
                (again.picToUse.bitmap() == doc.picToUse.bitmap() ? "mask" : "colours") + " differ)";
+    if (!(savedHotSpot(again) == savedHotSpot(doc)))
+        return doc.fileName + " does not reopen with the hot spot that was saved";
     return {};
 }
 

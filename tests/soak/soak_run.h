@@ -32,7 +32,8 @@ class SoakRun {
     struct Snapshot {
         raster::Bitmap colour;
         raster::Bitmap mask;
-        bool stale = false;  // changed since; the next unmodified state is a save
+        raster::Point hotSpot;  // for cursors; an icon's file keeps none
+        bool stale = false;     // changed since; the next unmodified state is a save
     };
 
     void act();
@@ -43,6 +44,7 @@ class SoakRun {
     void runCommand();
     void chooseWindow();
     void answerText();
+    void chooseFinding(ui::TChildForm* active);
     void offerPicture();
     void note(std::string action);
     // One line on the error stream: the action, or "-" for none, and every document's state.
