@@ -300,6 +300,19 @@ TEST_F(UndoTest, ASaveInTheMiddleOfAStrokeCountsOnlyThatStateAsSaved) {
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
 }
 
+// The release went to another document window, made active while the button was held.
+TEST_F(UndoTest, AStrokeWhoseReleaseWentElsewhereIsUndoneAsItsOwnStep) {
+    open();
+    const Seen saved = seen();
+    mouse(doc->viewWidget(), QEvent::MouseButtonPress, centre({0, 12}));
+    ui::TChildForm* other = newDocument(0, 0, home("v.ico"));
+    mouse(other->viewWidget(), QEvent::MouseButtonRelease, centre({3, 3}));
+    frame->documents().activate(doc);
+    EXPECT_TRUE(doc->document().modified);
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(seen(), saved);
+}
+
 TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     open();
     const raster::Bitmap before = doc->document().picToUse.bitmap();

@@ -41,7 +41,12 @@ void TChildForm::sizeView() {
 }
 
 void TChildForm::windowActivated() {
-    mouse_.leftDown = mouse_.rightDown = false;
+    // A press whose release went to another window ends here, so its step is whole before
+    // Undo, Redo or Save meet it.
+    if (mouse_.leftDown || mouse_.rightDown) {
+        mouse_.leftDown = mouse_.rightDown = false;
+        endEdit();
+    }
     if (selection_->floats()) {
         if (env_.editor.tool != canvas::ToolId::Select)
             CommitSelection();
