@@ -45,8 +45,8 @@ class FileSystem {
     // Whether this user could open the existing file for writing (root may write anything).
     virtual bool mayWrite(const std::string& path) = 0;
     // Whether a new file renamed over this existing one could have all it has: its only name,
-    // its owner and group (this user's own, or any to root), and a folder this user may
-    // create files in.
+    // its owner and group (this user's own, or any to root), no extended attributes (an
+    // access list, say) beyond the system's labels, and a folder this user may add files to.
     virtual bool renameKeepsFile(const std::string& path) = 0;
     // Makes the folder and any missing above it, new ones private to this user.
     virtual void makeFolders(const std::string& path) = 0;

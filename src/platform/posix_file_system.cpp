@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/file_error.h"
 #include "platform/file_system.h"
@@ -117,6 +119,26 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Extended attributes a new file would not have, such as an access list or a user's own;
+// the security labels the system gives every new file do not count.
+bool hasOwnAttributes(const std::string& path) {
+    const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+    if (size <= 0)
+        return false;
+    std::string names(std::size_t(size), '\0');
+    const ssize_t filled = ::listxattr(path.c_str(), names.data(), names.size());
+    if (filled < 0)
+        return true;
+    const std::string_view list(names.data(), std::size_t(filled));
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = std::min(list.find('\0', at), list.size());
+        if (!list.substr(at, end - at).starts_with("security."))
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 void makeFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         throwErrno();
@@ -190,7 +212,7 @@ bool PosixFileSystem::renameKeepsFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return true;
-    if (info.st_nlink != 1)
+    if (info.st_nlink != 1 || hasOwnAttributes(path))
         return false;
     if (::faccessat(AT_FDCWD, folderOf(path).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         return false;

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,21 @@ TEST_F(InPlaceSaveTest, SaveAsOverAHardLinkedFileWritesIntoItAndMovesTheTemporar
     EXPECT_TRUE(backups().empty());
 }
 
+TEST_F(InPlaceSaveTest, AFileWithAnAccessListKeepsIt) {
+    const Bytes acl = kelvo::testing::accessListGranting(1234);
+    ASSERT_EQ(
+        ::setxattr(doc.fileName.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
+    saveDocument(doc, files, temps, doc.fileName);
+    EXPECT_EQ(statusOf(doc.fileName).st_ino, inode);
+    Bytes kept(acl.size() + 16);
+    const ssize_t n =
+        ::getxattr(doc.fileName.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GT(n, 0);
+    kept.resize(std::size_t(n));
+    EXPECT_EQ(kept, acl);
+    expectNewPicture(doc.fileName);
+}
+
 // Root may give the new file any owner, so the atomic rename still keeps everything.
 TEST_F(InPlaceSaveTest, RootKeepsAnotherUsersOwnerAndGroupOnTheReplacedFile) {
     if (!runningAsRoot())
@@ -116,6 +132,9 @@ const UserCase kUserCases[] = {
     {"AnotherUsersWritableFile", fs::perms(0755), fs::perms(0666), 1234, 1234, "saved"},
     {"OwnFileOfAGroupTheUserIsNotIn", fs::perms(0755), fs::perms(0664), kNobodyUser, 1235, "saved"},
     {"ReadOnlyFileInReadOnlyFolder", fs::perms(0555), fs::perms(0444), kNobodyUser, kNobodyGroup,
+     "File access denied"},
+    // Its old content cannot be kept, so it is not written over.
+    {"WriteOnlyFileInReadOnlyFolder", fs::perms(0555), fs::perms(0200), kNobodyUser, kNobodyGroup,
      "File access denied"},
 };
 
@@ -155,6 +174,7 @@ TEST_P(OrdinaryUserSave, KeepsTheFileWhereARenameWouldNot) {
         EXPECT_EQ(after.st_uid, c.fileOwner);
         EXPECT_EQ(after.st_gid, c.fileGroup);
     }
+    fs::permissions(doc.fileName, fs::perms::owner_read, fs::perm_options::add);
     if (std::string(c.outcome) == "saved")
         expectNewPicture(doc.fileName);
     else

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -171,6 +172,20 @@ const KeepCase kKeepCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(PosixFileSystem, RenameKeepsFile, ::testing::ValuesIn(kKeepCases),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PosixFileSystemTest, AnAccessListOrAUsersAttributeIsLostByARename) {
+    put("plain.ico", "x");
+    put("listed.ico", "x");
+    put("tagged.ico", "x");
+    ASSERT_EQ(::setxattr(path("tagged.ico").c_str(), "user.origin", "web", 3, 0), 0);
+    const std::vector<std::uint8_t> acl = testing::accessListGranting(1234);
+    ASSERT_EQ(::setxattr(path("listed.ico").c_str(), "system.posix_acl_access", acl.data(),
+                         acl.size(), 0),
+              0);
+    EXPECT_TRUE(files_.renameKeepsFile(path("plain.ico")));
+    EXPECT_FALSE(files_.renameKeepsFile(path("listed.ico")));
+    EXPECT_FALSE(files_.renameKeepsFile(path("tagged.ico")));
+}
 
 TEST_F(PosixFileSystemTest, RenameKeepsFileForRootWhateverTheOwnerAndForANewName) {
     put("a.ico", "x");

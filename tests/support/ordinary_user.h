@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvo::testing {
 
@@ -53,6 +55,24 @@ inline std::string asOrdinaryUser(const std::function<std::string()>& action) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return result;
+}
+
+// The bytes of an access list (the "system.posix_acl_access" attribute) that lets `user`
+// read and write besides the owner, with the mode's group and others.
+inline std::vector<std::uint8_t> accessListGranting(std::uint32_t user) {
+    std::vector<std::uint8_t> bytes{2, 0, 0, 0};
+    const auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+        for (int i = 0; i < 2; ++i) bytes.push_back(std::uint8_t(tag >> (8 * i)));
+        for (int i = 0; i < 2; ++i) bytes.push_back(std::uint8_t(perm >> (8 * i)));
+        for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(id >> (8 * i)));
+    };
+    constexpr std::uint32_t kNoId = 0xffffffff;
+    entry(0x01, 6, kNoId);  // owner
+    entry(0x02, 6, user);
+    entry(0x04, 4, kNoId);  // owning group
+    entry(0x10, 6, kNoId);  // mask
+    entry(0x20, 4, kNoId);  // others
+    return bytes;
 }
 
 }  // namespace kelvo::testing
