@@ -43,11 +43,14 @@ ROWS += [
 ]
 
 ROWS += [
+    ("Memory per open 32x32 document (heap)", "app/memory_bench", "MemoryPerOpenDocument",
+     "<= 0.45 MB", lambda f, r: f <= 0.45e6),
     ("Start-up to the frame shown (wall)", "app/startup_bench", "StartUpToTheFrameShown",
      "<= 1.05x the bare window", lambda f, r: r <= 1.05),
 ]
 
 REFERENCES = {
+    "app/memory_bench": "one document's view buffer",
     "app/startup_bench": "a bare QMainWindow with a menu bar",
     "app/windows_bench": "the frame with no file",
     "app/app_bench": "memset of the view",
@@ -66,14 +69,18 @@ def run(build, program):
 def main():
     build = sys.argv[1]
     results = {}
-    print(f"| Figure | Figure (us) | Reference | Reference (us) | Ratio | Goal | Met |")
+    print("| Figure | Value | Reference | Reference value | Ratio | Goal | Met |")
     print("|---|---|---|---|---|---|---|")
     for name, program, bench, goal, met in ROWS:
         if program not in results:
             results[program] = run(build, program)
         b = results[program][bench]
-        f, ref, ratio = b["figure_us"], b["reference_us"], b["ratio"]
-        print(f"| {name} | {f:.1f} | {REFERENCES[program]} | {ref:.1f} | {ratio:.2f} | "
+        f, ref, ratio = b.get("figure_us"), b.get("reference_us"), b["ratio"]
+        shown = lambda v: f"{v:.1f} us"
+        if f is None:
+            f, ref = b["figure_bytes"], b["reference_bytes"]
+            shown = lambda v: f"{v / 1e6:.3f} MB"
+        print(f"| {name} | {shown(f)} | {REFERENCES[program]} | {shown(ref)} | {ratio:.2f} | "
               f"{goal} | {'yes' if met(f, ratio) else 'no'} |")
 
 

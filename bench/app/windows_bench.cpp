@@ -4,66 +4,24 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <filesystem>
 
 #include "app/document_windows.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
 #include "app/program_style.h"
-#include "document/document_io.h"
-#include "platform/file_system.h"
 #include "platform/qt/qt_settings_store.h"
+#include "saved_icons.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
 #include "side_by_side.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace kelvo;
 
 constexpr int kMostFiles = 50;
 
-// A start-up folder with the data files and 50 saved 32x32 icons.
-struct Home {
-    Home() {
-        std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        for (const char* name : {"defpal.dat", "fileform.dat"})
-            fs::copy_file(fs::path(KELVO_RUN_DIR) / name, path / name);
-        fs::current_path(path);
-        document::TempNamePool temps(path.string());
-        for (int i = 0; i < kMostFiles; ++i) {
-            const std::string name = fileName(i);
-            document::Document doc;
-            document::createNewDocument(doc, files, temps, document::Kind::Icon, 0, name);
-            document::saveDocument(doc, files, temps, name);
-            files.remove(doc.temp.body);
-            files.remove(doc.temp.mask);
-            files.remove(doc.temp.palette);
-            temps.release(doc.temp);
-        }
-    }
-    ~Home() { fs::remove_all(path); }
-
-    std::string fileName(int i) const {
-        std::string name = "w";
-        name += std::to_string(i);
-        name += ".ico";
-        return (path / name).string();
-    }
-
-    QStringList firstFiles(int n) const {
-        QStringList names;
-        for (int i = 0; i < n; ++i) names << QString::fromStdString(fileName(i));
-        return names;
-    }
-
-    fs::path path;
-    platform::PosixFileSystem files;
-};
-
-Home* theHome = nullptr;
+bench::SavedIcons* theHome = nullptr;
 
 // The frame with these files on its command line, shown, until nothing is left to do.
 double secondsToIdle(const QStringList& names) {
@@ -116,7 +74,7 @@ int main(int argc, char** argv) {
     ui::nameTheProgram();
     ui::useProgramStyle();
     benchmark::Initialize(&argc, argv);
-    Home home;
+    bench::SavedIcons home(kMostFiles);
     theHome = &home;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

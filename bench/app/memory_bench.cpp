@@ -1,0 +1,89 @@
+// Memory per open document: the heap in use with the frame holding N 32x32 icons opened from
+// the command line, less the heap with the frame holding none, per document, beside the
+// bytes of one document's enlarged view (the one buffer a window cannot do without).
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+
+#include "app/document_windows.h"
+#include "app/main_form.h"
+#include "app/program_identity.h"
+#include "app/program_style.h"
+#include "document/ui/child_form.h"
+#include "platform/qt/qt_settings_store.h"
+#include "saved_icons.h"
+#include "scripted_form_runner.h"
+#include "scripted_user_interface.h"
+#include "side_by_side.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int kDocuments = 20;
+
+bench::SavedIcons* theHome = nullptr;
+
+double heapBytes() {
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+struct Measure {
+    double heap = 0;
+    double viewBytes = 0;
+};
+
+// The heap in use once the frame with these files has shown them all and gone idle.
+Measure heapWith(const QStringList& names) {
+    platform::ScriptedUserInterface ui;
+    platform::ScriptedFormRunner forms{ui};
+    platform::QtSettingsStore settings(
+        QString::fromStdString((theHome->path / "settings.ini").string()));
+    ui::TMainForm frame(ui::Platform{ui, theHome->files, forms, settings}, names);
+    frame.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (frame.documents().count() != int(names.size()))
+        throw std::runtime_error("not every file opened");
+    Measure m{heapBytes(), 0};
+    if (!names.isEmpty()) {
+        const raster::Bitmap& view = frame.documents().all().front()->viewPicture().bitmap();
+        m.viewBytes = double(view.width()) * view.height() * 4;
+    }
+    return m;
+}
+
+void MemoryPerOpenDocument(benchmark::State& state) {
+    const QStringList names = theHome->firstFiles(kDocuments);
+    std::vector<double> figures;
+    double viewBytes = 0;
+    for (auto _ : state) {
+        const double without = heapWith({}).heap;
+        const Measure with = heapWith(names);
+        figures.push_back((with.heap - without) / kDocuments);
+        viewBytes = with.viewBytes;
+    }
+    const double f = bench::median(figures);
+    state.counters["figure_bytes"] = f;
+    state.counters["reference_bytes"] = viewBytes;
+    state.counters["ratio"] = viewBytes > 0 ? f / viewBytes : 0;
+}
+BENCHMARK(MemoryPerOpenDocument)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ui::nameTheProgram();
+    ui::useProgramStyle();
+    benchmark::Initialize(&argc, argv);
+    bench::SavedIcons home(kDocuments);
+    theHome = &home;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// A start-up folder for the frame benchmarks: the data files and a number of saved 32x32
+// icons, made the current folder, removed at the end.
+
+#include <QStringList>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "document/document_io.h"
+#include "platform/file_system.h"
+
+namespace kelvo::bench {
+
+struct SavedIcons {
+    explicit SavedIcons(int count) {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temp folder");
+        path = pattern;
+        for (const char* name : {"defpal.dat", "fileform.dat"})
+            fs::copy_file(fs::path(KELVO_RUN_DIR) / name, path / name);
+        fs::current_path(path);
+        document::TempNamePool temps(path.string());
+        for (int i = 0; i < count; ++i) {
+            const std::string name = fileName(i);
+            document::Document doc;
+            document::createNewDocument(doc, files, temps, document::Kind::Icon, 0, name);
+            document::saveDocument(doc, files, temps, name);
+            files.remove(doc.temp.body);
+            files.remove(doc.temp.mask);
+            files.remove(doc.temp.palette);
+            temps.release(doc.temp);
+        }
+    }
+    ~SavedIcons() { std::filesystem::remove_all(path); }
+
+    std::string fileName(int i) const {
+        std::string name = "w";
+        name += std::to_string(i);
+        name += ".ico";
+        return (path / name).string();
+    }
+
+    QStringList firstFiles(int n) const {
+        QStringList names;
+        for (int i = 0; i < n; ++i) names << QString::fromStdString(fileName(i));
+        return names;
+    }
+
+    std::filesystem::path path;
+    platform::PosixFileSystem files;
+};
+
+}  // namespace kelvo::bench
