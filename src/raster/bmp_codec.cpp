@@ -1,5 +1,6 @@
 #include "raster/bmp_codec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "raster/bmp_rle.h"
@@ -84,23 +85,31 @@ std::vector<Colour> readPalette(const ByteReader& in, const Header& h) {
     return palette;
 }
 
+// A palette row goes straight into the stored indices, a row at a time.
 void readRow(std::span<const std::uint8_t> row, Bitmap& b, int y) {
-    for (int x = 0; x < b.width(); ++x) {
-        const auto at = std::size_t(x);
-        switch (b.bitCount()) {
-            case 1:
-                b.setIndex(x, y, std::uint8_t(row[at / 8] >> (7 - at % 8) & 1));
-                break;
-            case 4:
-                b.setIndex(x, y, std::uint8_t(row[at / 2] >> (at % 2 ? 0 : 4) & 0xF));
-                break;
-            case 8:
-                b.setIndex(x, y, row[at]);
-                break;
-            default:
-                b.setPixel(x, y, rgb(row[3 * at + 2], row[3 * at + 1], row[3 * at]));
-                break;
-        }
+    const auto width = std::size_t(b.width());
+    if (!b.isPalette()) {
+        for (std::size_t x = 0; x < width; ++x)
+            b.setPixel(int(x), y, rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
+        return;
+    }
+    std::uint8_t* out = b.indices().data() + std::size_t(y) * width;
+    switch (b.bitCount()) {
+        case 1:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = std::uint8_t(row[x / 8] >> (7 - x % 8) & 1);
+            break;
+        case 4:
+            for (std::size_t x = 0; x + 1 < width; x += 2) {
+                out[x] = std::uint8_t(row[x / 2] >> 4);
+                out[x + 1] = std::uint8_t(row[x / 2] & 0xF);
+            }
+            if (width % 2)
+                out[width - 1] = std::uint8_t(row[width / 2] >> 4);
+            break;
+        default:
+            std::copy_n(row.begin(), width, out);
+            break;
     }
 }
 
