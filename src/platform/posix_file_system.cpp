@@ -168,7 +168,10 @@ void PosixFileSystem::writeScratch(const std::string& path, std::span<const std:
         throwErrno();
     PosixByteFile file(fd, PosixByteFile::Flush::No);
     file.write(0, bytes);
-    file.truncate(bytes.size());
+    // Cutting at the length the file already has still costs the file system a journal
+    // entry, and a scratch file is mostly rewritten at its old length.
+    if (file.size() > bytes.size())
+        file.truncate(bytes.size());
     file.close();
 }
 
