@@ -1,6 +1,13 @@
 #include "platform/file_system.h"
 
+#include <atomic>
+
 namespace kelvo::platform {
+
+FileSystem::FileSystem() {
+    static std::atomic<std::uint64_t> made{0};
+    instance_ = ++made;
+}
 
 std::vector<std::uint8_t> FileSystem::readAll(const std::string& path) {
     std::unique_ptr<ByteFile> file = openRead(path);

@@ -16,6 +16,16 @@ struct FileId {
     friend bool operator==(const FileId&, const FileId&) = default;
 };
 
+// How a file stands: equal stamps of one path mean nothing changed the file in between, short
+// of a change of the same size within the file system clock's last tick.
+struct FileStamp {
+    FileId file;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // A plain byte file read and written by offset and length. Every failure throws FileError.
 class ByteFile {
   public:
@@ -33,7 +43,12 @@ class ByteFile {
 // The file system as the program uses it. Paths use "/". Every failure throws FileError.
 class FileSystem {
   public:
+    FileSystem();
     virtual ~FileSystem() = default;
+    // Tells the file systems of one run apart for what is remembered of their files, as the
+    // address of a gone one may be taken again.
+    std::uint64_t instance() const { return instance_; }
+
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
@@ -56,6 +71,8 @@ class FileSystem {
     virtual bool fileExists(const std::string& path) = 0;
     // The file a path reaches, links followed; none if nothing is there.
     virtual std::optional<FileId> fileId(const std::string& path) = 0;
+    // The stamp of the file a path reaches, links followed; none if nothing is there.
+    virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
     // Replaces `to` if it exists.
     virtual void rename(const std::string& from, const std::string& to) = 0;
@@ -73,6 +90,9 @@ class FileSystem {
     // it is written over the old file in place and not waited for until it reaches the
     // disk, which spares the file system freeing and finding its blocks again.
     virtual void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+
+  private:
+    std::uint64_t instance_;
 };
 
 // The real file system through POSIX calls, errors mapped from their error codes.
@@ -89,6 +109,7 @@ class PosixFileSystem final : public FileSystem {
     void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override;
+    std::optional<FileStamp> fileStamp(const std::string& path) override;
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;

@@ -248,6 +248,19 @@ std::optional<FileId> PosixFileSystem::fileId(const std::string& path) {
     return FileId{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
+std::optional<FileStamp> PosixFileSystem::fileStamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec& t) {
+        return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return FileStamp{{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)},
+                     std::uint64_t(info.st_size),
+                     ns(info.st_mtim),
+                     ns(info.st_ctim)};
+}
+
 void PosixFileSystem::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0)
         throwErrno();

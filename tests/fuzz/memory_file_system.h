@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -37,6 +38,16 @@ class MemoryFileSystem final : public platform::FileSystem {
         if (!files_.contains(path))
             return std::nullopt;
         return platform::FileId{0, std::hash<std::string>{}(path)};
+    }
+    // Stored bytes have no clock; their hash stands for the time of the last change.
+    std::optional<platform::FileStamp> fileStamp(const std::string& path) override {
+        const auto found = files_.find(path);
+        if (found == files_.end())
+            return std::nullopt;
+        const Bytes& bytes = found->second;
+        const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return platform::FileStamp{*fileId(path), bytes.size(),
+                                   std::int64_t(std::hash<std::string_view>{}(content)), 0};
     }
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;

@@ -49,6 +49,9 @@ class FaultyFileSystem final : public FileSystem {
     void flushFolder(const std::string& folder) override { inner_.flushFolder(folder); }
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
+    std::optional<FileStamp> fileStamp(const std::string& path) override {
+        return inner_.fileStamp(path);
+    }
     void remove(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;
