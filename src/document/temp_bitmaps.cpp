@@ -2,7 +2,9 @@
 
 #include "platform/file_error.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "document/bitmap_files.h"
@@ -77,6 +79,40 @@ FormParts readFormParts(platform::FileSystem& files, const std::string& homeDir,
     return parts;
 }
 
+// fileform.dat is read once for each file system, path and grid, and again only when its
+// stamp changes; every document opened or made takes the same parts from it. The editor
+// builds its documents on one thread.
+FormParts formParts(platform::FileSystem& files, const std::string& homeDir, const Format& f) {
+    struct Remembered {
+        std::uint64_t instance;
+        std::string path;
+        bool small;
+        platform::FileStamp stamp;
+        FormParts parts;
+    };
+    constexpr std::size_t kMostRemembered = 4;
+    static std::vector<Remembered> remembered;
+
+    const std::string path = dataFilePath(homeDir, kFileFormFile);
+    const bool small = f.detail == 0;
+    // Taken before reading, so a change while it is read shows at the next look.
+    const std::optional<platform::FileStamp> stamp = files.fileStamp(path);
+    const auto same = std::find_if(remembered.begin(), remembered.end(), [&](const Remembered& r) {
+        return r.instance == files.instance() && r.small == small && r.path == path;
+    });
+    if (same != remembered.end() && stamp && same->stamp == *stamp)
+        return same->parts;
+    FormParts parts = readFormParts(files, homeDir, f);
+    if (same != remembered.end())
+        remembered.erase(same);
+    if (stamp) {
+        if (remembered.size() == kMostRemembered)
+            remembered.erase(remembered.begin());
+        remembered.push_back({files.instance(), path, small, *stamp, parts});
+    }
+    return parts;
+}
+
 std::vector<std::uint8_t> bitmapFile(const std::vector<std::uint8_t>& header, BitmapShape shape,
                                      std::span<const std::uint8_t> table,
                                      std::span<const std::uint8_t> pixels) {
@@ -119,7 +155,7 @@ void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, D
     requireSize(colourRows, info.colourRowsBytes, "colour rows of the wrong size");
     requireSize(maskRows, info.maskRowsBytes, "mask rows of the wrong size");
 
-    const FormParts form = readFormParts(files, homeDir, f);
+    const FormParts form = formParts(files, homeDir, f);
     raster::Bitmap colour = writeScratchBitmap(
         files, doc.temp.body, bitmapFile(form.header, colourShape(f), table, colourRows));
     raster::Bitmap mask = writeScratchBitmap(
@@ -134,7 +170,7 @@ void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, D
                       std::span<const std::uint8_t> colourTable) {
     const Format& f = doc.format;
     const std::span<const std::uint8_t> table = tableFor(f, colourTable);
-    const FormParts form = readFormParts(files, homeDir, f);
+    const FormParts form = formParts(files, homeDir, f);
     doc.paletteGrid = writeScratchBitmap(
         files, doc.temp.palette, bitmapFile(form.header, gridShape(f), table, form.gridPixels));
 }

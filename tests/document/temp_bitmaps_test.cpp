@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "document/bitmap_files.h"
 #include "document/data_files.h"
 #include "document/temp_bitmaps.h"
+#include "faulty_file_system.h"
+#include "platform/file_error.h"
 #include "temp_home.h"
 
 namespace kelvo::document {
@@ -104,6 +108,38 @@ TEST_P(TempBitmaps, TheDocumentKeepsWhatWasWrittenWithoutReadingItBack) {
 
     buildPaletteGrid(files, home.path(), doc, pattern(table.size(), 9));
     EXPECT_EQ(doc.paletteGrid, loadBitmapFile(files, doc.temp.palette));
+}
+
+// fileform.dat is read for the first document of a run; later ones take what was read, so
+// reading it again would fail here, and it is read again once it changed on disk.
+TEST_P(TempBitmaps, FileformIsReadOnceAndAgainOnlyWhenItChanged) {
+    platform::FaultyFileSystem faulty(files);
+    const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
+    const Bytes colourRows(std::size_t(info().colourRowsBytes), 0);
+    const Bytes maskRows(std::size_t(info().maskRowsBytes), 0);
+    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    const Bytes first = readBytes(doc.temp.palette);
+
+    faulty.failOn(platform::FaultyFileSystem::Operation::Open, kFileFormFile,
+                  platform::kFileAccessDenied, 1, 1000);
+    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    EXPECT_EQ(readBytes(doc.temp.palette), first);
+
+    // Another grid of the same size, stamped later as an edit would be.
+    const bool small = GetParam() == 0;
+    const std::size_t gridAt = small ? kGrid16Offset : kGrid256Offset;
+    const std::size_t gridBytes = small ? kGrid16Bytes : kGrid256Bytes;
+    Bytes form = readBytes(home.file(kFileFormFile));
+    const Bytes grid = pattern(gridBytes, 5);
+    std::copy(grid.begin(), grid.end(), form.begin() + std::ptrdiff_t(gridAt));
+    const auto stamped = std::filesystem::last_write_time(home.file(kFileFormFile));
+    kelvo::test_support::writeBytes(home.file(kFileFormFile), form);
+    std::filesystem::last_write_time(home.file(kFileFormFile), stamped + std::chrono::seconds(1));
+    EXPECT_THROW(buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows),
+                 platform::FileError);
+    faulty.clearFailures();
+    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    EXPECT_EQ(slice(readBytes(doc.temp.palette), 54 + table.size(), gridBytes), grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDetail, TempBitmaps, ::testing::Values(0, 1, 2));
