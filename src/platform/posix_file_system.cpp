@@ -81,17 +81,21 @@ class PosixByteFile final : public ByteFile {
             return;
         int fd = fd_;
         fd_ = -1;
-        // Space may only run out when the data reaches the disk; other sync failures (a
-        // file system that cannot sync) say nothing about the file.
-        bool full = written_ && flush_ == Flush::OnClose && ::fsync(fd) != 0 &&
-                    (errno == ENOSPC || errno == EDQUOT);
+        // Space may run out, or the disk fail, only when the data reaches it; a file system
+        // that cannot sync at all says nothing about the file.
+        const int syncFailure = written_ && flush_ == Flush::OnClose ? syncError(fd) : 0;
         if (::close(fd) != 0 && errno != EINTR)
             throwErrno();
-        if (full)
-            throw FileError(kDiskFull);
+        if (syncFailure != 0)
+            throw FileError(fileErrorText(syncFailure));
     }
 
   private:
+    static int syncError(int fd) {
+        if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS)
+            return 0;
+        return errno;
+    }
     static off_t position(std::uint64_t offset, std::size_t done) {
         return static_cast<off_t>(offset + done);
     }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "failing_sync.h"
 #include "file_test_support.h"
 #include "ordinary_user.h"
 #include "pipe_release.h"
@@ -121,6 +124,32 @@ TEST_F(PosixFileSystemTest, OpenWriteRefusesWhatIsNoExistingFile) {
     EXPECT_EQ(errorOf([&] { files_.openWrite("/dev/null"); }), notAFileText("/dev/null"));
     EXPECT_FALSE(std::filesystem::exists(path("missing.bin")));
     EXPECT_EQ(contentOf("target.bin"), "keep");
+}
+
+// A flush the disk refuses means the bytes may never reach it, whatever the call was
+// told; only a file system that cannot flush at all says nothing about the file.
+TEST_F(PosixFileSystemTest, AFlushThatFailsFailsTheClose) {
+    const struct {
+        int failure;
+        std::string shown;
+    } cases[] = {
+        {EIO, fileErrorText(EIO)},
+        {ENOSPC, kDiskFull},
+        {EDQUOT, kDiskFull},
+        {EINVAL, "no error"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = kelvo::testing::withFailingSync(c.failure, [&] {
+            return errorOf([&] {
+                auto file = files_.create(path("a.bin"));
+                file->write(0, Bytes{1, 2, 3});
+                file->close();
+            });
+        });
+        if (shown == "no filter")
+            GTEST_SKIP() << "this system takes no system-call filters";
+        EXPECT_EQ(shown, c.shown) << std::strerror(c.failure);
+    }
 }
 
 // Whether a file renamed over one keeps what the old one had, seen by an ordinary user.
