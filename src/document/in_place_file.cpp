@@ -21,6 +21,9 @@ class BackupCopy {
         try {
             file->write(0, bytes);
             file->close();
+            // A new name reaches the disk with its folder; until then a power cut loses it.
+            const std::string folder = directoryPart(path_);
+            files_.flushFolder(folder.empty() ? "." : folder);
         } catch (const platform::FileError&) {
             discard();
             throw;

@@ -235,6 +235,24 @@ const InPlaceFault kInPlaceFaults[] = {
      Backup::KeptInEditorsFolder},
 };
 
+// A power cut while the file is written over leaves its old content in the backup copy,
+// beside it or in the editor's own folder, only if the copy's name reached the disk first.
+TEST_F(InPlaceSaveTest, TheBackupsNameIsOnTheDiskBeforeTheFileIsWrittenOver) {
+    for (const bool besideRefused : {false, true}) {
+        SCOPED_TRACE(besideRefused ? "in the editor's folder" : "beside the file");
+        platform::FaultyFileSystem faulty(files);
+        faulty.makeRenameLoseFile(doc.fileName);
+        if (besideRefused)
+            faulty.failOn(Operation::Open, "/.a.ico.backup", platform::kFileAccessDenied);
+        faulty.cutPowerOn(Operation::Write, kTarget);
+        saveDocument(doc, faulty, temps, doc.fileName);
+        ASSERT_TRUE(faulty.namesLostAtCut());
+        for (const std::string& lost : *faulty.namesLostAtCut())
+            EXPECT_NE(fs::path(lost).extension().string(), kBackup) << lost;
+        doc.modified = true;
+    }
+}
+
 class InPlaceFailing : public InPlaceSaveTest,
                        public ::testing::WithParamInterface<InPlaceFault> {};
 

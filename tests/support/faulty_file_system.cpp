@@ -1,5 +1,7 @@
 #include "faulty_file_system.h"
 
+#include <algorithm>
+
 #include "platform/file_error.h"
 
 namespace kelvo::platform {
@@ -48,7 +50,24 @@ bool endsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+}
+
 }  // namespace
+
+void FaultyFileSystem::cutPowerOn(Operation kind, std::string suffix) {
+    powerCut_ = Rule{kind, std::move(suffix), {}, 1, 1};
+    lostAtCut_.reset();
+}
+
+void FaultyFileSystem::flushFolder(const std::string& folder) {
+    inner_.flushFolder(folder);
+    const std::string flushed =
+        folder.size() > 1 && folder.back() == '/' ? folderOf(folder) : folder;
+    std::erase_if(unflushed_, [&](const std::string& name) { return folderOf(name) == flushed; });
+}
 
 void FaultyFileSystem::failOperation(int n, std::string text) {
     failAt_ = n > 0 ? count_ + n : 0;
@@ -67,6 +86,8 @@ void FaultyFileSystem::failOn(Operation kind, std::string suffix, std::string te
 
 void FaultyFileSystem::tick(const std::string& path, Operation kind) {
     ++count_;
+    if (powerCut_ && !lostAtCut_ && powerCut_->kind == kind && endsWith(path, powerCut_->suffix))
+        lostAtCut_ = unflushed_;
     if (count_ == failAt_) {
         failAt_ = 0;
         throw FileError(failText_);
@@ -95,7 +116,9 @@ std::unique_ptr<ByteFile> FaultyFileSystem::openRead(const std::string& path) {
 
 std::unique_ptr<ByteFile> FaultyFileSystem::create(const std::string& path) {
     tick(path, Operation::Open);
-    return wrap(inner_.create(path), path, true);
+    std::unique_ptr<ByteFile> inner = inner_.create(path);
+    made(path);
+    return wrap(std::move(inner), path, true);
 }
 
 void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -110,6 +133,7 @@ std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path) {
     std::unique_ptr<ByteFile> inner = inner_.createNew(path);
     if (!inner)
         return nullptr;
+    made(path);
     return wrap(std::move(inner), path, true);
 }
 
@@ -135,6 +159,7 @@ void FaultyFileSystem::remove(const std::string& path) {
 void FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     tick(from, Operation::Rename);
     inner_.rename(from, to);
+    made(to);
 }
 
 std::string FaultyFileSystem::currentDirectory() {

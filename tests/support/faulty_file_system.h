@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class FaultyFileSystem final : public FileSystem {
     // name or another owner.
     void makeRenameLoseFile(std::string path) { renameLoses_ = std::move(path); }
     int operationCount() const { return count_; }
+    // The power fails at the first operation of `kind` on a path ending in `suffix`: the
+    // names made since their folder was last flushed are noted as lost; all else goes on.
+    void cutPowerOn(Operation kind, std::string suffix);
+    // The names the cut lost, none if the power was not cut.
+    const std::optional<std::vector<std::string>>& namesLostAtCut() const { return lostAtCut_; }
 
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
@@ -46,7 +52,7 @@ class FaultyFileSystem final : public FileSystem {
         return path != renameLoses_ && inner_.renameKeepsFile(path);
     }
     void makeFolders(const std::string& path) override;
-    void flushFolder(const std::string& folder) override { inner_.flushFolder(folder); }
+    void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
     std::optional<FileStamp> fileStamp(const std::string& path) override {
@@ -83,6 +89,11 @@ class FaultyFileSystem final : public FileSystem {
     std::vector<Rule> rules_;
     std::string readOnly_;
     std::string renameLoses_;
+    std::optional<Rule> powerCut_;
+    std::optional<std::vector<std::string>> lostAtCut_;
+    // Names made or renamed to since their folder was last flushed.
+    std::vector<std::string> unflushed_;
+    void made(const std::string& path) { unflushed_.push_back(path); }
 };
 
 }  // namespace kelvo::platform
