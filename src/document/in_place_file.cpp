@@ -67,12 +67,10 @@ class BackupCopy {
     bool kept_ = false;
 };
 
-void writeOver(platform::FileSystem& files, const std::string& path,
-               std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<platform::ByteFile> file = files.openWrite(path);
-    file->write(0, bytes);
-    file->truncate(bytes.size());
-    file->close();
+void writeOver(platform::ByteFile& file, std::span<const std::uint8_t> bytes) {
+    file.write(0, bytes);
+    file.truncate(bytes.size());
+    file.close();
 }
 
 }  // namespace
@@ -81,11 +79,13 @@ void overwriteInPlace(platform::FileSystem& files, const std::string& path,
                       std::span<const std::uint8_t> bytes, const std::string& backupFolder) {
     const std::vector<std::uint8_t> old = files.readAll(path);
     BackupCopy backup(files, path, backupFolder, old);
+    // An open that fails has touched nothing, so there is nothing to put back.
+    std::unique_ptr<platform::ByteFile> file = files.openWrite(path);
     try {
-        writeOver(files, path, bytes);
+        writeOver(*file, bytes);
     } catch (const platform::FileError& failure) {
         try {
-            writeOver(files, path, old);
+            writeOver(*files.openWrite(path), old);
         } catch (const platform::FileError&) {
             throw platform::FileError(std::string(failure.what()) +
                                       "\r\nThe file's earlier content is kept in " + backup.keep());

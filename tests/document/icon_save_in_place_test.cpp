@@ -219,6 +219,8 @@ const InPlaceFault kInPlaceFaults[] = {
      {{Operation::Other, "/backups"}},
      Backup::Removed},
     {"OpenForWriting", {Operation::Open, kTarget, 2}, {}, Backup::Removed},
+    // Refused for good, the file was never touched: nothing to put back, no copy to keep.
+    {"OpenForWritingEveryTime", {Operation::Open, kTarget, 2, 2}, {}, Backup::Removed},
     {"InPlaceWrite", {Operation::Write, kTarget}, {}, Backup::Removed},
     {"Truncate", {Operation::Truncate, kTarget}, {}, Backup::Removed},
     {"Flush", {Operation::Flush, kTarget}, {}, Backup::Removed},
