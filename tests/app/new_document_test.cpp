@@ -62,7 +62,8 @@ TEST_P(NewDocumentTest, BuildsATransparentDocumentWithItsTemporaryBitmaps) {
         }
 
     EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Format).toStdString(), c.format);
-    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), c.kind ? "Hot spot (0, 0)" : "");
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot),
+              c.kind ? "Hot spot (0, 0)" : "");
     EXPECT_EQ(button("B6")->isEnabled(), c.kind == 1);
     QWidget* preview = widget("Preview");
     EXPECT_TRUE(preview->isVisible());
