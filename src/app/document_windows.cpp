@@ -73,10 +73,11 @@ void DocumentWindows::bringForward(TChildForm* window) {
     activate(window);
 }
 
+// The name is looked up once, not once for every open window.
 bool DocumentWindows::isFileOpen(const std::string& fileName) const {
-    return std::any_of(windows_.rbegin(), windows_.rend(), [&](const TChildForm* w) {
-        return document::sameDocumentFile(files_, w->document().fileName, fileName);
-    });
+    const document::DocumentFileMatch match(files_, fileName);
+    return std::any_of(windows_.rbegin(), windows_.rend(),
+                       [&](const TChildForm* w) { return match.matches(w->document().fileName); });
 }
 
 bool DocumentWindows::queryCloseAll() {
