@@ -9,7 +9,8 @@ import os
 import subprocess
 import sys
 
-# (figure, program, benchmark, goal as text, test of the goal on (figure_us, ratio))
+# (figure, program, benchmark, goal as text, test of the goal on (figure, ratio)); the
+# reference is figure / ratio.
 ROWS = [
     ("RedrawView(1), 48x48, through the view widget", "app/app_bench", "RedrawViewOnly",
      "<= 5x memset of the view", lambda f, r: r <= 5),
@@ -38,7 +39,7 @@ ROWS = [
 ROWS += [
     (f"{n} windows from the command line, to idle (wall)", "app/windows_bench",
      f"WindowsFromTheCommandLine/{n}", "<= 1 ms a window" + (", 50 in <= 100 ms" if n == 50 else ""),
-     (lambda n: lambda f, r: (f - r) / n <= 1000 and (n != 50 or f <= 100000))(n))
+     (lambda n: lambda f, r: (f - f / r) / n <= 1000 and (n != 50 or f <= 100000))(n))
     for n in (1, 10, 50)
 ]
 
