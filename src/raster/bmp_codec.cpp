@@ -85,7 +85,8 @@ std::vector<Colour> readPalette(const ByteReader& in, const Header& h) {
     return palette;
 }
 
-// A palette row goes straight into the stored indices, a row at a time.
+// A palette row goes straight into the stored indices, a row at a time. The row and the
+// indices never overlap, which lets the compiler unpack many pixels at once.
 void readRow(std::span<const std::uint8_t> row, Bitmap& b, int y) {
     const auto width = std::size_t(b.width());
     if (!b.isPalette()) {
@@ -93,22 +94,23 @@ void readRow(std::span<const std::uint8_t> row, Bitmap& b, int y) {
             b.setPixel(int(x), y, rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
         return;
     }
-    std::uint8_t* out = b.indices().data() + std::size_t(y) * width;
+    const std::uint8_t* __restrict in = row.data();
+    std::uint8_t* __restrict out = b.indices().data() + std::size_t(y) * width;
     switch (b.bitCount()) {
         case 1:
             for (std::size_t x = 0; x < width; ++x)
-                out[x] = std::uint8_t(row[x / 8] >> (7 - x % 8) & 1);
+                out[x] = std::uint8_t(in[x / 8] >> (7 - x % 8) & 1);
             break;
         case 4:
-            for (std::size_t x = 0; x + 1 < width; x += 2) {
-                out[x] = std::uint8_t(row[x / 2] >> 4);
-                out[x + 1] = std::uint8_t(row[x / 2] & 0xF);
+            for (std::size_t i = 0; i < width / 2; ++i) {
+                out[2 * i] = std::uint8_t(in[i] >> 4);
+                out[2 * i + 1] = std::uint8_t(in[i] & 0xF);
             }
             if (width % 2)
-                out[width - 1] = std::uint8_t(row[width / 2] >> 4);
+                out[width - 1] = std::uint8_t(in[width / 2] >> 4);
             break;
         default:
-            std::copy_n(row.begin(), width, out);
+            std::copy_n(in, width, out);
             break;
     }
 }
