@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/file_error.h"
@@ -64,7 +65,12 @@ class PosixByteFile final : public ByteFile {
         written_ = written_ || !bytes.empty();
     }
 
+    // A file opened for reading knows its size from the look taken when it was opened.
+    void rememberSize(std::uint64_t size) { sizeAtOpen_ = size; }
+
     std::uint64_t size() override {
+        if (sizeAtOpen_ && !written_)
+            return *sizeAtOpen_;
         struct stat info {};
         if (::fstat(fd_, &info) != 0)
             throwErrno();
@@ -103,6 +109,7 @@ class PosixByteFile final : public ByteFile {
     int fd_;
     Flush flush_;
     bool written_ = false;
+    std::optional<std::uint64_t> sizeAtOpen_;
 };
 
 // Whether this process acts with the group's rights, so it may give a file that group.
@@ -163,6 +170,7 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
         throw FileError(kFileAccessDenied);
     if (!S_ISREG(info.st_mode))
         throw FileError(notAFileText(path));
+    file->rememberSize(static_cast<std::uint64_t>(info.st_size));
     return file;
 }
 
