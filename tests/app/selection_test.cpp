@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -233,6 +234,36 @@ TEST_F(SelectionTest, EveryMoveShowsThePictureComposedAfreshAtItsPlace) {
         letGo(centre(4, c.row));
         doc->CommitSelection();
     }
+}
+
+// The view under a see-through selection shows the background, so a new background must
+// show through the selection too, before and after a move.
+TEST_F(SelectionTest, ANewBackgroundShowsThroughTheFloatingSelection) {
+    paint(3, 3, kRed);
+    select(2, 2, 4, 4);
+    auto* combo = frame->findChild<QComboBox*>("BackColorCombo");
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "after a drag" : "as lifted");
+        if (dragged) {
+            grasp(centre(2, 2));
+            dragTo(centre(6, 5));
+            letGo(centre(6, 5));
+        }
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+        const raster::Colour back = frame->editor().backColor;
+        const raster::Bitmap& shown = image()->picture().bitmap();
+        EXPECT_EQ(shown.pixel(5, 5), back);
+        EXPECT_EQ(shown.pixel(15, 15), kRed);
+        const raster::Bitmap fresh = selection::composeSelectionPicture(
+            doc->viewPicture().bitmap(), selected(), doc->document().format,
+            dragged ? selection::SelectionGrid::Drag : selection::SelectionGrid::View);
+        EXPECT_TRUE(shown == fresh);
+    }
+    // The outline the blink drew stays until its next tick.
+    frame->outlineBlink().tick();
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(image()->picture().pixel({0, 0}), frame->outlineBlink().colour());
+    EXPECT_EQ(image()->picture().pixel({5, 5}), frame->editor().backColor);
 }
 
 TEST_F(SelectionTest, ChoosingAnotherToolCommitsOnlyThePartInsideTheImage) {

@@ -105,6 +105,7 @@ void TChildForm::RedrawView(canvas::Redraw how) {
         return;
     const raster::Bitmap cells = composeCells();
     canvas::composeView(viewPicture_, cells, doc_.format.zoom);
+    selection_->followView();
     if (how == canvas::Redraw::ViewAndPanels)
         showPreviewAndPanels(cells);
     view_->refresh();

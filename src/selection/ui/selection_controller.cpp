@@ -132,6 +132,16 @@ void SelectionController::showOutline(raster::Colour colour) {
     image_->refreshOutline();
 }
 
+// The outline drawn since is drawn again, so the blink keeps its rhythm.
+void SelectionController::followView() {
+    if (!state_.hasSelection || cells_.opaque || !composedGrid_)
+        return;
+    const bool outlined = outlineDrawn_;
+    place(*composedGrid_);
+    if (outlined)
+        showOutline(blink_.colour());
+}
+
 void SelectionController::grasp(QPoint at) {
     state_.graspX = at.x();
     state_.graspY = at.y();

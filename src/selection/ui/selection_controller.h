@@ -81,6 +81,9 @@ class SelectionController {
     void startBlinking();
     // A tick of the blink while this window is active.
     void showOutline(raster::Colour colour);
+    // The view was composed again (on a new background, say): a selection that lets it
+    // through shows it again.
+    void followView();
 
     void grasp(QPoint at);
     void drag(QPoint at);
