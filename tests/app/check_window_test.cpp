@@ -190,6 +190,25 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     EXPECT_TRUE(doc->canUndo());
 }
 
+// The button is still held on the view, or its release went elsewhere.
+TEST_F(CheckWindowTest, AStrokeStillHeldWhenAFindingIsChosenStaysInTheImage) {
+    ui::TChildForm* doc = openCase(test_support::checkCase("ScreenInvertingPixels"));
+    const raster::Bitmap opened = doc->document().picMask.bitmap();
+    button("B3")->click();
+    const int zoom = doc->document().format.zoom;
+    send(doc->viewWidget(), QEvent::MouseButtonPress, QPoint(10, 20) * zoom);
+    const raster::Bitmap painted = doc->document().picMask.bitmap();
+    ASSERT_FALSE(painted == opened);
+    run(ui::CommandId::Check);
+    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    doc->CommitSelection();
+    EXPECT_TRUE(doc->document().picMask.bitmap() == painted);
+    EXPECT_TRUE(doc->document().modified);
+    doc->Undo();
+    EXPECT_TRUE(doc->document().picMask.bitmap() == opened);
+    EXPECT_FALSE(doc->document().modified);
+}
+
 // Dragging a new rectangle drops the floating selection; a finding's goes back instead.
 TEST_F(CheckWindowTest, ANewRectangleAfterChoosingAFindingKeepsItsPixels) {
     ui::TChildForm* doc = openCase(test_support::checkCase("ScreenInvertingPixels"));

@@ -68,6 +68,9 @@ void TChildForm::selectFinding(const document::Finding& finding) {
     const raster::Rect block = findingBlock(finding, doc_.format.imageSize);
     if (selection_->floatsFinding(block))
         return;
+    // A finding's pixels go back as they were when the selection ends, so the step they
+    // start must not hold a stroke.
+    endHeldPress();
     CommitSelection();
     if (block.empty())
         return;

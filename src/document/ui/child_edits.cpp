@@ -11,6 +11,13 @@ void TChildForm::endEdit() {
         finishEdit(controller_.currentTool().stepName());
 }
 
+void TChildForm::endHeldPress() {
+    if (!mouse_.leftDown && !mouse_.rightDown)
+        return;
+    mouse_.leftDown = mouse_.rightDown = false;
+    endEdit();
+}
+
 void TChildForm::finishEdit(const std::string& stepName) {
     history_.end(doc_, stepName);
     // A pending text is work the close question must not lose, though not yet a step.

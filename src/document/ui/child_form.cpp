@@ -41,12 +41,7 @@ void TChildForm::sizeView() {
 }
 
 void TChildForm::windowActivated() {
-    // A press whose release went to another window ends here, so its step is whole before
-    // Undo, Redo or Save meet it.
-    if (mouse_.leftDown || mouse_.rightDown) {
-        mouse_.leftDown = mouse_.rightDown = false;
-        endEdit();
-    }
+    endHeldPress();
     if (selection_->floats()) {
         if (env_.editor.tool != canvas::ToolId::Select)
             CommitSelection();

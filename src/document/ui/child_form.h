@@ -131,6 +131,9 @@ class TChildForm : public QWidget,
     const QWidget* documentFrame() const;
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showHistoryStep(const document::EditStep* step);
+    // Ends a press whose release has not come (it may have gone to another window), with
+    // its step, so nothing else meets that step half made.
+    void endHeldPress();
     void updateCaption();
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
