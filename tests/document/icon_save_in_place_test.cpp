@@ -98,6 +98,18 @@ TEST_F(InPlaceSaveTest, AFileWithAnAccessListKeepsIt) {
     expectNewPicture(doc.fileName);
 }
 
+// The link stays a link, and the file it reaches stays one file with both its names.
+TEST_F(InPlaceSaveTest, ALinkToAHardLinkedFileIsWrittenThroughInPlace) {
+    fs::create_hard_link(doc.fileName, home.file("one/b.ico"));
+    fs::create_symlink(doc.fileName, home.file("alias.ico"));
+    saveDocument(doc, files, temps, home.file("alias.ico"));
+    EXPECT_TRUE(fs::is_symlink(home.file("alias.ico")));
+    EXPECT_EQ(statusOf(doc.fileName).st_ino, inode);
+    expectNewPicture(home.file("one/b.ico"));
+    EXPECT_EQ(doc.fileName, home.file("alias.ico"));
+    EXPECT_TRUE(backups().empty());
+}
+
 // Root may give the new file any owner, so the atomic rename still keeps everything.
 TEST_F(InPlaceSaveTest, RootKeepsAnotherUsersOwnerAndGroupOnTheReplacedFile) {
     if (!runningAsRoot())
@@ -131,6 +143,8 @@ const UserCase kUserCases[] = {
      "saved"},
     {"AnotherUsersWritableFile", fs::perms(0755), fs::perms(0666), 1234, 1234, "saved"},
     {"OwnFileOfAGroupTheUserIsNotIn", fs::perms(0755), fs::perms(0664), kNobodyUser, 1235, "saved"},
+    {"ReadOnlyFileInWritableFolder", fs::perms(0755), fs::perms(0444), kNobodyUser, kNobodyGroup,
+     "File access denied"},
     {"ReadOnlyFileInReadOnlyFolder", fs::perms(0555), fs::perms(0444), kNobodyUser, kNobodyGroup,
      "File access denied"},
     // Its old content cannot be kept, so it is not written over.
