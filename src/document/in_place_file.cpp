@@ -19,6 +19,8 @@ class BackupCopy {
         : files_(files) {
         std::unique_ptr<platform::ByteFile> file = create(original, fallbackFolder);
         try {
+            // Readable only by whom the file itself lets read it.
+            files_.copyPermissions(original, path_);
             file->write(0, bytes);
             file->close();
             // A new name reaches the disk with its folder; until then a power cut loses it.

@@ -269,6 +269,17 @@ TEST_F(InPlaceSaveTest, TheBackupsNameIsOnTheDiskBeforeTheFileIsWrittenOver) {
     }
 }
 
+// The old content of a private file must not become readable to others in its copy.
+TEST_F(InPlaceSaveTest, ABackupCopyIsNoMoreOpenThanItsFile) {
+    fs::permissions(doc.fileName, fs::perms(0600));
+    platform::FaultyFileSystem faulty(files);
+    faulty.makeRenameLoseFile(doc.fileName);
+    faulty.failOn(Operation::Write, kTarget, platform::kDiskFull, 1, 2);
+    errorText<platform::FileError>([&] { saveDocument(doc, faulty, temps, doc.fileName); });
+    ASSERT_EQ(backups(), std::vector{home.file("one/.a.ico.backup")});
+    EXPECT_EQ(fs::status(home.file("one/.a.ico.backup")).permissions(), fs::perms(0600));
+}
+
 class InPlaceFailing : public InPlaceSaveTest,
                        public ::testing::WithParamInterface<InPlaceFault> {};
 
