@@ -19,14 +19,16 @@ void overlaySelection(raster::Bitmap& preview, const SelectionCells& cells, rast
     const int left = std::max(0, -at.x), right = std::min(cells.width, preview.width() - at.x);
     const int top = std::max(0, -at.y), bottom = std::min(cells.height, preview.height() - at.y);
     for (int y = top; y < bottom; ++y) {
-        raster::Colour* row = preview.colours().data() +
-                              std::size_t(at.y + y) * std::size_t(preview.width()) +
-                              std::size_t(at.x);
+        // Indexed from the row's start: a place left of the preview must not make a pointer
+        // before it.
+        raster::Colour* row =
+            preview.colours().data() + std::size_t(at.y + y) * std::size_t(preview.width());
         const std::size_t first = std::size_t(y) * std::size_t(cells.width);
         for (int x = left; x < right; ++x) {
             const std::size_t cell = first + std::size_t(x);
-            row[x] =
-                (row[x] & raster::colourOf(cells.keep[cell])) | raster::colourOf(cells.add[cell]);
+            raster::Colour& shown = row[at.x + x];
+            shown =
+                (shown & raster::colourOf(cells.keep[cell])) | raster::colourOf(cells.add[cell]);
         }
     }
 }
