@@ -370,6 +370,26 @@ TEST_F(UndoTest, APastedBlockIsUndoneAsAPasteWhereverItIsStamped) {
     EXPECT_EQ(undo->statusTip(), "Undo selection");
 }
 
+// The caption marks a change as soon as the change shows, a floating block's too.
+TEST_F(UndoTest, TheCaptionMarksALiftedOrPastedBlockWhileItFloats) {
+    open();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {{"lifted and dragged",
+                  [&] {
+                      lift({0, 0}, {3, 1}), dragSelection(4, 4);
+                  }},
+                 {"pasted", [&] { paste(4); }}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(doc->windowTitle().toStdString(), "Cursor : u.cur") << c.name;
+        c.change();
+        ASSERT_TRUE(doc->selection().hasSelection) << c.name;
+        EXPECT_EQ(doc->windowTitle().toStdString(), "Cursor : u.cur *") << c.name;
+        run(ui::CommandId::Save);
+    }
+}
+
 TEST_F(UndoTest, TheWindowMenuShowsWhichDocumentsAreModified) {
     open();
     newDocument(0, 0, home("v.ico"));

@@ -6,8 +6,11 @@
 namespace kelvo::ui {
 
 void TChildForm::endEdit() {
-    // A lifted selection's step runs on until it is stamped or dropped.
-    if (!selection_->floats())
+    // A lifted selection's step runs on until it is stamped or dropped; the caption shows
+    // the change at once.
+    if (selection_->floats())
+        updateCaption();
+    else
         finishEdit(controller_.currentTool().stepName());
 }
 

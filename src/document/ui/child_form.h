@@ -61,6 +61,8 @@ class TChildForm : public QWidget,
     void SelectAll();
     // Escape: stamps a floating selection where it is.
     void commitByKey();
+    // The title: the document's kind and name, marked while it has unsaved changes.
+    void updateCaption();
     // Undo while a selection floats drops it and gives back the image
     // as it was before the selection was lifted or pasted.
     void Undo();
@@ -134,7 +136,6 @@ class TChildForm : public QWidget,
     // Ends a press whose release has not come (it may have gone to another window), with
     // its step, so nothing else meets that step half made.
     void endHeldPress();
-    void updateCaption();
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
 

@@ -68,6 +68,7 @@ void pasteClipboard(TChildForm& window) {
     window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr),
                           "paste");
     window.document().modified = true;
+    window.updateCaption();
     // Delete, Cut, Copy and Save follow the new selection at once.
     env.refreshCommands();
 }
