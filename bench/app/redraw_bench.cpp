@@ -10,12 +10,12 @@
 #include "app/document_windows.h"
 #include "app/main_form.h"
 #include "canvas/ui/view_widget.h"
-#include "selection/ui/selection_image.h"
 #include "document/ui/child_form.h"
 #include "platform/file_system.h"
 #include "platform/qt/qt_settings_store.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
+#include "selection/ui/selection_image.h"
 #include "side_by_side.h"
 
 namespace {
@@ -197,8 +197,8 @@ void UndoAfter1000StrokesThroughTheWindow(benchmark::State& state) {
     bench::sideBySide(
         state,
         [doc] {
-            doc->Undo();
-            doc->Redo();
+            doc->editSteps().undo();
+            doc->editSteps().redo();
         },
         copyTheDocumentBitmaps, 2);
 }

@@ -197,16 +197,16 @@ void TMainForm::UpdateMenuItems() {
         state.selection = active->selection().hasSelection;
         state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
         state.cursor = active->document().format.kind == document::Kind::Cursor;
-        state.canUndo = active->canUndo();
-        state.canRedo = active->canRedo();
+        state.canUndo = active->editSteps().canUndo();
+        state.canRedo = active->editSteps().canRedo();
     }
     commands_->update(state);
     nameUndoSteps(documents_->active());
 }
 
 void TMainForm::nameUndoSteps(const TChildForm* active) {
-    const std::string undo = active ? active->undoName() : std::string();
-    const std::string redo = active ? active->redoName() : std::string();
+    const std::string undo = active ? active->editSteps().undoName() : std::string();
+    const std::string redo = active ? active->editSteps().redoName() : std::string();
     setHint(commands_->action(CommandId::Undo),
             QString::fromStdString(undo.empty() ? "Undo the last change" : "Undo " + undo));
     setHint(commands_->action(CommandId::Redo),

@@ -120,7 +120,7 @@ TEST_P(WindowCheckCases, ChoosingEveryFindingLeavesTheImageAsItWas) {
     EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
     EXPECT_TRUE(doc->document().picMask.bitmap() == mask);
     EXPECT_FALSE(doc->document().modified);
-    EXPECT_FALSE(doc->canUndo());
+    EXPECT_FALSE(doc->editSteps().canUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WindowCheckCases, ::testing::ValuesIn(test_support::checkCases()),
@@ -173,7 +173,7 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     doc->deleteSelection();
     EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
     EXPECT_TRUE(image.modified);
-    doc->Undo();
+    doc->editSteps().undo();
     ASSERT_EQ(image.picToUse.bitmap().index(7, 8), 3);
 
     // Chosen again with a click, though the list still shows it chosen.
@@ -187,7 +187,7 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     run(ui::CommandId::Check);
     EXPECT_EQ(image.picToUse.bitmap().index(9, 8), 3);
     EXPECT_TRUE(image.modified);
-    EXPECT_TRUE(doc->canUndo());
+    EXPECT_TRUE(doc->editSteps().canUndo());
 }
 
 // The button is still held on the view, or its release went elsewhere.
@@ -204,7 +204,7 @@ TEST_F(CheckWindowTest, AStrokeStillHeldWhenAFindingIsChosenStaysInTheImage) {
     doc->CommitSelection();
     EXPECT_TRUE(doc->document().picMask.bitmap() == painted);
     EXPECT_TRUE(doc->document().modified);
-    doc->Undo();
+    doc->editSteps().undo();
     EXPECT_TRUE(doc->document().picMask.bitmap() == opened);
     EXPECT_FALSE(doc->document().modified);
 }

@@ -167,14 +167,14 @@ TEST_P(EachEdit, IsUndoneAndRedoneWithEverythingFollowing) {
     EXPECT_TRUE(button("BSave")->isEnabled());
 
     for (int round = 0; round < 2; ++round) {
-        doc->Undo();
+        doc->editSteps().undo();
         EXPECT_EQ(seen(), before);
         EXPECT_FALSE(button("BSave")->isEnabled());
-        EXPECT_TRUE(doc->canRedo());
-        doc->Redo();
+        EXPECT_TRUE(doc->editSteps().canRedo());
+        doc->editSteps().redo();
         EXPECT_EQ(seen(), after);
         EXPECT_TRUE(button("BSave")->isEnabled());
-        EXPECT_FALSE(doc->canRedo());
+        EXPECT_FALSE(doc->editSteps().canRedo());
     }
 }
 
@@ -231,15 +231,15 @@ TEST_F(UndoTest, UndoWhileASelectionFloatsDropsItAndGivesBackTheImageBeforeTheLi
     lift({0, 0}, {3, 1});
     dragSelection(4, 4);
     ASSERT_TRUE(doc->selection().hasSelection);
-    EXPECT_TRUE(doc->canUndo());
-    EXPECT_FALSE(doc->canRedo());
-    doc->Undo();
+    EXPECT_TRUE(doc->editSteps().canUndo());
+    EXPECT_FALSE(doc->editSteps().canRedo());
+    doc->editSteps().undo();
     EXPECT_FALSE(doc->selection().hasSelection);
     EXPECT_EQ(seen(), before);
-    EXPECT_FALSE(doc->canRedo());
+    EXPECT_FALSE(doc->editSteps().canRedo());
     // The stroke made before the save is still there to undo.
-    EXPECT_TRUE(doc->canUndo());
-    doc->Undo();
+    EXPECT_TRUE(doc->editSteps().canUndo());
+    doc->editSteps().undo();
     EXPECT_EQ(doc->document().picMask.pixel({1, 1}), raster::kWhite);
     EXPECT_TRUE(doc->document().modified);
 }
@@ -259,7 +259,7 @@ TEST_F(UndoTest, ATextStampedWhileASelectionFloatsJoinsItsStep) {
     // The pasted block is in the image, so closing must still ask.
     EXPECT_TRUE(doc->document().modified);
     EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), kRed);
-    doc->Undo();
+    doc->editSteps().undo();
     EXPECT_EQ(seen(), before);
 }
 
@@ -267,12 +267,12 @@ TEST_F(UndoTest, TheHistoryOutlivesASaveAndTheCloseQuestionFollowsIt) {
     open();
     stroke({0, 9}, {9, 9});
     run(ui::CommandId::Save);
-    doc->Undo();
-    doc->Undo();
+    doc->editSteps().undo();
+    doc->editSteps().undo();
     EXPECT_TRUE(doc->document().modified);
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
-    doc->Redo();
-    doc->Redo();
+    doc->editSteps().redo();
+    doc->editSteps().redo();
     EXPECT_FALSE(doc->document().modified);
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur");
     // Back at the saved state, closing asks nothing.
@@ -294,7 +294,7 @@ TEST_F(UndoTest, ASaveInTheMiddleOfAStrokeCountsOnlyThatStateAsSaved) {
     mouse(view, QEvent::MouseButtonRelease, centre({8, 12}));
     EXPECT_TRUE(doc->document().modified);
     // Before the stroke the image is not what the file holds either.
-    doc->Undo();
+    doc->editSteps().undo();
     EXPECT_EQ(doc->document().picMask.pixel({0, 12}), raster::kWhite);
     EXPECT_TRUE(doc->document().modified);
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
@@ -317,7 +317,7 @@ TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     open();
     const raster::Bitmap before = doc->document().picToUse.bitmap();
     importBitmap(48, 8);
-    doc->Undo();
+    doc->editSteps().undo();
     ui.answerSave(home("out.bmp"));
     run(ui::CommandId::Export);
     const raster::Bitmap exported = raster::decodeBmp(readBytes(home("out.bmp")));

@@ -48,7 +48,8 @@ std::string documentState(const ui::TChildForm& window, bool active) {
     const document::Document& doc = window.document();
     return fs::path(doc.fileName).filename().string() + (active ? "*" : "") +
            (doc.modified ? " M" : " U") + (window.selection().hasSelection ? " S" : "") +
-           " undo=" + window.undoName() + " steps=" + std::to_string(window.history().stepCount()) +
+           " undo=" + window.editSteps().undoName() +
+           " steps=" + std::to_string(window.history().stepCount()) +
            " colour=" + std::to_string(fingerprint(doc.picToUse.bitmap())) +
            " mask=" + std::to_string(fingerprint(doc.picMask.bitmap()));
 }

@@ -79,9 +79,8 @@ void TChildForm::saveAs() {
 // A floating selection goes into the image first, as it would be lost with the old image.
 void TChildForm::importBitmap() {
     CommitSelection();
-    history_.begin(doc_);
-    const bool imported = session_.importBitmap();
-    finishEdit("import");
+    bool imported = false;
+    steps_->record("import", [&] { imported = session_.importBitmap(); });
     if (imported) {
         sizeView();
         // Also refreshes the preview, the panels and the palette grid in the new format.

@@ -23,6 +23,8 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     selection_ =
         std::make_unique<SelectionController>(doc_, history_, viewPicture_, env_.outlineBlink, host,
                                               this, env_.tools.cursor(canvas::Pointer::Hand));
+    document::StepWindow& stepWindow = *this;
+    steps_ = std::make_unique<document::EditSteps>(doc_, history_, *selection_, stepWindow);
 
     // The left button paints black, the right one transparent.
     paints_.rightColor = env_.editor.backColor;
@@ -124,6 +126,35 @@ void TChildForm::UpdatePreview() {
 void TChildForm::showPreviewAndPanels(const raster::Bitmap& cells) {
     showDocumentPanels(env_, doc_, paints_, cells);
     followEdits();
+}
+
+void TChildForm::endHeldPress() {
+    if (!pressHeld())
+        return;
+    mouse_.leftDown = mouse_.rightDown = false;
+    endEdit();
+}
+
+void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {
+    steps_->record("text", [&] { stamp(doc_); });
+    UpdatePreview();
+}
+
+void TChildForm::showChange() {
+    updateCaption();
+    env_.refreshCommands();
+}
+
+void TChildForm::showStep(const document::EditStep* step) {
+    if (session_.followStep(step))
+        sizeView();
+    updateCaption();
+    RedrawView(canvas::Redraw::ViewAndPanels);
+    env_.refreshCommands();
+}
+
+void TChildForm::updateCaption() {
+    setWindowTitle(QString::fromStdString(session_.caption()));
 }
 
 }  // namespace kelvo::ui

@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/document_session.h"
 #include "document/edit_history.h"
+#include "document/edit_steps.h"
 #include "document/icon_check.h"
 #include "document/ui/document_environment.h"
 #include "raster/canvas.h"
@@ -29,7 +30,8 @@ class ViewWidget;
 class TChildForm : public QWidget,
                    public TextTarget,
                    private canvas::ToolHost,
-                   private SelectionHost {
+                   private SelectionHost,
+                   private document::StepWindow {
     Q_OBJECT
   public:
     explicit TChildForm(const DocumentEnvironment& env, QWidget* parent = nullptr);
@@ -63,17 +65,6 @@ class TChildForm : public QWidget,
     void commitByKey();
     // The title: the document's kind and name, marked while it has unsaved changes.
     void updateCaption();
-    // Undo while a selection floats drops it and gives back the image
-    // as it was before the selection was lifted or pasted.
-    void Undo();
-    void Redo();
-    bool canUndo() const { return history_.canUndo() || selection_->floats(); }
-    bool canRedo() const { return history_.canRedo() && !history_.isEditOpen(); }
-    // What Undo and Redo would take, for their hints; empty when nothing.
-    std::string undoName() const;
-    std::string redoName() const { return history_.redoName(); }
-    // Runs `edit` on the document as one undo step named `stepName`.
-    void recordEdit(const std::string& stepName, const std::function<void()>& edit);
 
     // The selection image's grasp, drag and release, at its own pixels.
     void graspSelection(QPoint at) { selection_->grasp(at); }
@@ -103,6 +94,8 @@ class TChildForm : public QWidget,
     const selection::SelectionState& selection() const { return selection_->state(); }
     SelectionController& selectionController() { return *selection_; }
     const document::EditHistory& history() const { return history_; }
+    document::EditSteps& editSteps() { return *steps_; }
+    const document::EditSteps& editSteps() const { return *steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SelectionImage* selectionImage() const { return selection_->image(); }
     TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
@@ -131,8 +124,6 @@ class TChildForm : public QWidget,
     // The document window's frame in the frame's area, which the Check and Try cursor
     // windows open beside.
     const QWidget* documentFrame() const;
-    // After the history moved: the temporary bitmaps, the view's size, the caption.
-    void showHistoryStep(const document::EditStep* step);
     // Ends a press whose release has not come (it may have gone to another window), with
     // its step, so nothing else meets that step half made.
     void endHeldPress();
@@ -142,8 +133,8 @@ class TChildForm : public QWidget,
     // ToolHost
     void dropSelection() override { selection_->drop(); }
     void liftSelection(raster::Rect block) override { selection_->lift(block); }
-    void beginEdit() override { history_.begin(doc_); }
-    void endEdit() override;
+    void beginEdit() override { steps_->begin(); }
+    void endEdit() override { steps_->endPress(controller_.currentTool().stepName()); }
     void refreshCommands() override { env_.refreshCommands(); }
     void setViewHint(const std::string& hint) override;
     void setCellStatus(const std::string& text) override {
@@ -153,7 +144,7 @@ class TChildForm : public QWidget,
     void RenderText() override { env_.text.RenderText(); }
 
     // SelectionHost
-    void finishEdit(const std::string& stepName) override;
+    void finishEdit(const std::string& stepName) override { steps_->finish(stepName); }
     void recomposeView(bool withPanels) override {
         RedrawView(withPanels ? canvas::Redraw::ViewAndPanels : canvas::Redraw::ViewOnly);
     }
@@ -161,6 +152,13 @@ class TChildForm : public QWidget,
     void followEdits() override;
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
     raster::Colour backColour() override { return env_.editor.backColor; }
+
+    // StepWindow
+    bool pressHeld() const override { return mouse_.leftDown || mouse_.rightDown; }
+    bool textPending() const override { return env_.editor.textActive; }
+    void showChange() override;
+    // After the history moved: the temporary bitmaps, the view's size, the caption.
+    void showStep(const document::EditStep* step) override;
 
     DocumentEnvironment env_;
     document::DocumentSession session_;
@@ -175,6 +173,7 @@ class TChildForm : public QWidget,
     ViewWidget* view_ = nullptr;
     // Made after the view, so that its image lies above it.
     std::unique_ptr<SelectionController> selection_;
+    std::unique_ptr<document::EditSteps> steps_;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
 };

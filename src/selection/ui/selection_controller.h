@@ -6,6 +6,7 @@
 
 #include "document/document.h"
 #include "document/edit_history.h"
+#include "document/edit_steps.h"
 #include "raster/canvas.h"
 #include "selection/drag_preview.h"
 #include "selection/selection_picture.h"
@@ -39,7 +40,7 @@ class SelectionHost {
 // it over the view as its selection image, the grasp and drag of that image, its blinking
 // outline, and stamping or dropping it. A floating selection's undo step runs from the
 // lift (or paste) until it is stamped or dropped.
-class SelectionController {
+class SelectionController : public document::FloatingStep {
   public:
     // The selection image is made a child of `window`, above what it holds so far.
     SelectionController(document::Document& doc, document::EditHistory& history,
@@ -47,9 +48,9 @@ class SelectionController {
                         QWidget* window, const QCursor& hand);
 
     const selection::SelectionState& state() const { return state_; }
-    bool floats() const { return state_.hasSelection; }
+    bool floats() const override { return state_.hasSelection; }
     // What Undo calls the floating selection's step: "selection" for a lifted block.
-    const std::string& stepName() const { return stepName_; }
+    const std::string& stepName() const override { return stepName_; }
     SelectionImage* image() const { return image_; }
 
     // Lifts `block` (image cells) out of the document and floats it; the image before the
@@ -73,7 +74,7 @@ class SelectionController {
     void remove(const std::string& stepName);
     // Undo while a selection floats: drops it and gives back the image as it was before
     // the lift or paste. False when nothing floats.
-    bool abandon();
+    bool abandon() override;
 
     // The image shows while a selection floats.
     void showImage();
