@@ -82,6 +82,18 @@ bool DocumentSession::removeFiles() {
                            [&] { removeTempBitmaps(doc_, services_.files, services_.temps); });
 }
 
+bool DocumentSession::mayClose(const std::function<bool()>& saveFirst) {
+    switch (askToClose()) {
+        case CloseChoice::Close:
+            return true;
+        case CloseChoice::Stay:
+            return false;
+        case CloseChoice::SaveFirst:
+            break;
+    }
+    return saveFirst();
+}
+
 bool DocumentSession::followStep(const EditStep* step) {
     if (!step || !step->replacesPicture())
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,9 @@ class DocumentSession {
 
     // Asks about unsaved changes.
     CloseChoice askToClose();
+    // The close rule: true when the document may close, after `saveFirst` when the user
+    // chose to save; a save that fails keeps the document open.
+    bool mayClose(const std::function<bool()>& saveFirst);
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool removeFiles();
 

@@ -107,6 +107,33 @@ const CloseCase kCloseCases[] = {
 INSTANTIATE_TEST_SUITE_P(DocumentSession, CloseQuestion, ::testing::ValuesIn(kCloseCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The document closes unless the user stays or the save chosen first fails; only Yes saves.
+TEST_F(DocumentSessionTest, MayCloseSavesFirstOnlyOnYesAndStaysWhenThatSaveFails) {
+    struct Case {
+        Button answer;
+        bool saveWorks;
+        bool mayClose;
+        int saves;
+    };
+    const Case cases[] = {{Button::Yes, true, true, 1},
+                          {Button::Yes, false, false, 1},
+                          {Button::No, true, true, 0},
+                          {Button::Cancel, true, false, 0}};
+    for (const Case& c : cases) {
+        DocumentSession& session = newSession();
+        session.document().modified = true;
+        ui.answerMessage(c.answer);
+        int saves = 0;
+        EXPECT_EQ(session.mayClose([&] {
+            ++saves;
+            return c.saveWorks;
+        }),
+                  c.mayClose)
+            << int(c.answer) << c.saveWorks;
+        EXPECT_EQ(saves, c.saves) << int(c.answer);
+    }
+}
+
 TEST_F(DocumentSessionTest, OnlyASaveThatWorkedClearsTheChangeAndIsRemembered) {
     DocumentSession& session = newSession();
     session.document().modified = true;

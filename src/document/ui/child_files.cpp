@@ -103,19 +103,12 @@ void TChildForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TChildForm::mayClose() {
-    switch (session_.askToClose()) {
-        case document::CloseChoice::Close:
-            return true;
-        case document::CloseChoice::Stay:
+    return session_.mayClose([this] {
+        if (!SaveFile(doc_.fileName))
             return false;
-        case document::CloseChoice::SaveFirst:
-            break;
-    }
-    // A save that fails keeps the window open with its document.
-    if (!SaveFile(doc_.fileName))
-        return false;
-    RedrawView(canvas::Redraw::ViewAndPanels);
-    return true;
+        RedrawView(canvas::Redraw::ViewAndPanels);
+        return true;
+    });
 }
 
 }  // namespace kelvo::ui
