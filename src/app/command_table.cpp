@@ -69,7 +69,9 @@ constexpr CommandRow kCommands[] = {
      [](const CommandState& s) { return s.document && s.canRedo; },
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.editSteps().redo(); }); }},
     {Delete, Edit, nullptr, "&Delete", "", true, false, withSelection,
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.deleteSelection(); }); }},
+     [](TMainForm& f) {
+         onActive(f, [](TChildForm& w) { w.selectionController().remove("delete"); });
+     }},
     {Cut, Edit, nullptr, "Cu&t", "", false, false, withSelection,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { cutSelection(w); }); }},
     {Copy, Edit, nullptr, "&Copy", "Copy to clipboard", false, false, withSelection,

@@ -160,7 +160,7 @@ TEST_F(BitmapExchangeTest, AFloatingSelectionGoesIntoTheImageBeforeTheImport) {
     selection::FloatingSelection floating{raster::Bitmap(2, 2, 8, image.palette()),
                                           raster::Bitmap(2, 2, 1), 3, 4};
     floating.colour.fill(raster::kWhite);
-    doc->FloatSelection(std::move(floating));
+    doc->selectionController().floatSelection(std::move(floating), "selection");
     ui.answerOpen(writeBitmap("in.bmp", striped(32, 4)));
     ui.answerMessage(Button::No);
     doc->importBitmap();

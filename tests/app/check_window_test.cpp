@@ -170,7 +170,7 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     run(ui::CommandId::Check);
     QListWidget* list = doc->checkReportWindow()->findingList();
     list->setCurrentRow(0);
-    doc->deleteSelection();
+    doc->selectionController().remove("delete");
     EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
     EXPECT_TRUE(image.modified);
     doc->editSteps().undo();
@@ -181,9 +181,9 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
                       list->visualItemRect(list->item(0)).center());
     ASSERT_TRUE(doc->selection().hasSelection);
     const int zoom = image.format.zoom;
-    doc->graspSelection({0, 0});
-    doc->dragSelection({2 * zoom, 0});
-    doc->releaseSelection();
+    doc->selectionController().grasp({0, 0});
+    doc->selectionController().drag({2 * zoom, 0});
+    doc->selectionController().release();
     run(ui::CommandId::Check);
     EXPECT_EQ(image.picToUse.bitmap().index(9, 8), 3);
     EXPECT_TRUE(image.modified);
@@ -365,12 +365,12 @@ TEST_F(TryCursorTest, AFloatingSelectionIsDrawnWhereItFloats) {
     doc->selectFinding(square);
     ASSERT_TRUE(doc->selection().hasSelection);
     const int zoom = doc->document().format.zoom;
-    doc->graspSelection({0, 0});
-    doc->dragSelection({2 * zoom, 0});
+    doc->selectionController().grasp({0, 0});
+    doc->selectionController().drag({2 * zoom, 0});
     EXPECT_EQ(doc->selection().floating.selX, 6);
     EXPECT_EQ(qAlpha(pointerImage().pixel(4, 4)), 0);
     EXPECT_EQ(pointerImage().pixel(21, 4), qRgb(255, 0, 0));
-    doc->deleteSelection();
+    doc->selectionController().remove("delete");
     EXPECT_EQ(qAlpha(pointerImage().pixel(10, 10)), 0);
 }
 

@@ -44,7 +44,7 @@ class ClipboardTest : public FrameTest {
         }
         s.selX = 3;
         s.selY = 4;
-        window->FloatSelection(s);
+        window->selectionController().floatSelection(s, "selection");
         frame->UpdateMenuItems();
     }
     static bool transparentAt(ui::TChildForm* w, int x, int y) {

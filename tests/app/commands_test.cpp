@@ -66,7 +66,7 @@ TEST_F(CommandsTest, EnabledStatesFollowTheActiveDocument) {
     selection::FloatingSelection floating;
     floating.colour = raster::Bitmap(2, 2, 4);
     floating.mask = raster::Bitmap(2, 2, 1);
-    doc->FloatSelection(floating);
+    doc->selectionController().floatSelection(floating, "selection");
     frame->UpdateMenuItems();
     for (CommandId id : {CommandId::Cut, CommandId::Copy, CommandId::Delete})
         EXPECT_TRUE(enabled(id)) << int(id);

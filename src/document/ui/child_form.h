@@ -51,13 +51,6 @@ class TChildForm : public QWidget,
     void UpdatePreview() override;
     void UpdateToolCursor();
     void CommitSelection() override;
-    // Floats `floating` over the view at its place with a new selection's grid, and starts
-    // the outline's blink; it shows at the blink's next tick. Undo names its step `stepName`.
-    void FloatSelection(selection::FloatingSelection floating, std::string stepName = "selection") {
-        selection_->floatSelection(std::move(floating), std::move(stepName));
-    }
-    // Drops a floating selection, leaving the image without the block it was lifted from.
-    void deleteSelection(const std::string& stepName = "delete") { selection_->remove(stepName); }
 
     // A floating selection of the whole image, with the select tool.
     void SelectAll();
@@ -65,11 +58,6 @@ class TChildForm : public QWidget,
     void commitByKey();
     // The title: the document's kind and name, marked while it has unsaved changes.
     void updateCaption();
-
-    // The selection image's grasp, drag and release, at its own pixels.
-    void graspSelection(QPoint at) { selection_->grasp(at); }
-    void dragSelection(QPoint at) { selection_->drag(at); }
-    void releaseSelection() { selection_->release(); }
 
     // Closes the window, asking first about unsaved changes.
     void closeWindow();

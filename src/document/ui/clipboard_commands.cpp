@@ -37,7 +37,7 @@ void copySelection(TChildForm& window) {
 
 void cutSelection(TChildForm& window) {
     copySelection(window);
-    window.deleteSelection("cut");
+    window.selectionController().remove("cut");
 }
 
 void pasteClipboard(TChildForm& window) {
@@ -65,8 +65,8 @@ void pasteClipboard(TChildForm& window) {
                                "match.\n\rPasted color may not be painted correctly.",
                                unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
-    window.FloatSelection(selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr),
-                          "paste");
+    window.selectionController().floatSelection(
+        selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr), "paste");
     window.document().modified = true;
     window.updateCaption();
     // Delete, Cut, Copy and Save follow the new selection at once.
