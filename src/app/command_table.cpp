@@ -79,7 +79,8 @@ constexpr CommandRow kCommands[] = {
     {Paste, Edit, nullptr, "&Paste", "Paste from clipboard", false, false, withClipboardPicture,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { pasteClipboard(w); }); }},
     {TryCursor, Edit, nullptr, "T&ry cursor", "Try the cursor as the real pointer", true, false,
-     withCursor, [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.showTryCursor(); }); }},
+     withCursor,
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.sideWindows().showTryCursor(); }); }},
     {SelectAll, Edit, nullptr, "Select &All", "Select the whole image", true, false, withDocument,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.SelectAll(); }); }},
 };

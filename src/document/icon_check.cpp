@@ -1,5 +1,7 @@
 #include "document/icon_check.h"
 
+#include <algorithm>
+
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/icon_pixels.h"
@@ -86,6 +88,14 @@ CheckReport checkDocument(const Document& doc, platform::FileSystem& files) {
         report.error = e.what();
     }
     return report;
+}
+
+raster::Rect findingBlock(const Finding& finding, int imageSize) {
+    raster::Rect block;
+    for (const raster::Point p : finding.pixels)
+        block = block.united(raster::Rect::sized(std::clamp(p.x, 0, imageSize - 1),
+                                                 std::clamp(p.y, 0, imageSize - 1), 1, 1));
+    return block;
 }
 
 }  // namespace kelvo::document

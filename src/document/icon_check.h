@@ -73,6 +73,10 @@ std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const Icon
 // refuse gets its message as the report's error.
 CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileName);
 
+// The rectangle around a finding's pixels; empty when it names none. A hot spot beyond the
+// image is shown at the nearest edge pixel, where Try cursor puts it.
+raster::Rect findingBlock(const Finding& finding, int imageSize);
+
 // Checks an open document: its image as it is now, and the layout of its file as last
 // saved, if there is one. A saved file that can no longer be read gives its message as the
 // error beside the image's findings.

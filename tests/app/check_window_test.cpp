@@ -85,7 +85,7 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
     ui::TChildForm* doc = openCase(c);
     ASSERT_NE(doc, nullptr);
     run(ui::CommandId::Check);
-    const ui::CheckReportWindow* report = doc->checkReportWindow();
+    const ui::CheckReportWindow* report = doc->sideWindows().checkReport();
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(listedCodes(*report), c.codes);
@@ -113,10 +113,10 @@ TEST_P(WindowCheckCases, ChoosingEveryFindingLeavesTheImageAsItWas) {
     const raster::Bitmap colour = doc->document().picToUse.bitmap();
     const raster::Bitmap mask = doc->document().picMask.bitmap();
     run(ui::CommandId::Check);
-    QListWidget* list = doc->checkReportWindow()->findingList();
+    QListWidget* list = doc->sideWindows().checkReport()->findingList();
     for (int row = 0; row < list->count(); ++row) list->setCurrentRow(row);
     run(ui::CommandId::Check);
-    EXPECT_EQ(listedCodes(*doc->checkReportWindow()), c.codes);
+    EXPECT_EQ(listedCodes(*doc->sideWindows().checkReport()), c.codes);
     EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
     EXPECT_TRUE(doc->document().picMask.bitmap() == mask);
     EXPECT_FALSE(doc->document().modified);
@@ -153,14 +153,14 @@ TEST_F(CheckWindowTest, AnEditedImageIsCheckedAsItIsNowAndANewOneWithoutAFile) {
     doc->document().picToUse.setPixel({10, 10}, raster::kBlack);
     touch(doc);
     run(ui::CommandId::Check);
-    EXPECT_EQ(listedCodes(*doc->checkReportWindow()),
+    EXPECT_EQ(listedCodes(*doc->sideWindows().checkReport()),
               std::vector<std::string>{"hot-spot-on-transparent"});
 
     ui::TChildForm* fresh = newDocument(1, 2, home("new.cur"));
     run(ui::CommandId::Check);
-    EXPECT_EQ(listedCodes(*fresh->checkReportWindow()),
+    EXPECT_EQ(listedCodes(*fresh->sideWindows().checkReport()),
               std::vector<std::string>{"fully-transparent"});
-    EXPECT_FALSE(fresh->checkReportWindow()->report().error.has_value());
+    EXPECT_FALSE(fresh->sideWindows().checkReport()->report().error.has_value());
 }
 
 // Colour 3 at (7, 8) is the finding's one pixel.
@@ -168,7 +168,7 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     ui::TChildForm* doc = openCase(test_support::checkCase("NonStandardColours"));
     const document::Document& image = doc->document();
     run(ui::CommandId::Check);
-    QListWidget* list = doc->checkReportWindow()->findingList();
+    QListWidget* list = doc->sideWindows().checkReport()->findingList();
     list->setCurrentRow(0);
     doc->selectionController().remove("delete");
     EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
@@ -200,7 +200,7 @@ TEST_F(CheckWindowTest, AStrokeStillHeldWhenAFindingIsChosenStaysInTheImage) {
     const raster::Bitmap painted = doc->document().picMask.bitmap();
     ASSERT_FALSE(painted == opened);
     run(ui::CommandId::Check);
-    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
     doc->CommitSelection();
     EXPECT_TRUE(doc->document().picMask.bitmap() == painted);
     EXPECT_TRUE(doc->document().modified);
@@ -214,7 +214,7 @@ TEST_F(CheckWindowTest, ANewRectangleAfterChoosingAFindingKeepsItsPixels) {
     ui::TChildForm* doc = openCase(test_support::checkCase("ScreenInvertingPixels"));
     const raster::Bitmap colour = doc->document().picToUse.bitmap();
     run(ui::CommandId::Check);
-    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
     ASSERT_TRUE(doc->selection().hasSelection);
     dragCells(doc, {6, 6}, {9, 9});
     ASSERT_EQ(doc->selection().floating.width(), 4);
@@ -273,8 +273,8 @@ TEST_F(CheckWindowTest, CheckAndTryCursorOpenBesideTheDocumentNotOverIt) {
     run(ui::CommandId::TryCursor);
     const QWidget* sub = doc->parentWidget();
     const QRect document(sub->mapToGlobal(QPoint(0, 0)), sub->size());
-    const QRect check = doc->checkReportWindow()->frameGeometry();
-    const QRect tried = doc->tryCursorWindow()->frameGeometry();
+    const QRect check = doc->sideWindows().checkReport()->frameGeometry();
+    const QRect tried = doc->sideWindows().tryCursor()->frameGeometry();
     const QRect screen = doc->screen()->availableGeometry();
     EXPECT_FALSE(check.intersects(document));
     EXPECT_FALSE(tried.intersects(document));
@@ -291,7 +291,7 @@ class TryCursorTest : public CheckWindowTest {
         doc = openCase(test_support::checkCase("CleanCursor16"));
         ASSERT_EQ(doc->document().format.kind, document::Kind::Cursor);
         run(ui::CommandId::TryCursor);
-        window = doc->tryCursorWindow();
+        window = doc->sideWindows().tryCursor();
         ASSERT_NE(window, nullptr);
     }
     QCursor pointer() const { return window->area()->cursor(); }
@@ -336,12 +336,12 @@ TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAndSelectedAtItsNearestPix
     ui::TChildForm* doc = openDocument(write("far.cur", test_support::iconFile(sample)));
     ASSERT_EQ(doc->document().hotSpotX, 40);
     run(ui::CommandId::TryCursor);
-    EXPECT_EQ(doc->tryCursorWindow()->area()->cursor().hotSpot(), QPoint(31, 3));
+    EXPECT_EQ(doc->sideWindows().tryCursor()->area()->cursor().hotSpot(), QPoint(31, 3));
 
     run(ui::CommandId::Check);
-    ASSERT_EQ(listedCodes(*doc->checkReportWindow()),
+    ASSERT_EQ(listedCodes(*doc->sideWindows().checkReport()),
               std::vector<std::string>{"hot-spot-outside-shape"});
-    doc->checkReportWindow()->findingList()->setCurrentRow(0);
+    doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
     ASSERT_TRUE(doc->selection().hasSelection);
     const selection::FloatingSelection& floating = doc->selection().floating;
     EXPECT_EQ(

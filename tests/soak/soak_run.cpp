@@ -237,10 +237,10 @@ void SoakRun::chooseWindow() {
 
 // A row of the active document's Check window, as a click on it would choose it.
 void SoakRun::chooseFinding(ui::TChildForm* active) {
-    if (active == nullptr || active->checkReportWindow() == nullptr ||
-        !active->checkReportWindow()->isVisible())
+    if (active == nullptr || active->sideWindows().checkReport() == nullptr ||
+        !active->sideWindows().checkReport()->isVisible())
         return;
-    QListWidget* list = active->checkReportWindow()->findingList();
+    QListWidget* list = active->sideWindows().checkReport()->findingList();
     if (list->count() == 0)
         return;
     const int row = user_.below(list->count());

@@ -1,6 +1,7 @@
 #include "document/ui/child_form.h"
 
 #include "canvas/composition.h"
+#include "canvas/cursor_picture.h"
 #include "canvas/ui/view_widget.h"
 #include "document/ui/document_panels.h"
 #include "widgets/hints.h"
@@ -11,7 +12,10 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
       env_(env),
       session_(env.session),
-      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}) {
+      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}),
+      side_(
+          this, [this] { return triedCursor(); },
+          [this](const document::Finding& finding) { selectFinding(finding); }) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
@@ -133,6 +137,33 @@ void TChildForm::endHeldPress() {
         return;
     mouse_.leftDown = mouse_.rightDown = false;
     endEdit();
+}
+
+canvas::CursorPicture TChildForm::triedCursor() const {
+    return canvas::cursorPicture(doc_,
+                                 selection_->floats() ? &selection_->state().floating : nullptr,
+                                 env_.text.pendingText());
+}
+
+void TChildForm::showCheckReport() {
+    CommitSelection();
+    side_.showCheckReport(document::checkDocument(doc_, env_.session.files), doc_.modified);
+}
+
+void TChildForm::selectFinding(const document::Finding& finding) {
+    const raster::Rect block = document::findingBlock(finding, doc_.format.imageSize);
+    if (selection_->floatsFinding(block))
+        return;
+    // A finding's pixels go back as they were when the selection ends, so the step they
+    // start must not hold a stroke.
+    endHeldPress();
+    CommitSelection();
+    if (block.empty())
+        return;
+    // A selection floats only while the select tool is current.
+    env_.tools.putSelectButtonDown();
+    selection_->liftFinding(block);
+    env_.refreshCommands();
 }
 
 void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {

@@ -15,6 +15,7 @@
 #include "document/edit_steps.h"
 #include "document/icon_check.h"
 #include "document/ui/document_environment.h"
+#include "document/ui/side_windows.h"
 #include "raster/canvas.h"
 #include "selection/floating_selection.h"
 #include "selection/selection_state.h"
@@ -22,8 +23,6 @@
 
 namespace kelvo::ui {
 
-class CheckReportWindow;
-class TryCursorWindow;
 class ViewWidget;
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
@@ -66,8 +65,7 @@ class TChildForm : public QWidget,
     // File > Import > BMP and File > Export > BMP.
     void importBitmap();
     void exportBitmap();
-    // Edit > Try cursor and File > Check, each opening its window or raising it again.
-    void showTryCursor();
+    // File > Check, of the image as shown.
     void showCheckReport();
     // Selects the pixels of a finding of the check as a floating selection; for the hot
     // spot, its cell alone.
@@ -86,8 +84,7 @@ class TChildForm : public QWidget,
     const document::EditSteps& editSteps() const { return *steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SelectionImage* selectionImage() const { return selection_->image(); }
-    TryCursorWindow* tryCursorWindow() const { return tryCursor_; }
-    CheckReportWindow* checkReportWindow() const { return checkReport_; }
+    SideWindows& sideWindows() { return side_; }
 
   signals:
     void closed(TChildForm* form);
@@ -105,13 +102,12 @@ class TChildForm : public QWidget,
     void stampText(const std::function<void(document::Document&)>& stamp) override;
 
     void finishLoading();
+    // What Try cursor shows: the image with a floating selection and a pending text.
+    canvas::CursorPicture triedCursor() const;
     // The view, the preview and the panels, with a pending text.
     void showInFull();
     void refuseAnimatedCursor();
     void sizeView();
-    // The document window's frame in the frame's area, which the Check and Try cursor
-    // windows open beside.
-    const QWidget* documentFrame() const;
     // Ends a press whose release has not come (it may have gone to another window), with
     // its step, so nothing else meets that step half made.
     void endHeldPress();
@@ -137,7 +133,10 @@ class TChildForm : public QWidget,
         RedrawView(withPanels ? canvas::Redraw::ViewAndPanels : canvas::Redraw::ViewOnly);
     }
     // The Try cursor window takes the image again after every change.
-    void followEdits() override;
+    void followEdits() override {
+        if (!doc_.loading)
+            side_.followEdits();
+    }
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
     raster::Colour backColour() override { return env_.editor.backColor; }
 
@@ -162,8 +161,7 @@ class TChildForm : public QWidget,
     // Made after the view, so that its image lies above it.
     std::unique_ptr<SelectionController> selection_;
     std::unique_ptr<document::EditSteps> steps_;
-    TryCursorWindow* tryCursor_ = nullptr;
-    CheckReportWindow* checkReport_ = nullptr;
+    SideWindows side_;
 };
 
 }  // namespace kelvo::ui
