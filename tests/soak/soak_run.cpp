@@ -277,11 +277,16 @@ void SoakRun::offerPicture() {
 }
 
 std::string SoakRun::check() {
-    for (const std::string& text : user_.messages())
+    bool asked = false;
+    for (const std::string& text : user_.messages()) {
         if (text.find("unexpected error") != std::string::npos)
             return "the program reported: " + text;
+        asked = asked || text.starts_with("Do you want to save change of");
+    }
     user_.clearMessages();
-    std::string broken = checkTempBitmaps();
+    std::string broken = checkClosedAsked(asked);
+    if (broken.empty())
+        broken = checkTempBitmaps();
     for (ui::TChildForm* window : frame_->documents().all())
         if (broken.empty())
             broken = checkSnapshot(window);
@@ -289,6 +294,18 @@ std::string SoakRun::check() {
         const auto& all = frame_->documents().all();
         return std::find(all.begin(), all.end(), entry.first) == all.end();
     });
+    return broken;
+}
+
+// A document closed with changes was closed after the question, and none unasked.
+std::string SoakRun::checkClosedAsked(bool asked) {
+    const auto& all = frame_->documents().all();
+    std::string broken;
+    for (const auto& [window, modified] : lastModified_)
+        if (modified && !asked && std::find(all.begin(), all.end(), window) == all.end())
+            broken = "a document with changes closed without the question";
+    lastModified_.clear();
+    for (ui::TChildForm* window : all) lastModified_[window] = window->document().modified;
     return broken;
 }
 

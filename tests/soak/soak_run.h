@@ -51,6 +51,7 @@ class SoakRun {
     void trace(long number, bool acted);
 
     std::string check();
+    std::string checkClosedAsked(bool asked);
     std::string checkTempBitmaps();
     std::string checkSnapshot(ui::TChildForm* window);
     std::string reopensAsSaved(const document::Document& doc);
@@ -62,6 +63,8 @@ class SoakRun {
     platform::QtSettingsStore settings_;
     std::unique_ptr<ui::TMainForm> frame_;
     std::map<ui::TChildForm*, Snapshot> snapshots_;
+    // Whether each window's document was modified at the last check.
+    std::map<ui::TChildForm*, bool> lastModified_;
     std::deque<std::string> recent_;
     long noted_ = 0;
     const bool tracing_;
