@@ -133,7 +133,7 @@ ui::TChildForm* wholeImageFloating(bool opaque) {
 // the whole image sends them; reported per move, beside one memset of the view.
 void SelectionDragOfTheWholeImage(benchmark::State& state) {
     ui::TChildForm* doc = wholeImageFloating(state.range(0) == 1);
-    QWidget* image = doc->selectionImage();
+    QWidget* image = doc->selectionController().image();
     send(image, QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
     const auto moves = [&] {
         for (int i = 1; i <= kMoves; ++i)

@@ -56,7 +56,7 @@ constexpr CommandRow kCommands[] = {
     {Import, File, "&Import", "BMP", "", true, false, withDocument,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.importBitmap(); }); }},
     {Export, File, "&Export", "BMP", "", false, false, withDocument,
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.exportBitmap(); }); }},
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.session().exportBitmap(); }); }},
     {Check, File, nullptr, "Chec&k", "Check the file for faults other programs trip over", false,
      false, withDocument,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.showCheckReport(); }); }},

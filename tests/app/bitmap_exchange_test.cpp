@@ -194,7 +194,7 @@ TEST_F(BitmapExchangeTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldFi
     files.failWritesTo(".saving", platform::kDiskFull);
     ui.answerSave(home("old.bmp"));
     ui.answerMessage(Button::Ok);
-    doc->exportBitmap();
+    doc->session().exportBitmap();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, platform::kDiskFull);
     EXPECT_EQ(std::filesystem::file_size(home("old.bmp")), 3u);

@@ -35,7 +35,7 @@ class SelectionTest : public FrameTest {
         QApplication::sendEvent(target, &event);
     }
     QWidget* view() const { return doc->viewWidget(); }
-    ui::SelectionImage* image() const { return doc->selectionImage(); }
+    ui::SelectionImage* image() const { return doc->selectionController().image(); }
     QPoint centre(int cx, int cy) const { return {cx * 10 + 5, cy * 10 + 5}; }
 
     void press(int cx, int cy, Qt::MouseButton b = Qt::LeftButton) {

@@ -100,7 +100,7 @@ class UndoTest : public FrameTest {
     }
     // Drags the floating selection by whole cells.
     void dragSelection(int cellsRight, int cellsDown) {
-        QWidget* image = doc->selectionImage();
+        QWidget* image = doc->selectionController().image();
         const QPoint at(5, 5);
         mouse(image, QEvent::MouseButtonPress, at);
         mouse(image, QEvent::MouseMove, at + QPoint(cellsRight * 10, cellsDown * 10));

@@ -128,9 +128,9 @@ void SoakRun::act() {
                 stroke(active->viewWidget());
             break;
         case 4:
-            if (active != nullptr && active->selectionImage() != nullptr &&
-                active->selectionImage()->isVisible())
-                stroke(active->selectionImage());
+            if (active != nullptr && active->selectionController().image() != nullptr &&
+                active->selectionController().image()->isVisible())
+                stroke(active->selectionController().image());
             break;
         case 5:
             clickTool();

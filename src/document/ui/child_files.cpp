@@ -1,5 +1,5 @@
-// The document window's file commands: new, open, save, save as, import, export and the
-// close with its question.
+// The document window's file commands: new, open, save, save as, import and the close
+// with its question.
 
 #include <QCloseEvent>
 
@@ -87,10 +87,6 @@ void TChildForm::importBitmap() {
         RedrawView(canvas::Redraw::ViewAndPanels);
     }
     env_.refreshCommands();
-}
-
-void TChildForm::exportBitmap() {
-    session_.exportBitmap();
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {

@@ -62,9 +62,8 @@ class TChildForm : public QWidget,
     void closeWindow();
     void save();
     void saveAs();
-    // File > Import > BMP and File > Export > BMP.
+    // File > Import > BMP; File > Export > BMP is the session's alone.
     void importBitmap();
-    void exportBitmap();
     // File > Check, of the image as shown.
     void showCheckReport();
     // Selects the pixels of a finding of the check as a floating selection; for the hot
@@ -72,6 +71,7 @@ class TChildForm : public QWidget,
     void selectFinding(const document::Finding& finding);
 
     const DocumentEnvironment& environment() const { return env_; }
+    document::DocumentSession& session() { return session_; }
     const document::Document& document() const { return doc_; }
     document::Document& document() { return doc_; }
     colours::Paints& paints() { return paints_; }
@@ -83,7 +83,6 @@ class TChildForm : public QWidget,
     document::EditSteps& editSteps() { return *steps_; }
     const document::EditSteps& editSteps() const { return *steps_; }
     ViewWidget* viewWidget() const { return view_; }
-    SelectionImage* selectionImage() const { return selection_->image(); }
     SideWindows& sideWindows() { return side_; }
 
   signals:
