@@ -40,6 +40,14 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
         overlayText(target, *text);
 }
 
+raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
+                            const TextOverlay* text) {
+    const int size = doc.format.imageSize;
+    raster::Bitmap cells(size, size, 24);
+    compose(cells, doc, back, text);
+    return cells;
+}
+
 void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom) {
     raster::Bitmap& target = view.bitmap();
     const int size = target.width();

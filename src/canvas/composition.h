@@ -19,6 +19,11 @@ struct TextOverlay {
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text);
 
+// The document at 1:1 over `back`, with a pending text: the preview, and the view's cells
+// before their enlargement.
+raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
+                            const TextOverlay* text);
+
 // The view of `cells` (a 24-bit composite from compose) enlarged `zoom` times into the
 // view's bitmap, one colour a cell, in one pass: black lines lie on the first column and
 // row of every cell, each stopping short of its end, so the view's last row and column

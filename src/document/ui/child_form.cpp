@@ -114,13 +114,8 @@ void TChildForm::RedrawView(canvas::Redraw how) {
         followEdits();
 }
 
-// The document at 1:1 over the background, with a pending text: the preview, and the view
-// before its enlargement.
 raster::Bitmap TChildForm::composeCells() const {
-    const int size = doc_.format.imageSize;
-    raster::Bitmap cells(size, size, 24);
-    canvas::compose(cells, doc_, env_.editor.backColor, env_.text.pendingText());
-    return cells;
+    return canvas::composeCells(doc_, env_.editor.backColor, env_.text.pendingText());
 }
 
 void TChildForm::UpdatePreview() {
