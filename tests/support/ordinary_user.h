@@ -1,14 +1,14 @@
 #pragma once
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "in_child_process.h"
 
 namespace kelvo::testing {
 
@@ -25,36 +25,11 @@ inline bool runningAsRoot() {
 inline std::string asOrdinaryUser(const std::function<std::string()>& action) {
     if (!runningAsRoot())
         return action();
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no child process";
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string result = "could not become an ordinary user";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobodyGroup) == 0 &&
-            ::setuid(kNobodyUser) == 0) {
-            try {
-                result = action();
-            } catch (const std::exception& e) {
-                result = std::string("threw: ") + e.what();
-            }
-        }
-        const bool sent = ::write(channel[1], result.data(), result.size()) ==
-                          static_cast<ssize_t>(result.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, std::size_t(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return result;
+    const auto enter = [] {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(kNobodyGroup) == 0 &&
+               ::setuid(kNobodyUser) == 0;
+    };
+    return inChildProcess(enter, action, "could not become an ordinary user");
 }
 
 // The bytes of an access list (the "system.posix_acl_access" attribute) that lets `user`
