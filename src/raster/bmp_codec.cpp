@@ -13,11 +13,16 @@ namespace {
 constexpr std::uint64_t kFileHeaderSize = 14;
 constexpr std::uint64_t kInfoHeaderSize = 40;
 constexpr std::int64_t kLargestEdge = 16384;
+// Compressed rows can describe a picture far larger than their bytes; this keeps what a
+// small file can make the reader allocate to 16 MiB.
+constexpr std::int64_t kLargestCompressedEdge = 4096;
 
 const char* const kNotBitmap = "The file is not a Windows bitmap.";
 const char* const kIncomplete = "The bitmap's pixel data is incomplete.";
 const char* const kBadSize = "The bitmap's width or height is not valid.";
 const char* const kTooLarge = "The bitmap is more than 16384 pixels wide or high.";
+const char* const kCompressedTooLarge =
+    "The compressed bitmap is more than 4096 pixels wide or high.";
 const char* const kCompressed = "Compressed bitmaps are not supported.";
 const char* const kDeepColour = "Bitmaps of 16 or 32 bits per pixel are not supported.";
 const char* const kBadDepth = "The bitmap's number of bits per pixel is not valid.";
@@ -68,6 +73,9 @@ Header readHeader(const ByteReader& in) {
     h.compression = in.u32(30);
     // Compressed rows always run from the bottom up.
     require(h.compression == 0 || h.height > 0, kBadSize);
+    require(h.compression == 0 ||
+                (h.width <= kLargestCompressedEdge && h.height <= kLargestCompressedEdge),
+            kCompressedTooLarge);
     if (h.bitCount <= 8) {
         const std::uint64_t used = in.u32(46);
         h.colourCount = used == 0 ? std::uint64_t{1} << h.bitCount : used;

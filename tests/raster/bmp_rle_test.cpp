@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "raster/bmp_codec.h"
@@ -128,6 +129,27 @@ TEST(DecodeRle, IsOnlyForItsOwnDepthAndBottomUp) {
     Bytes topDown = compressedFile(4, 1, 8, {4, 1, 0, 1});
     for (std::size_t i = 0; i < 4; ++i) topDown[22 + i] = 0xFF;
     EXPECT_THROW(decodeBmp(topDown), BmpFormatError);
+}
+
+// A few bytes that end the bitmap at once may still claim a huge picture.
+TEST(DecodeRle, ClaimsOfAHugePictureAreRefused) {
+    const auto claiming = [](std::uint32_t width, std::uint32_t height) {
+        Bytes file = compressedFile(4, 1, 8, {0, 1});
+        for (std::size_t i = 0; i < 4; ++i) {
+            file[18 + i] = std::uint8_t(width >> (8 * i));
+            file[22 + i] = std::uint8_t(height >> (8 * i));
+        }
+        return file;
+    };
+    for (const auto& [width, height] : {std::pair{16384u, 16384u}, {4097u, 1u}, {1u, 4097u}}) {
+        try {
+            decodeBmp(claiming(width, height));
+            ADD_FAILURE() << width << " x " << height << " accepted";
+        } catch (const BmpFormatError& e) {
+            EXPECT_STREQ(e.what(), "The compressed bitmap is more than 4096 pixels wide or high.");
+        }
+    }
+    EXPECT_EQ(decodeBmp(claiming(4096, 4096)).width(), 4096);
 }
 
 }  // namespace
