@@ -56,18 +56,21 @@ document::Document savedDocument(platform::FileSystem& files, document::TempName
     return doc;
 }
 
+// One open of the file as File Open does it, its temporary bitmaps given back after.
+void openOnce(platform::FileSystem& files, document::TempNamePool& temps, const std::string& path) {
+    document::Document doc;
+    document::openDocument(doc, files, temps, path);
+    benchmark::DoNotOptimize(doc.picToUse.bitmap().indices().data());
+    temps.release(doc.temp);
+}
+
 void BM_Open(benchmark::State& state) {
     BenchHome home;
     platform::PosixFileSystem files;
     document::TempNamePool temps(home.path());
     const std::string path = home.file("bench.cur");
     document::Document saved = savedDocument(files, temps, int(state.range(0)), path);
-    for (auto _ : state) {
-        document::Document doc;
-        document::openDocument(doc, files, temps, path);
-        benchmark::DoNotOptimize(doc.picToUse.bitmap().indices().data());
-        temps.release(doc.temp);
-    }
+    for (auto _ : state) openOnce(files, temps, path);
 }
 
 void BM_Save(benchmark::State& state) {
@@ -129,12 +132,7 @@ void OpenBesidePillow(benchmark::State& state) {
     document::TempNamePool temps(home.path());
     const std::string path = home.file("bench.cur");
     savedDocument(files, temps, int(state.range(0)), path);
-    besidePillow(state, "open", path, [&] {
-        document::Document doc;
-        document::openDocument(doc, files, temps, path);
-        benchmark::DoNotOptimize(doc.picToUse.bitmap().indices().data());
-        temps.release(doc.temp);
-    });
+    besidePillow(state, "open", path, [&] { openOnce(files, temps, path); });
 }
 
 void SaveBesidePillow(benchmark::State& state) {
