@@ -150,6 +150,19 @@ bool hasOwnAttributes(const std::string& path) {
     return false;
 }
 
+// What the system says of an opened file, which must be a regular one: a folder is refused
+// as any unopenable file is, a pipe or a device by its name.
+struct stat regularFileStatus(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throwErrno();
+    if (S_ISDIR(info.st_mode))
+        throw FileError(kFileAccessDenied);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(notAFileText(path));
+    return info;
+}
+
 void makeFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         throwErrno();
@@ -163,14 +176,7 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
     if (fd < 0)
         throwErrno();
     auto file = std::make_unique<PosixByteFile>(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throwErrno();
-    if (S_ISDIR(info.st_mode))
-        throw FileError(kFileAccessDenied);
-    if (!S_ISREG(info.st_mode))
-        throw FileError(notAFileText(path));
-    file->rememberSize(static_cast<std::uint64_t>(info.st_size));
+    file->rememberSize(static_cast<std::uint64_t>(regularFileStatus(fd, path).st_size));
     return file;
 }
 
@@ -211,11 +217,7 @@ std::unique_ptr<ByteFile> PosixFileSystem::openWrite(const std::string& path) {
     if (fd < 0)
         throwErrno();
     auto file = std::make_unique<PosixByteFile>(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throwErrno();
-    if (!S_ISREG(info.st_mode))
-        throw FileError(notAFileText(path));
+    regularFileStatus(fd, path);
     return file;
 }
 
