@@ -157,6 +157,7 @@ void TChildForm::selectFinding(const document::Finding& finding) {
         return;
     // A selection floats only while the select tool is current.
     env_.tools.putSelectButtonDown();
+    UpdateToolCursor();
     selection_->liftFinding(block);
     env_.refreshCommands();
 }
