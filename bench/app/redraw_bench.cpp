@@ -125,7 +125,7 @@ ui::TChildForm* wholeImageFloating(bool opaque) {
         doc->document().picToUse.bitmap().fill(0x808080);
         doc->document().picMask.bitmap().fill(raster::kBlack);
     }
-    doc->SelectAll();
+    doc->selectionController().selectAll();
     return doc;
 }
 

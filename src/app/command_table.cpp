@@ -59,7 +59,7 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.session().exportBitmap(); }); }},
     {Check, File, nullptr, "Chec&k", "Check the file for faults other programs trip over", false,
      false, withDocument,
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.showCheckReport(); }); }},
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.sideWindows().showCheckReport(); }); }},
     {Exit, File, nullptr, "E&xit", "Exit the application", true, true, always,
      [](TMainForm& f) { f.close(); }},
     {Undo, Edit, nullptr, "&Undo", "Undo the last change", false, false,
@@ -82,7 +82,7 @@ constexpr CommandRow kCommands[] = {
      withCursor,
      [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.sideWindows().showTryCursor(); }); }},
     {SelectAll, Edit, nullptr, "Select &All", "Select the whole image", true, false, withDocument,
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.SelectAll(); }); }},
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.selectionController().selectAll(); }); }},
 };
 
 }  // namespace

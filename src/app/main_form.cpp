@@ -150,7 +150,7 @@ void TMainForm::connectCommands() {
 void TMainForm::EscapeKey() {
     TChildForm* active = documents_->active();
     if (!text_->dropByKey() && active)
-        active->commitByKey();
+        active->selectionController().commitByKey();
     UpdateMenuItems();
 }
 

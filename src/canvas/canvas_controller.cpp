@@ -52,4 +52,11 @@ void CanvasController::release(bool shift) {
     ctx_.host.refreshCommands();
 }
 
+void CanvasController::endHeldPress() {
+    if (!pressHeld())
+        return;
+    ctx_.mouse.leftDown = ctx_.mouse.rightDown = false;
+    ctx_.host.endEdit();
+}
+
 }  // namespace kelvo::canvas

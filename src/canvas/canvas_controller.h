@@ -14,6 +14,10 @@ class CanvasController {
     void press(MouseButton button, bool shift, int x, int y);
     void move(bool shift, int x, int y);
     void release(bool shift);
+    // Ends a press whose release has not come (it may have gone to another window), with
+    // its step, so nothing else meets that step half made.
+    void endHeldPress();
+    bool pressHeld() const { return held(ctx_.mouse); }
     // The current tool, whose pointer and hint the view shows.
     const Tool& currentTool() const { return tools_.tool(ctx_.editor.tool); }
 

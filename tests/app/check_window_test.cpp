@@ -365,7 +365,7 @@ TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {
 
 TEST_F(TryCursorTest, AFloatingSelectionIsDrawnWhereItFloats) {
     document::Finding square{document::FindingCode::NonStandardColours, "", {{4, 4}, {19, 19}}};
-    doc->selectFinding(square);
+    doc->selectionController().selectFinding(square);
     ASSERT_TRUE(doc->selection().hasSelection);
     const int zoom = doc->document().format.zoom;
     doc->selectionController().grasp({0, 0});

@@ -15,7 +15,7 @@ void TChildForm::finishLoading() {
     view_->setEnabled(true);
     doc_.modified = false;
     doc_.loading = false;
-    showInFull();
+    display_.showInFull();
     env_.refreshCommands();
 }
 
@@ -80,7 +80,7 @@ void TChildForm::saveAs() {
 void TChildForm::importBitmap() {
     CommitSelection();
     bool imported = false;
-    steps_->record("import", [&] { imported = session_.importBitmap(); });
+    steps_.record("import", [&] { imported = session_.importBitmap(); });
     if (imported) {
         sizeView();
         // Also refreshes the preview, the panels and the palette grid in the new format.

@@ -2,9 +2,7 @@
 
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "canvas/canvas_controller.h"
 #include "canvas/mouse_state.h"
@@ -13,11 +11,10 @@
 #include "document/document_session.h"
 #include "document/edit_history.h"
 #include "document/edit_steps.h"
-#include "document/icon_check.h"
+#include "document/ui/document_display.h"
 #include "document/ui/document_environment.h"
 #include "document/ui/side_windows.h"
 #include "raster/canvas.h"
-#include "selection/floating_selection.h"
 #include "selection/selection_state.h"
 #include "selection/ui/selection_controller.h"
 
@@ -26,6 +23,8 @@ namespace kelvo::ui {
 class ViewWidget;
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
+// The window holds the widgets and wires them to the parts that do the work: the session
+// (files), the undo steps, the floating selection, the display and the side windows.
 class TChildForm : public QWidget,
                    public TextTarget,
                    private canvas::ToolHost,
@@ -43,32 +42,20 @@ class TChildForm : public QWidget,
     bool SaveFile(const std::string& newName);
 
     void windowActivated();
-    // The close question; true if the window may close.
-    bool mayClose();
-
-    void RedrawView(canvas::Redraw how) override;
-    void UpdatePreview() override;
+    void RedrawView(canvas::Redraw how) override { display_.redraw(how); }
+    void UpdatePreview() override { display_.showPreviewAndPanels(); }
     void UpdateToolCursor();
-    void CommitSelection() override;
-
-    // A floating selection of the whole image, with the select tool.
-    void SelectAll();
-    // Escape: stamps a floating selection where it is.
-    void commitByKey();
+    void CommitSelection() override { selection_.commit(); }
     // The title: the document's kind and name, marked while it has unsaved changes.
     void updateCaption();
-
     // Closes the window, asking first about unsaved changes.
     void closeWindow();
     void save();
     void saveAs();
     // File > Import > BMP; File > Export > BMP is the session's alone.
     void importBitmap();
-    // File > Check, of the image as shown.
-    void showCheckReport();
-    // Selects the pixels of a finding of the check as a floating selection; for the hot
-    // spot, its cell alone.
-    void selectFinding(const document::Finding& finding);
+    // The close question; true if the window may close.
+    bool mayClose();
 
     const DocumentEnvironment& environment() const { return env_; }
     document::DocumentSession& session() { return session_; }
@@ -77,11 +64,11 @@ class TChildForm : public QWidget,
     colours::Paints& paints() { return paints_; }
     const canvas::MouseState& mouse() const { return mouse_; }
     const raster::Canvas& viewPicture() const { return viewPicture_; }
-    const selection::SelectionState& selection() const { return selection_->state(); }
-    SelectionController& selectionController() { return *selection_; }
+    const selection::SelectionState& selection() const { return selection_.state(); }
+    SelectionController& selectionController() { return selection_; }
     const document::EditHistory& history() const { return history_; }
-    document::EditSteps& editSteps() { return *steps_; }
-    const document::EditSteps& editSteps() const { return *steps_; }
+    document::EditSteps& editSteps() { return steps_; }
+    const document::EditSteps& editSteps() const { return steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SideWindows& sideWindows() { return side_; }
 
@@ -100,24 +87,11 @@ class TChildForm : public QWidget,
     void showText() override { RedrawView(canvas::Redraw::ViewAndPanels); }
     void stampText(const std::function<void(document::Document&)>& stamp) override;
 
-    void finishLoading();
-    // What Try cursor shows: the image with a floating selection and a pending text.
-    canvas::CursorPicture triedCursor() const;
-    // The view, the preview and the panels, with a pending text.
-    void showInFull();
-    void refuseAnimatedCursor();
-    void sizeView();
-    // Ends a press whose release has not come (it may have gone to another window), with
-    // its step, so nothing else meets that step half made.
-    void endHeldPress();
-    raster::Bitmap composeCells() const;
-    void showPreviewAndPanels(const raster::Bitmap& cells);
-
     // ToolHost
-    void dropSelection() override { selection_->drop(); }
-    void liftSelection(raster::Rect block) override { selection_->lift(block); }
-    void beginEdit() override { steps_->begin(); }
-    void endEdit() override { steps_->endPress(controller_.currentTool().stepName()); }
+    void dropSelection() override { selection_.drop(); }
+    void liftSelection(raster::Rect block) override { selection_.lift(block); }
+    void beginEdit() override { steps_.begin(); }
+    void endEdit() override { steps_.endPress(controller_.currentTool().stepName()); }
     void refreshCommands() override { env_.refreshCommands(); }
     void setViewHint(const std::string& hint) override;
     void setCellStatus(const std::string& text) override {
@@ -127,24 +101,26 @@ class TChildForm : public QWidget,
     void RenderText() override { env_.text.RenderText(); }
 
     // SelectionHost
-    void finishEdit(const std::string& stepName) override { steps_->finish(stepName); }
+    void finishEdit(const std::string& stepName) override { steps_.finish(stepName); }
     void recomposeView(bool withPanels) override {
         RedrawView(withPanels ? canvas::Redraw::ViewAndPanels : canvas::Redraw::ViewOnly);
     }
-    // The Try cursor window takes the image again after every change.
-    void followEdits() override {
-        if (!doc_.loading)
-            side_.followEdits();
-    }
+    void followEdits() override { display_.followEdits(); }
+    void chooseSelectTool() override;
+    void endHeldPress() override { controller_.endHeldPress(); }
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
     raster::Colour backColour() override { return env_.editor.backColor; }
 
     // StepWindow
-    bool pressHeld() const override { return mouse_.leftDown || mouse_.rightDown; }
+    bool pressHeld() const override { return controller_.pressHeld(); }
     bool textPending() const override { return env_.editor.textActive; }
     void showChange() override;
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showStep(const document::EditStep* step) override;
+
+    void finishLoading();
+    void refuseAnimatedCursor();
+    void sizeView();
 
     DocumentEnvironment env_;
     document::DocumentSession session_;
@@ -156,11 +132,12 @@ class TChildForm : public QWidget,
     raster::Canvas viewPicture_;
     canvas::CanvasController controller_;
 
-    ViewWidget* view_ = nullptr;
+    ViewWidget* view_;
     // Made after the view, so that its image lies above it.
-    std::unique_ptr<SelectionController> selection_;
-    std::unique_ptr<document::EditSteps> steps_;
+    SelectionController selection_;
+    document::EditSteps steps_;
     SideWindows side_;
+    DocumentDisplay display_;
 };
 
 }  // namespace kelvo::ui

@@ -1,7 +1,10 @@
 #include "document/ui/side_windows.h"
 
+#include "canvas/cursor_picture.h"
+#include "canvas/ui/text_session.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "document/ui/check_report_window.h"
+#include "selection/ui/selection_controller.h"
 #include "widgets/tool_window_place.h"
 
 namespace kelvo::ui {
@@ -18,20 +21,27 @@ void bringUp(QWidget* window) {
 
 void SideWindows::showTryCursor() {
     if (!tryCursor_) {
-        tryCursor_ = new TryCursorWindow(picture_, window_);
+        const auto picture = [this] {
+            const bool floats = selection_.floats();
+            return canvas::cursorPicture(doc_, floats ? &selection_.state().floating : nullptr,
+                                         text_.pendingText());
+        };
+        tryCursor_ = new TryCursorWindow(picture, window_);
         openBeside(tryCursor_, documentFrame(), checkReport_);
     }
     bringUp(tryCursor_);
 }
 
-void SideWindows::showCheckReport(document::CheckReport report, bool unsaved) {
+void SideWindows::showCheckReport() {
+    selection_.commit();
     const bool opening = !checkReport_;
     if (opening) {
         checkReport_ = new CheckReportWindow(window_);
-        QObject::connect(checkReport_, &CheckReportWindow::findingChosen, window_,
-                         [this](const document::Finding& finding) { chosen_(finding); });
+        QObject::connect(
+            checkReport_, &CheckReportWindow::findingChosen, window_,
+            [this](const document::Finding& finding) { selection_.selectFinding(finding); });
     }
-    checkReport_->showReport(std::move(report), unsaved);
+    checkReport_->showReport(document::checkDocument(doc_, files_), doc_.modified);
     if (opening)
         openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);

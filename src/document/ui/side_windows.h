@@ -1,29 +1,30 @@
 #pragma once
 
-#include <functional>
-
-#include "canvas/cursor_picture.h"
+#include "document/document.h"
 #include "document/icon_check.h"
+#include "platform/file_system.h"
 
 class QWidget;
 
 namespace kelvo::ui {
 
 class CheckReportWindow;
+class SelectionController;
+class TextSession;
 class TryCursorWindow;
 
 // The Try cursor and Check windows of one document window: each is made on first use,
 // beside the document's frame and clear of the other, and raised when asked for again.
+// Both show the image as it is seen: with a floating selection and a pending text.
 class SideWindows {
   public:
-    using PictureSource = std::function<canvas::CursorPicture()>;
-    using FindingChosen = std::function<void(const document::Finding&)>;
-
-    SideWindows(QWidget* window, PictureSource picture, FindingChosen chosen)
-        : window_(window), picture_(std::move(picture)), chosen_(std::move(chosen)) {}
+    SideWindows(QWidget* window, const document::Document& doc, platform::FileSystem& files,
+                SelectionController& selection, const TextSession& text)
+        : window_(window), doc_(doc), files_(files), selection_(selection), text_(text) {}
 
     void showTryCursor();
-    void showCheckReport(document::CheckReport report, bool unsaved);
+    // File > Check: a floating selection goes into the image first.
+    void showCheckReport();
     // The Try cursor window takes the image again.
     void followEdits();
 
@@ -35,8 +36,10 @@ class SideWindows {
     const QWidget* documentFrame() const;
 
     QWidget* window_;
-    PictureSource picture_;
-    FindingChosen chosen_;
+    const document::Document& doc_;
+    platform::FileSystem& files_;
+    SelectionController& selection_;
+    const TextSession& text_;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
 };

@@ -83,6 +83,50 @@ void SelectionController::stamp() {
     }
 }
 
+void SelectionController::commit() {
+    stamp();
+    host_.recomposeView(true);
+}
+
+void SelectionController::selectAll() {
+    commit();
+    host_.chooseSelectTool();
+    const int size = doc_.format.imageSize;
+    lift({0, 0, size, size});
+    host_.refreshCommands();
+}
+
+void SelectionController::commitByKey() {
+    if (!floats())
+        return;
+    commit();
+    hideImage();
+}
+
+void SelectionController::selectFinding(const document::Finding& finding) {
+    const raster::Rect block = document::findingBlock(finding, doc_.format.imageSize);
+    if (floatsFinding(block))
+        return;
+    // A finding's pixels go back as they were when the selection ends, so the step they
+    // start must not hold a stroke.
+    host_.endHeldPress();
+    commit();
+    if (block.empty())
+        return;
+    host_.chooseSelectTool();
+    liftFinding(block);
+    host_.refreshCommands();
+}
+
+void SelectionController::followActivation(bool selectTool) {
+    if (!floats())
+        return;
+    if (selectTool)
+        startBlinking();
+    else
+        commit();
+}
+
 void SelectionController::drop() {
     if (putBackFinding())
         host_.recomposeView(true);

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/edit_history.h"
 #include "document/edit_steps.h"
+#include "document/icon_check.h"
 #include "raster/canvas.h"
 #include "selection/drag_preview.h"
 #include "selection/selection_picture.h"
@@ -31,6 +32,10 @@ class SelectionHost {
     // The Try cursor window takes the image again.
     virtual void followEdits() = 0;
     virtual void refreshCommands() = 0;
+    // Puts the select button down; the view takes the select tool's pointer and hint.
+    virtual void chooseSelectTool() = 0;
+    // Ends a press whose release has not come, with its step.
+    virtual void endHeldPress() = 0;
     virtual void setCellStatus(const std::string& text) = 0;
     virtual void showPreview(const raster::Bitmap& preview) = 0;
     virtual raster::Colour backColour() = 0;
@@ -67,6 +72,18 @@ class SelectionController : public document::FloatingStep {
 
     // Stamps a floating selection into the document, ending its step.
     void stamp();
+    // Stamps a floating selection and shows the document with it; without one it only
+    // shows the document again.
+    void commit();
+    // A floating selection of the whole image, with the select tool.
+    void selectAll();
+    // Escape: stamps a floating selection where it is.
+    void commitByKey();
+    // Floats the pixels of a finding of the check, with the select tool; for the hot spot,
+    // its cell alone.
+    void selectFinding(const document::Finding& finding);
+    // The window became active: a selection floats on, blinking, under the select tool only.
+    void followActivation(bool selectTool);
     // Drops a floating selection, leaving the image without the block it was lifted from;
     // the step is named "delete".
     void drop();

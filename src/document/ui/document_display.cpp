@@ -1,0 +1,66 @@
+#include "document/ui/document_display.h"
+
+#include <string>
+
+#include "canvas/composition.h"
+#include "canvas/ui/view_widget.h"
+#include "document/detail.h"
+#include "document/ui/side_windows.h"
+#include "selection/ui/selection_controller.h"
+
+namespace kelvo::ui {
+
+void DocumentDisplay::redraw(canvas::Redraw how) {
+    if (doc_.loading)
+        return;
+    const raster::Bitmap cells = composeCells();
+    canvas::composeView(picture_, cells, doc_.format.zoom);
+    selection_.followView();
+    if (how == canvas::Redraw::ViewAndPanels)
+        showPreviewAndPanels(cells);
+    view_.refresh();
+    if (how == canvas::Redraw::ViewOnly)
+        followEdits();
+}
+
+void DocumentDisplay::showPreviewAndPanels() {
+    showPreviewAndPanels(composeCells());
+}
+
+void DocumentDisplay::showInFull() {
+    if (env_.editor.textActive)
+        env_.text.RenderText();
+    else
+        redraw(canvas::Redraw::ViewAndPanels);
+}
+
+void DocumentDisplay::followEdits() {
+    if (!doc_.loading)
+        side_.followEdits();
+}
+
+raster::Bitmap DocumentDisplay::composeCells() const {
+    return canvas::composeCells(doc_, env_.editor.backColor, env_.text.pendingText());
+}
+
+void DocumentDisplay::showPreviewAndPanels(const raster::Bitmap& cells) {
+    showPanels(cells);
+    followEdits();
+}
+
+void DocumentDisplay::showPanels(const raster::Bitmap& cells) {
+    const document::Format& format = doc_.format;
+    env_.status.setStatusPanel(StatusPanel::Format, document::formatLabel(format.detail));
+    env_.status.setStatusPanel(StatusPanel::HotSpot,
+                               format.kind == document::Kind::Cursor
+                                   ? "Hot spot (" + std::to_string(doc_.hotSpotX) + ", " +
+                                         std::to_string(doc_.hotSpotY) + ")"
+                                   : std::string());
+    const raster::Colour back = env_.editor.backColor;
+    env_.strip.showPaints(paints_, back);
+    env_.strip.showPreview(cells);
+    env_.strip.showPaletteGrid(doc_.paletteGrid);
+    env_.strip.showBackColour(back);
+}
+
+}  // namespace kelvo::ui
