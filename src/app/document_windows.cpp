@@ -82,7 +82,8 @@ bool DocumentWindows::isFileOpen(const std::string& fileName) const {
 
 bool DocumentWindows::queryCloseAll() {
     const std::vector<TChildForm*> windows = windows_;
-    return std::all_of(windows.begin(), windows.end(), [](TChildForm* w) { return w->mayClose(); });
+    return std::all_of(windows.begin(), windows.end(),
+                       [](TChildForm* w) { return w->files().mayClose(); });
 }
 
 bool DocumentWindows::closeAll() {

@@ -47,7 +47,7 @@ TEST_F(SaveTest, SaveWritesTheFileAndClearsTheChange) {
 TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {
     make(1, "arrow.cur");
     ui.answerSave(home("smile"));
-    doc->saveAs();
+    doc->files().saveAs();
     EXPECT_EQ(ui.lastQuestion().title, "Save this CURSOR as");
     EXPECT_EQ(ui.lastQuestion().request.filter, "Cursors (cur)|*.cur");
     EXPECT_EQ(doc->document().fileName, home("smile.cur"));
@@ -68,7 +68,7 @@ TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
     ui.answerSave(home("own.ico"));
     ui.answerMessage(Button::Yes);
     ui.answerMessage(Button::Ok);
-    doc->saveAs();
+    doc->files().saveAs();
     ASSERT_EQ(ui.questions().size(), 3u);
     EXPECT_EQ(ui.questions()[0].title, "Save this ICON as");
     EXPECT_EQ(ui.questions()[1].text,
@@ -79,7 +79,7 @@ TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
     { std::ofstream(home("other.ico")) << "theirs"; }
     ui.answerSave(home("other.ico"));
     ui.answerMessage(Button::No);
-    doc->saveAs();
+    doc->files().saveAs();
     EXPECT_EQ(bytesOf(home("other.ico")).size(), 6u);
     EXPECT_EQ(doc->document().fileName, home("own.ico"));
 }
@@ -176,7 +176,7 @@ class OpenTest : public FrameTest {
         doc->document().hotSpotY = hotY;
         doc->document().picToUse.setPixel({1, 1}, raster::kWhite);
         doc->document().picMask.setPixel({1, 1}, raster::kBlack);
-        doc->save();
+        doc->files().save();
         doc->parentWidget()->close();
         settle();
         ui.clearQuestions();
@@ -304,7 +304,7 @@ TEST_F(OpenTest, AnUnexpectedFailureInACommandIsShownAndEndsNothing) {
     ui::TChildForm* empty = frame->documents().create();
     ui.answerSave(home("empty.ico"));
     ui.answerMessage(Button::Ok);
-    empty->saveAs();
+    empty->files().saveAs();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text.rfind("The command stopped on an unexpected error: ", 0), 0u)
         << ui.lastQuestion().text;

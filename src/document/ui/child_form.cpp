@@ -1,5 +1,7 @@
 #include "document/ui/child_form.h"
 
+#include <QCloseEvent>
+
 #include "canvas/ui/view_widget.h"
 #include "widgets/hints.h"
 
@@ -15,7 +17,8 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
                  env.tools.cursor(canvas::Pointer::Hand)),
       steps_(doc_, history_, selection_, *this),
       side_(this, doc_, env.session.files, selection_, env.text),
-      display_(env_, doc_, paints_, viewPicture_, *view_, selection_, side_) {
+      display_(env_, doc_, paints_, viewPicture_, *view_, selection_, side_),
+      files_(session_, steps_, selection_, env.refreshCommands, *this) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
@@ -73,6 +76,20 @@ void TChildForm::showStep(const document::EditStep* step) {
     env_.refreshCommands();
 }
 
+void TChildForm::showCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TChildForm::showLoaded() {
+    sizeView();
+    env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
+    view_->setEnabled(true);
+    doc_.modified = false;
+    doc_.loading = false;
+    display_.showInFull();
+    env_.refreshCommands();
+}
+
 void TChildForm::sizeView() {
     const int size = doc_.format.viewSize;
     viewPicture_.setBitmap(raster::Bitmap(size, size, 32));
@@ -81,8 +98,25 @@ void TChildForm::sizeView() {
     emit viewSized();
 }
 
-void TChildForm::updateCaption() {
-    setWindowTitle(QString::fromStdString(session_.caption()));
+void TChildForm::makeRoomForRefusal() {
+    view_->hide();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QWidget* frame = parentWidget())
+        frame->resize(200, 100);
+}
+
+void TChildForm::closeWindow() {
+    parentWidget() ? parentWidget()->close() : close();
+}
+
+void TChildForm::closeEvent(QCloseEvent* event) {
+    if (!files_.mayClose() || !session_.removeFiles()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed(this);
 }
 
 }  // namespace kelvo::ui

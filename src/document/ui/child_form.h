@@ -14,6 +14,7 @@
 #include "document/ui/document_display.h"
 #include "document/ui/document_environment.h"
 #include "document/ui/side_windows.h"
+#include "document/ui/window_file_commands.h"
 #include "raster/canvas.h"
 #include "selection/selection_state.h"
 #include "selection/ui/selection_controller.h"
@@ -29,17 +30,18 @@ class TChildForm : public QWidget,
                    public TextTarget,
                    private canvas::ToolHost,
                    private SelectionHost,
-                   private document::StepWindow {
+                   private document::StepWindow,
+                   private FileCommandsHost {
     Q_OBJECT
   public:
     explicit TChildForm(const DocumentEnvironment& env, QWidget* parent = nullptr);
     ~TChildForm() override;
 
-    void CreateNew(document::Kind kind, int detail, const std::string& fileName);
-    // A file that cannot be opened, or an animated cursor, is refused and the window closes
-    // itself after the box.
-    void OpenFile(const std::string& fileName);
-    bool SaveFile(const std::string& newName);
+    void CreateNew(document::Kind kind, int detail, const std::string& fileName) {
+        files_.createNew(kind, detail, fileName);
+    }
+    void OpenFile(const std::string& fileName) { files_.open(fileName); }
+    bool SaveFile(const std::string& newName) { return files_.saveFile(newName); }
 
     void windowActivated();
     void RedrawView(canvas::Redraw how) override { display_.redraw(how); }
@@ -47,15 +49,9 @@ class TChildForm : public QWidget,
     void UpdateToolCursor();
     void CommitSelection() override { selection_.commit(); }
     // The title: the document's kind and name, marked while it has unsaved changes.
-    void updateCaption();
+    void updateCaption() { showCaption(session_.caption()); }
     // Closes the window, asking first about unsaved changes.
-    void closeWindow();
-    void save();
-    void saveAs();
-    // File > Import > BMP; File > Export > BMP is the session's alone.
-    void importBitmap();
-    // The close question; true if the window may close.
-    bool mayClose();
+    void closeWindow() override;
 
     const DocumentEnvironment& environment() const { return env_; }
     document::DocumentSession& session() { return session_; }
@@ -71,6 +67,7 @@ class TChildForm : public QWidget,
     const document::EditSteps& editSteps() const { return steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SideWindows& sideWindows() { return side_; }
+    WindowFileCommands& files() { return files_; }
 
   signals:
     void closed(TChildForm* form);
@@ -118,9 +115,11 @@ class TChildForm : public QWidget,
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showStep(const document::EditStep* step) override;
 
-    void finishLoading();
-    void refuseAnimatedCursor();
-    void sizeView();
+    // FileCommandsHost
+    void showCaption(const std::string& caption) override;
+    void showLoaded() override;
+    void sizeView() override;
+    void makeRoomForRefusal() override;
 
     DocumentEnvironment env_;
     document::DocumentSession session_;
@@ -138,6 +137,7 @@ class TChildForm : public QWidget,
     document::EditSteps steps_;
     SideWindows side_;
     DocumentDisplay display_;
+    WindowFileCommands files_;
 };
 
 }  // namespace kelvo::ui
