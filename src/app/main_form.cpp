@@ -139,7 +139,11 @@ void TMainForm::connectCommands() {
         menus_->merge(active);
         UpdateMenuItems();
     });
-    connect(documents_, &DocumentWindows::countChanged, this, [this] { UpdateMenuItems(); });
+    connect(documents_, &DocumentWindows::countChanged, this, [this] {
+        if (documents_->count() == 0)
+            status_->clearDocumentPanels();
+        UpdateMenuItems();
+    });
     auto* escape = new QAction(this);
     escape->setShortcut(Qt::Key_Escape);
     addAction(escape);

@@ -77,4 +77,9 @@ QString StatusPanels::text(StatusPanel panel) const {
     return panels_[std::size_t(panel)]->text();
 }
 
+void StatusPanels::clearDocumentPanels() {
+    for (const StatusPanel panel : {StatusPanel::Format, StatusPanel::Cell, StatusPanel::HotSpot})
+        setText(panel, {});
+}
+
 }  // namespace kelvo::ui

@@ -19,6 +19,8 @@ class StatusPanels : public StatusLine {
         setText(panel, QString::fromStdString(text));
     }
     QString text(StatusPanel panel) const;
+    // With no document open, nothing describes one.
+    void clearDocumentPanels();
 
   private:
     std::array<QLabel*, 4> panels_{};

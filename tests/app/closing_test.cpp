@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <fstream>
 
+#include "canvas/ui/view_widget.h"
 #include "frame_fixture.h"
 #include "platform/file_error.h"
 
@@ -34,6 +37,24 @@ TEST_F(ClosingTest, AnUntouchedDocumentClosesWithoutAQuestion) {
     EXPECT_FALSE(fs::exists(home("quiet.ico")));
     EXPECT_FALSE(widget("Preview")->isVisible());
     EXPECT_TRUE(widget("FColorPanel")->isVisible());
+}
+
+TEST_F(ClosingTest, TheLastWindowTakesItsStatusPanelsWithIt) {
+    start();
+    ui::TChildForm* cursor = newDocument(1, 0, home("panels.cur"));
+    const int zoom = cursor->document().format.zoom;
+    const QPoint at = QPoint(3, 4) * zoom;
+    QMouseEvent move(QEvent::MouseMove, at, cursor->viewWidget()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cursor->viewWidget(), &move);
+    ASSERT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = 3 Y = 4");
+    ui::TChildForm* icon = newDocument(0, 0, home("panels.ico"));
+    closeWindow(cursor);
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Format), "32x32 (16c)");
+    closeWindow(icon);
+    for (const ui::StatusPanel panel :
+         {ui::StatusPanel::Format, ui::StatusPanel::Cell, ui::StatusPanel::HotSpot})
+        EXPECT_EQ(frame->statusPanels().text(panel).toStdString(), "") << int(panel);
 }
 
 TEST_F(ClosingTest, TheQuestionNamesTheFileAndOffersThreeAnswers) {
