@@ -11,6 +11,13 @@ namespace kelvo::document {
 
 namespace {
 
+constexpr const char* kBackupEnding = ".backup";
+
+// Hidden beside the file, so a listing of the folder does not show it.
+std::string backupStem(const std::string& original) {
+    return directoryPart(original) + "." + fileNamePart(original);
+}
+
 // A flushed copy of a file's old content; removed again unless kept.
 class BackupCopy {
   public:
@@ -50,10 +57,10 @@ class BackupCopy {
                                                const std::string& fallbackFolder) {
         const std::string name = fileNamePart(original);
         try {
-            return createUniqueFile(files_, directoryPart(original) + "." + name, ".backup", path_);
+            return createUniqueFile(files_, backupStem(original), kBackupEnding, path_);
         } catch (const platform::FileError&) {
             files_.makeFolders(fallbackFolder);
-            return createUniqueFile(files_, fallbackFolder + "/" + name, ".backup", path_);
+            return createUniqueFile(files_, fallbackFolder + "/" + name, kBackupEnding, path_);
         }
     }
     void discard() {
@@ -94,6 +101,15 @@ void overwriteInPlace(platform::FileSystem& files, const std::string& path,
         }
         throw;
     }
+}
+
+// Only the first of the names a backup may take is looked at: the others are taken only
+// while it exists.
+std::optional<std::string> backupLeftBeside(platform::FileSystem& files, const std::string& path) {
+    const std::string backup = backupStem(files.resolveLinks(path)) + kBackupEnding;
+    if (files.fileExists(backup))
+        return backup;
+    return std::nullopt;
 }
 
 }  // namespace kelvo::document

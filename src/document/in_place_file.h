@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,5 +16,9 @@ namespace kelvo::document {
 // fails, the error's text also names the backup copy, which is then kept.
 void overwriteInPlace(platform::FileSystem& files, const std::string& path,
                       std::span<const std::uint8_t> bytes, const std::string& backupFolder);
+
+// The backup copy beside the file at `path` that a save left behind: it stopped before it
+// ended, or could not put the old content back. Empty when there is none.
+std::optional<std::string> backupLeftBeside(platform::FileSystem& files, const std::string& path);
 
 }  // namespace kelvo::document

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -164,6 +166,29 @@ TEST_F(DocumentSessionTest, AFileThatCannotBeOpenedIsShownAndNotRemembered) {
     DocumentSession again(SessionServices{ui, files, temps, targets, recent});
     EXPECT_EQ(again.open(home.file("kept.ico")), OpenOutcome::Opened);
     EXPECT_EQ(recent.names(), std::vector<std::string>{home.file("kept.ico")});
+}
+
+// A save that stopped between writing over the file and removing its backup copy leaves
+// the copy beside the file, also behind a link to it.
+TEST_F(DocumentSessionTest, OpeningAFileWithABackupLeftBesideItNamesTheBackup) {
+    newSession("art.ico").save(home.file("art.ico"));
+    std::filesystem::create_symlink(home.file("art.ico"), home.file("link.ico"));
+    DocumentSession quiet(SessionServices{ui, files, temps, targets, recent});
+    ASSERT_EQ(quiet.open(home.file("art.ico")), OpenOutcome::Opened);
+    EXPECT_TRUE(ui.questions().empty());
+
+    { std::ofstream(home.file(".art.ico.backup")) << "earlier"; }
+    for (const char* name : {"art.ico", "link.ico"}) {
+        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        ui.answerMessage(Button::Ok);
+        ASSERT_EQ(session.open(home.file(name)), OpenOutcome::Opened) << name;
+        EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Warning);
+        EXPECT_EQ(ui.lastQuestion().text,
+                  "A save of " + std::string(name) +
+                      " did not finish, so the file may not hold the image last saved.\r\n"
+                      "Its earlier content is kept in " +
+                      home.file(".art.ico.backup") + ".");
+    }
 }
 
 TEST_F(DocumentSessionTest, RemovingTheTemporaryFilesReportsAFailureAndKeepsTheRestForLater) {
