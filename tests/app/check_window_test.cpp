@@ -101,10 +101,12 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
     EXPECT_EQ(
         raster::Rect::sized(floating.selX, floating.selY, floating.width(), floating.height()),
         around(c.firstPixels));
-    // The view shows the select tool's pointer and hint, as it does for a paste.
+    // The view shows the select tool's pointer and hint, as it does for a paste, and the
+    // commands can take the pixels.
     EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
     EXPECT_EQ(doc->viewWidget()->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(doc->viewWidget()->statusTip(), "Draw rectangular selection.");
+    EXPECT_TRUE(frame->commands().action(ui::CommandId::Copy)->isEnabled());
     EXPECT_FALSE(doc->document().modified);
 }
 

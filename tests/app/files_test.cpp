@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "platform/file_error.h"
@@ -42,6 +43,50 @@ TEST_F(SaveTest, SaveWritesTheFileAndClearsTheChange) {
     EXPECT_FALSE(doc->document().modified);
     EXPECT_FALSE(button("BSave")->isEnabled());
     EXPECT_TRUE(ui.questions().empty());
+}
+
+// What the user sees is what is saved: each way of saving puts a floating selection into the
+// file where it floats.
+TEST_F(SaveTest, EachWayOfSavingWritesAFloatingSelectionWhereItFloats) {
+    const struct {
+        const char* name;
+        const char* savedAs;
+        std::function<void()> save;
+    } ways[] = {
+        {"save.ico", "save.ico", [this] { button("BSave")->click(); }},
+        {"as.ico", "other.ico",
+         [this] {
+             ui.answerSave(home("other.ico"));
+             doc->files().saveAs();
+         }},
+        {"close.ico", "close.ico",
+         [this] {
+             ui.answerMessage(Button::Yes);
+             doc->parentWidget()->close();
+         }},
+    };
+    start();
+    for (const auto& way : ways) {
+        doc = newDocument(0, 0, home(way.name));
+        touch(doc);
+        ASSERT_NE(doc->document().picToUse.pixel({4, 5}), raster::kWhite);
+        selection::FloatingSelection floating{
+            raster::Bitmap(2, 2, 4, doc->document().picToUse.bitmap().palette()),
+            raster::Bitmap(2, 2, 1), 3, 4};
+        floating.colour.fill(raster::kWhite);
+        doc->selectionController().floatSelection(std::move(floating), "paste");
+        way.save();
+        settle();
+        if (documentCount() > 0)
+            doc->parentWidget()->close();
+        settle();
+        ASSERT_EQ(documentCount(), 0) << way.name;
+        const ui::TChildForm* saved = openDocument(home(way.savedAs));
+        ASSERT_NE(saved, nullptr) << way.name;
+        EXPECT_EQ(saved->document().picToUse.pixel({4, 5}), raster::kWhite) << way.name;
+        saved->parentWidget()->close();
+        settle();
+    }
 }
 
 TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {

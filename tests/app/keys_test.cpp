@@ -79,13 +79,21 @@ TEST_F(KeysTest, SelectAllFloatsTheWholeImageThatDelEscapeAndTheClipboardKeysTak
     type(QKeySequence(Qt::CTRL | Qt::Key_A));
     ASSERT_TRUE(floating());
     EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
+    // The view takes the select tool's pointer and hint, not the pencil's.
+    EXPECT_EQ(doc->viewWidget()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(doc->viewWidget()->statusTip(), "Draw rectangular selection.");
     EXPECT_EQ(doc->selection().floating.width(), 32);
     EXPECT_EQ(doc->selection().floating.height(), 32);
     EXPECT_FALSE(painted(3, 2));
+    const QWidget* image = doc->findChild<QWidget*>("SelectionImage");
+    frame->outlineBlink().tick();
+    ASSERT_TRUE(image->isVisible());
 
     type(QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(floating());
     EXPECT_TRUE(painted(3, 2));
+    // Nothing is left over the view to grasp.
+    EXPECT_FALSE(image->isVisible());
 
     type(QKeySequence(Qt::CTRL | Qt::Key_A));
     type(QKeySequence(Qt::CTRL | Qt::Key_C));
