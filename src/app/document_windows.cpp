@@ -83,7 +83,7 @@ bool DocumentWindows::isFileOpen(const std::string& fileName) const {
 bool DocumentWindows::queryCloseAll() {
     const std::vector<TChildForm*> windows = windows_;
     return std::all_of(windows.begin(), windows.end(),
-                       [](TChildForm* w) { return w->files().mayClose(); });
+                       [](TChildForm* w) { return w->fileCommands().mayClose(); });
 }
 
 bool DocumentWindows::closeAll() {

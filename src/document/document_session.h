@@ -8,6 +8,7 @@
 #include "document/document_io.h"
 #include "document/edit_history.h"
 #include "document/file_targets.h"
+#include "document/icon_check.h"
 #include "document/recent_files.h"
 #include "document/temp_names.h"
 #include "platform/file_system.h"
@@ -63,6 +64,8 @@ class DocumentSession {
     // File > Export > BMP.
     void exportBitmap();
 
+    // File > Check: the image as it is now, and its file as last saved.
+    CheckReport check() const { return checkDocument(doc_, services_.files); }
     // Asks about unsaved changes.
     CloseChoice askToClose();
     // The close rule: true when the document may close, after `saveFirst` when the user

@@ -142,7 +142,7 @@ TEST_F(BitmapExchangeTest, ARefusedOrDeclinedImportLeavesTheDocument) {
         writeFile(home("in.bmp"), c.bytes);
         ui.answerOpen(home("in.bmp"));
         ui.answerMessage(c.answer == Button::None ? Button::Ok : c.answer);
-        doc->files().importBitmap();
+        doc->fileCommands().importBitmap();
         const Question& last = ui.lastQuestion();
         EXPECT_EQ(last.kind, c.error.empty() ? MessageKind::Confirm : MessageKind::Error);
         if (!c.error.empty()) {
@@ -163,14 +163,14 @@ TEST_F(BitmapExchangeTest, AFloatingSelectionGoesIntoTheImageBeforeTheImport) {
     doc->selectionController().floatSelection(std::move(floating), "selection");
     ui.answerOpen(writeBitmap("in.bmp", striped(32, 4)));
     ui.answerMessage(Button::No);
-    doc->files().importBitmap();
+    doc->fileCommands().importBitmap();
     EXPECT_FALSE(doc->selection().hasSelection);
     EXPECT_EQ(doc->document().picToUse.pixel({4, 5}), raster::kWhite);
 }
 
 TEST_F(BitmapExchangeTest, CancellingTheOpenDialogAsksNothingMore) {
     ui.answerOpen(std::nullopt);
-    doc->files().importBitmap();
+    doc->fileCommands().importBitmap();
     EXPECT_EQ(ui.questions().size(), 1u);
     EXPECT_FALSE(doc->document().modified);
 }

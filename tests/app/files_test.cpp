@@ -57,7 +57,7 @@ TEST_F(SaveTest, EachWayOfSavingWritesAFloatingSelectionWhereItFloats) {
         {"as.ico", "other.ico",
          [this] {
              ui.answerSave(home("other.ico"));
-             doc->files().saveAs();
+             doc->fileCommands().saveAs();
          }},
         {"close.ico", "close.ico",
          [this] {
@@ -92,7 +92,7 @@ TEST_F(SaveTest, EachWayOfSavingWritesAFloatingSelectionWhereItFloats) {
 TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {
     make(1, "arrow.cur");
     ui.answerSave(home("smile"));
-    doc->files().saveAs();
+    doc->fileCommands().saveAs();
     EXPECT_EQ(ui.lastQuestion().title, "Save this CURSOR as");
     EXPECT_EQ(ui.lastQuestion().request.filter, "Cursors (cur)|*.cur");
     EXPECT_EQ(doc->document().fileName, home("smile.cur"));
@@ -113,7 +113,7 @@ TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
     ui.answerSave(home("own.ico"));
     ui.answerMessage(Button::Yes);
     ui.answerMessage(Button::Ok);
-    doc->files().saveAs();
+    doc->fileCommands().saveAs();
     ASSERT_EQ(ui.questions().size(), 3u);
     EXPECT_EQ(ui.questions()[0].title, "Save this ICON as");
     EXPECT_EQ(ui.questions()[1].text,
@@ -124,7 +124,7 @@ TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {
     { std::ofstream(home("other.ico")) << "theirs"; }
     ui.answerSave(home("other.ico"));
     ui.answerMessage(Button::No);
-    doc->files().saveAs();
+    doc->fileCommands().saveAs();
     EXPECT_EQ(bytesOf(home("other.ico")).size(), 6u);
     EXPECT_EQ(doc->document().fileName, home("own.ico"));
 }
@@ -221,7 +221,7 @@ class OpenTest : public FrameTest {
         doc->document().hotSpotY = hotY;
         doc->document().picToUse.setPixel({1, 1}, raster::kWhite);
         doc->document().picMask.setPixel({1, 1}, raster::kBlack);
-        doc->files().save();
+        doc->fileCommands().save();
         doc->parentWidget()->close();
         settle();
         ui.clearQuestions();
@@ -349,7 +349,7 @@ TEST_F(OpenTest, AnUnexpectedFailureInACommandIsShownAndEndsNothing) {
     ui::TChildForm* empty = frame->documents().create();
     ui.answerSave(home("empty.ico"));
     ui.answerMessage(Button::Ok);
-    empty->files().saveAs();
+    empty->fileCommands().saveAs();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text.rfind("The command stopped on an unexpected error: ", 0), 0u)
         << ui.lastQuestion().text;

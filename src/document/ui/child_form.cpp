@@ -16,9 +16,9 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
       selection_(doc_, history_, viewPicture_, env.outlineBlink, *this, this,
                  env.tools.cursor(canvas::Pointer::Hand)),
       steps_(doc_, history_, selection_, *this),
-      side_(this, doc_, env.session.files, selection_, env.text),
+      side_(this, session_, selection_, env.text),
       display_(env_, doc_, paints_, viewPicture_, *view_, selection_, side_),
-      files_(session_, steps_, selection_, env.refreshCommands, *this) {
+      fileCommands_(session_, steps_, selection_, env.refreshCommands, *this) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
@@ -111,7 +111,7 @@ void TChildForm::closeWindow() {
 }
 
 void TChildForm::closeEvent(QCloseEvent* event) {
-    if (!files_.mayClose() || !session_.removeFiles()) {
+    if (!fileCommands_.mayClose() || !session_.removeFiles()) {
         event->ignore();
         return;
     }

@@ -38,10 +38,9 @@ class TChildForm : public QWidget,
     ~TChildForm() override;
 
     void CreateNew(document::Kind kind, int detail, const std::string& fileName) {
-        files_.createNew(kind, detail, fileName);
+        fileCommands_.createNew(kind, detail, fileName);
     }
-    void OpenFile(const std::string& fileName) { files_.open(fileName); }
-    bool SaveFile(const std::string& newName) { return files_.saveFile(newName); }
+    void OpenFile(const std::string& fileName) { fileCommands_.open(fileName); }
 
     void windowActivated();
     void RedrawView(canvas::Redraw how) override { display_.redraw(how); }
@@ -67,7 +66,7 @@ class TChildForm : public QWidget,
     const document::EditSteps& editSteps() const { return steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SideWindows& sideWindows() { return side_; }
-    WindowFileCommands& files() { return files_; }
+    WindowFileCommands& fileCommands() { return fileCommands_; }
 
   signals:
     void closed(TChildForm* form);
@@ -137,7 +136,7 @@ class TChildForm : public QWidget,
     document::EditSteps steps_;
     SideWindows side_;
     DocumentDisplay display_;
-    WindowFileCommands files_;
+    WindowFileCommands fileCommands_;
 };
 
 }  // namespace kelvo::ui

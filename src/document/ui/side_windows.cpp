@@ -1,5 +1,7 @@
 #include "document/ui/side_windows.h"
 
+#include <utility>
+
 #include "canvas/cursor_picture.h"
 #include "canvas/ui/text_session.h"
 #include "canvas/ui/try_cursor_window.h"
@@ -23,7 +25,8 @@ void SideWindows::showTryCursor() {
     if (!tryCursor_) {
         const auto picture = [this] {
             const bool floats = selection_.floats();
-            return canvas::cursorPicture(doc_, floats ? &selection_.state().floating : nullptr,
+            return canvas::cursorPicture(session_.document(),
+                                         floats ? &selection_.state().floating : nullptr,
                                          text_.pendingText());
         };
         tryCursor_ = new TryCursorWindow(picture, window_);
@@ -34,6 +37,7 @@ void SideWindows::showTryCursor() {
 
 void SideWindows::showCheckReport() {
     selection_.commit();
+    document::CheckReport report = session_.check();
     const bool opening = !checkReport_;
     if (opening) {
         checkReport_ = new CheckReportWindow(window_);
@@ -41,7 +45,7 @@ void SideWindows::showCheckReport() {
             checkReport_, &CheckReportWindow::findingChosen, window_,
             [this](const document::Finding& finding) { selection_.selectFinding(finding); });
     }
-    checkReport_->showReport(document::checkDocument(doc_, files_), doc_.modified);
+    checkReport_->showReport(std::move(report), session_.document().modified);
     if (opening)
         openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "document/document.h"
-#include "document/icon_check.h"
-#include "platform/file_system.h"
+#include "document/document_session.h"
 
 class QWidget;
 
@@ -18,9 +16,9 @@ class TryCursorWindow;
 // Both show the image as it is seen: with a floating selection and a pending text.
 class SideWindows {
   public:
-    SideWindows(QWidget* window, const document::Document& doc, platform::FileSystem& files,
+    SideWindows(QWidget* window, const document::DocumentSession& session,
                 SelectionController& selection, const TextSession& text)
-        : window_(window), doc_(doc), files_(files), selection_(selection), text_(text) {}
+        : window_(window), session_(session), selection_(selection), text_(text) {}
 
     void showTryCursor();
     // File > Check: a floating selection goes into the image first.
@@ -36,8 +34,7 @@ class SideWindows {
     const QWidget* documentFrame() const;
 
     QWidget* window_;
-    const document::Document& doc_;
-    platform::FileSystem& files_;
+    const document::DocumentSession& session_;
     SelectionController& selection_;
     const TextSession& text_;
     TryCursorWindow* tryCursor_ = nullptr;

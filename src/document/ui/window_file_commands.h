@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "canvas/redraw.h"
 #include "document/document.h"
@@ -47,7 +48,6 @@ class WindowFileCommands {
     // A file that cannot be opened, or an animated cursor, is refused and the window closes
     // itself after the box.
     void open(const std::string& fileName);
-    bool saveFile(const std::string& newName);
     void save();
     void saveAs();
     // File > Import > BMP; File > Export > BMP is the session's alone.
@@ -57,6 +57,8 @@ class WindowFileCommands {
 
   private:
     void refuseAnimatedCursor();
+    // Writes the document as `newName`, which becomes its name; false when it was not saved.
+    bool saveFile(const std::string& newName);
 
     document::DocumentSession& session_;
     document::EditSteps& steps_;
