@@ -1,7 +1,6 @@
 #include "selection/selection_picture.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "raster/row_ops.h"
 
@@ -38,58 +37,127 @@ ScreenWord viewWord(const raster::Bitmap& view, int x, int y) {
     return raster::screenWord(view.pixel(x, y));
 }
 
-// The selection's words for one row of cells, stretched to the picture's columns from
-// `left`: what every pixel row of those cells combines with the view.
-struct StretchedCells {
-    std::vector<ScreenWord> keep;
-    std::vector<ScreenWord> add;
-    int cellRow = -1;
-    // Every cell of the row is transparent black: the view shows through unchanged.
-    bool clear = false;
+void combine(ScreenWord* __restrict row, const ScreenWord* __restrict view,
+             const ScreenWord* __restrict keep, const ScreenWord* __restrict add, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + raster::kRowBlock <= n; i += raster::kRowBlock)
+        for (std::size_t k = i; k < i + raster::kRowBlock; ++k)
+            row[k] = (view[k] & keep[k]) | add[k];
+    for (; i < n; ++i) row[i] = (view[i] & keep[i]) | add[i];
+}
 
-    void stretch(const SelectionCells& cells, int row, int left, int right, int zoom) {
-        keep.resize(std::size_t(right - left));
-        add.resize(keep.size());
-        const std::size_t first = std::size_t(row) * std::size_t(cells.width);
-        clear = true;
-        for (int x = left; x < right;) {
-            const int cell = x / zoom;
-            const int end = std::min(right, (cell + 1) * zoom);
-            const std::size_t from = std::size_t(x - left), count = std::size_t(end - x);
-            raster::fillColours(keep.data() + from, count, cells.keep[first + std::size_t(cell)]);
-            raster::fillColours(add.data() + from, count, cells.add[first + std::size_t(cell)]);
-            clear = clear && cells.keep[first + std::size_t(cell)] == kKeepView &&
-                    cells.add[first + std::size_t(cell)] == kBlackWord;
-            x = end;
-        }
-        cellRow = row;
+void combineWithBlack(ScreenWord* row, const ScreenWord* keep, const ScreenWord* add,
+                      std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
+}
+
+// The view under one row of the picture, counted from the area's left: its words under the
+// pixels `from` to `to` are `inside`, from its first; the view counts as black beside them.
+struct RowView {
+    const ScreenWord* inside = nullptr;
+    std::size_t from = 0;
+    std::size_t to = 0;
+
+    ScreenWord at(std::size_t i) const {
+        return i >= from && i < to ? inside[i - from] : kBlackWord;
     }
 };
 
-// One row of the picture, `n` pixels: the view's words under its pixels `from` to `to`
-// are `inside`, from its first; the view counts as black beside them.
-void composeRow(ScreenWord* row, std::size_t n, const StretchedCells& cells,
-                const ScreenWord* inside, std::size_t from, std::size_t to) {
-    const ScreenWord* keep = cells.keep.data();
-    const ScreenWord* add = cells.add.data();
-    if (cells.clear && from == 0 && to == n) {
-        std::memcpy(row, inside, n * sizeof(ScreenWord));
-        return;
-    }
-    for (std::size_t i = 0; i < from; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
-    for (std::size_t i = from; i < to; ++i) row[i] = (inside[i - from] & keep[i]) | add[i];
-    for (std::size_t i = to; i < n; ++i) row[i] = (kBlackWord & keep[i]) | add[i];
+// Pixels `begin` to `end` of the row, combined with the stretched words of its cells.
+void composeSpan(ScreenWord* row, const ScreenWord* keep, const ScreenWord* add,
+                 const RowView& view, std::size_t begin, std::size_t end) {
+    const std::size_t first = std::clamp(view.from, begin, end);
+    const std::size_t last = std::clamp(view.to, first, end);
+    combineWithBlack(row + begin, keep + begin, add + begin, first - begin);
+    if (last > first)
+        combine(row + first, view.inside + (first - view.from), keep + first, add + first,
+                last - first);
+    combineWithBlack(row + last, keep + last, add + last, end - last);
 }
 
-void drawGridRow(ScreenWord* row, int y, int left, int right, const GridLines& lines, int zoom) {
-    if (y % zoom == 0 && y < lines.end.y && left < std::min(right, lines.rowLength))
-        raster::fillColours(row + left, std::size_t(std::min(right, lines.rowLength) - left),
-                            kBlackWord);
-    if (y >= lines.columnLength)
-        return;
-    const int last = std::min(right, lines.end.x);
-    for (int x = (left + zoom - 1) / zoom * zoom; x < last; x += zoom) row[x] = kBlackWord;
-}
+// One area of the picture composed row by row. The stretched words put a column line at
+// every cell; where the grid has none, the cell's own words are combined instead.
+class AreaComposition {
+  public:
+    AreaComposition(raster::Bitmap& picture, raster::Rect area, const raster::Bitmap& view,
+                    const SelectionCells& cells, const StretchedCells& stretched,
+                    raster::Point place, GridLines lines)
+        : picture_(picture),
+          area_(area),
+          view_(view),
+          cells_(cells),
+          stretched_(stretched),
+          place_(place),
+          lines_(lines),
+          zoom_(stretched.zoom),
+          viewX_(place.x + area.left),
+          from_(std::size_t(std::clamp(-viewX_, 0, area.width()))),
+          to_(std::size_t(std::clamp(view.width() - viewX_, 0, area.width()))) {}
+
+    // Row `y` of the picture, which lies in the cells' row `cellRow`; `gridRow` when the
+    // row is a cell's first.
+    void composeRow(int y, int cellRow, bool gridRow) {
+        ScreenWord* row =
+            picture_.colours().data() + std::size_t(y) * std::size_t(picture_.width()) + area_.left;
+        // A grid row's line is black whatever lies under it; only the rest is composed.
+        std::size_t begin = 0;
+        if (gridRow && y < lines_.end.y) {
+            begin = std::size_t(std::clamp(lines_.rowLength - area_.left, 0, area_.width()));
+            raster::fillColours(row, begin, kBlackWord);
+        }
+        const RowView under = viewUnder(y);
+        const std::size_t first =
+            std::size_t(cellRow) * std::size_t(cells_.width) * std::size_t(zoom_) +
+            std::size_t(area_.left);
+        composeSpan(row, stretched_.keep.data() + first, stretched_.add.data() + first, under,
+                    begin, std::size_t(area_.width()));
+        const int lineless =
+            std::max(y < lines_.columnLength ? lines_.end.x : 0, area_.left + int(begin));
+        if (lineless < area_.right)
+            composeLinelessColumns(row, under, cellRow, lineless);
+    }
+
+  private:
+    RowView viewUnder(int y) {
+        const int viewY = place_.y + y;
+        if (viewY < 0 || viewY >= view_.height() || from_ >= to_)
+            return {};
+        if (view_.isScreen()) {
+            const ScreenWord* viewRow =
+                view_.colours().data() + std::size_t(viewY) * std::size_t(view_.width());
+            return {viewRow + (viewX_ + int(from_)), from_, to_};
+        }
+        converted_.resize(std::size_t(area_.width()));
+        for (std::size_t i = 0; i < converted_.size(); ++i)
+            converted_[i] = viewWord(view_, viewX_ + int(i), viewY);
+        return {converted_.data(), 0, converted_.size()};
+    }
+
+    // The first pixels of the cells from picture column `x` on, where the grid has no line.
+    void composeLinelessColumns(ScreenWord* row, const RowView& under, int cellRow, int x) {
+        const ScreenWord* keep =
+            cells_.keep.data() + std::size_t(cellRow) * std::size_t(cells_.width);
+        const ScreenWord* add =
+            cells_.add.data() + std::size_t(cellRow) * std::size_t(cells_.width);
+        for (int cell = (x + zoom_ - 1) / zoom_; cell * zoom_ < area_.right; ++cell) {
+            const auto i = std::size_t(cell * zoom_ - area_.left);
+            row[i] = (under.at(i) & keep[cell]) | add[cell];
+        }
+    }
+
+    raster::Bitmap& picture_;
+    const raster::Rect area_;
+    const raster::Bitmap& view_;
+    const SelectionCells& cells_;
+    const StretchedCells& stretched_;
+    const raster::Point place_;
+    const GridLines lines_;
+    const int zoom_;
+    // The picture's columns from the area's left lie over the view's from viewX_.
+    const int viewX_;
+    const std::size_t from_, to_;
+    std::vector<ScreenWord> converted_;
+};
 
 }  // namespace
 
@@ -111,6 +179,22 @@ SelectionCells selectionCells(const FloatingSelection& selection) {
     return cells;
 }
 
+StretchedCells stretchCells(const SelectionCells& cells, int zoom) {
+    StretchedCells stretched;
+    stretched.zoom = zoom;
+    const std::size_t count = cells.keep.size() * std::size_t(zoom);
+    stretched.keep.resize(count);
+    stretched.add.resize(count);
+    for (std::size_t cell = 0; cell < cells.keep.size(); ++cell) {
+        const std::size_t first = cell * std::size_t(zoom);
+        std::fill_n(stretched.keep.begin() + std::ptrdiff_t(first), zoom, cells.keep[cell]);
+        std::fill_n(stretched.add.begin() + std::ptrdiff_t(first), zoom, cells.add[cell]);
+        stretched.keep[first] = 0;
+        stretched.add[first] = kBlackWord;
+    }
+    return stretched;
+}
+
 void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const raster::Bitmap& view,
                           const SelectionCells& cells, raster::Point place,
                           const document::Format& format, SelectionGrid grid) {
@@ -118,32 +202,20 @@ void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const rast
     if (area.empty())
         return;
     const int zoom = format.zoom;
-    const GridLines lines = gridLines(picture.width(), picture.height(), format.viewSize, grid);
-    const auto n = std::size_t(area.width());
-    // The picture's columns from area.left lie over the view's from viewX.
-    const int viewX = place.x + area.left;
-    const auto from = std::size_t(std::clamp(-viewX, 0, area.width()));
-    const auto to = std::size_t(std::clamp(view.width() - viewX, 0, area.width()));
-    StretchedCells stretched;
-    std::vector<ScreenWord> converted;
+    StretchedCells once;
+    const StretchedCells& stretched =
+        cells.stretched.zoom == zoom ? cells.stretched : (once = stretchCells(cells, zoom));
+    AreaComposition composition(
+        picture, area, view, cells, stretched, place,
+        gridLines(picture.width(), picture.height(), format.viewSize, grid));
+    // Counted along rather than divided: divisions a row showed in the cost of a drag.
+    int cellRow = area.top / zoom, inCell = area.top % zoom;
     for (int y = area.top; y < area.bottom; ++y) {
-        if (y / zoom != stretched.cellRow)
-            stretched.stretch(cells, y / zoom, area.left, area.right, zoom);
-        ScreenWord* row = picture.colours().data() + std::size_t(y) * std::size_t(picture.width());
-        const int viewY = place.y + y;
-        if (viewY < 0 || viewY >= view.height() || from >= to) {
-            composeRow(row + area.left, n, stretched, nullptr, 0, 0);
-        } else if (view.isScreen()) {
-            const ScreenWord* viewRow =
-                view.colours().data() + std::size_t(viewY) * std::size_t(view.width());
-            composeRow(row + area.left, n, stretched, viewRow + (viewX + int(from)), from, to);
-        } else {
-            converted.resize(n);
-            for (std::size_t i = 0; i < n; ++i)
-                converted[i] = viewWord(view, viewX + int(i), viewY);
-            composeRow(row + area.left, n, stretched, converted.data(), 0, n);
+        composition.composeRow(y, cellRow, inCell == 0);
+        if (++inCell == zoom) {
+            inCell = 0;
+            ++cellRow;
         }
-        drawGridRow(row, y, area.left, area.right, lines, zoom);
     }
 }
 

@@ -15,6 +15,16 @@ namespace kelvo::selection {
 // short of the picture's far edges.
 enum class SelectionGrid { View, Drag };
 
+// The cells' words stretched at `zoom` to the pixels of a picture, width * zoom words for
+// each row of cells, with the first pixel of every cell a grid line's (it keeps nothing of
+// the view and adds black). Kept with the cells, a picture composed again and again (a
+// see-through selection dragged) does not stretch them each time.
+struct StretchedCells {
+    int zoom = 0;
+    std::vector<raster::ScreenWord> keep;
+    std::vector<raster::ScreenWord> add;
+};
+
 // The selection's cells as the screen words (colour.h) its picture combines with the view
 // under it: each view pixel AND `keep`, then OR `add`.
 struct SelectionCells {
@@ -24,8 +34,11 @@ struct SelectionCells {
     std::vector<raster::ScreenWord> add;
     // No cell lets the view through, so the picture is the same wherever it lies.
     bool opaque = true;
+    // Empty until stretchCells; composing at another zoom stretches them for the once.
+    StretchedCells stretched;
 };
 SelectionCells selectionCells(const FloatingSelection& selection);
+StretchedCells stretchCells(const SelectionCells& cells, int zoom);
 
 // The selection as it lies over the view at `place` (view pixels): the view's pixels under
 // it, AND its mask stretched, OR its colour stretched, then the grid in black. Only `area`

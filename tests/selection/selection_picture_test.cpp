@@ -144,6 +144,81 @@ TEST(SelectionPicture, AnAreaIsComposedAloneAsTheWholePictureWouldHaveIt) {
     }
 }
 
+std::string gridName(SelectionGrid grid) {
+    return grid == SelectionGrid::View ? "view grid" : "drag grid";
+}
+
+// The areas a repaint or the outline's bands ask for: the whole picture, one off the cells'
+// edges, a grid row alone, the last column, and the bands.
+std::vector<Rect> areasToCompose(int w, int h, int zoom) {
+    std::vector<Rect> areas = {{0, 0, w, h},
+                               {zoom / 2, zoom + 1, w - zoom - 3, 2 * zoom + 1},
+                               {0, zoom, w, zoom + 1},
+                               {w - 1, 0, w, h}};
+    for (const Rect band : outlineBands(w, h)) areas.push_back(band);
+    return areas;
+}
+
+// Each area composed alone into a picture that had other pixels is `want` there, and only
+// there.
+void expectAreasComposedAsWanted(const Bitmap& want, const Bitmap& view, const FloatingSelection& s,
+                                 const SelectionCells& cells, const document::Format& format,
+                                 SelectionGrid grid, const std::string& what) {
+    constexpr raster::Colour kUntouched = 0x123456;
+    const int w = want.width(), h = want.height();
+    for (const Rect area : areasToCompose(w, h, format.zoom)) {
+        Bitmap picture(w, h, 32), expected(w, h, 32);
+        picture.fill(kUntouched);
+        expected.fill(kUntouched);
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) expected.setPixel(x, y, want.pixel(x, y));
+        composeSelectionArea(picture, area, view, cells,
+                             {s.selX * format.zoom, s.selY * format.zoom}, format, grid);
+        expectSamePixels(picture, expected,
+                         what + ", area " + std::to_string(area.left) + "," +
+                             std::to_string(area.top) + " to " + std::to_string(area.right) + "," +
+                             std::to_string(area.bottom));
+    }
+}
+
+// With the cells stretched beforehand at the view's zoom, at another zoom or not at all.
+TEST(SelectionPicture, EveryAreaIsWhatTheBlitsMakeThereForEveryFormatAndStretch) {
+    for (const int detail : {0, 1, 2}) {
+        document::Format format;
+        format.setDetail(detail);
+        const int zoom = format.zoom, size = format.imageSize;
+        const struct {
+            const char* name;
+            FloatingSelection selection;
+        } places[] = {
+            {"inside", patterned(3, 2, 6, 5, true)},
+            {"beyond the top left", patterned(-2, -3, 5, 6, true)},
+            {"beyond the bottom right", patterned(size - 3, size - 2, 6, 5, true)},
+            {"wider than the view", patterned(-3, 1, size + 5, 3, true)},
+            {"taller than the view", patterned(1, -3, 3, size + 5, true)},
+            {"transparent black, half outside", clearCells(-4, 2, 9, 4)},
+        };
+        for (const int depth : {24, 32}) {
+            const Bitmap view = coordinateView(format.viewSize, depth);
+            for (const auto& place : places) {
+                for (const SelectionGrid grid : {SelectionGrid::View, SelectionGrid::Drag}) {
+                    const Bitmap want = blitComposition(view, place.selection, format, grid);
+                    for (const int stretchedAt : {zoom, 0, zoom == 8 ? 10 : 8}) {
+                        SelectionCells cells = selectionCells(place.selection);
+                        if (stretchedAt != 0)
+                            cells.stretched = stretchCells(cells, stretchedAt);
+                        expectAreasComposedAsWanted(
+                            want, view, place.selection, cells, format, grid,
+                            std::string(place.name) + ", detail " + std::to_string(detail) +
+                                ", view of " + std::to_string(depth) + " bits, " + gridName(grid) +
+                                ", stretched at " + std::to_string(stretchedAt));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(SelectionPicture, OnlySelectionsWithATransparentPixelLetTheViewThrough) {
     EXPECT_TRUE(selectionCells(patterned(0, 0, 4, 4, false)).opaque);
     EXPECT_FALSE(selectionCells(patterned(0, 0, 4, 4, true)).opaque);

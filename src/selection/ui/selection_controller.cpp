@@ -42,6 +42,7 @@ void SelectionController::floatSelection(selection::FloatingSelection floating,
     findingBlock_.reset();
     state_.floating = std::move(floating);
     cells_ = selection::selectionCells(state_.floating);
+    cells_.stretched = selection::stretchCells(cells_, doc_.format.zoom);
     composedGrid_.reset();
     place(selection::SelectionGrid::View);
     state_.hasSelection = true;
