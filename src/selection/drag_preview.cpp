@@ -15,21 +15,29 @@ raster::Bitmap documentPreview(const document::Document& doc, raster::Colour bac
     return preview;
 }
 
+namespace {
+
+void overlayRow(raster::Colour* __restrict shown, const raster::ScreenWord* __restrict keep,
+                const raster::ScreenWord* __restrict add, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        shown[i] = (shown[i] & raster::colourOf(keep[i])) | raster::colourOf(add[i]);
+}
+
+}  // namespace
+
 void overlaySelection(raster::Bitmap& preview, const SelectionCells& cells, raster::Point at) {
     const int left = std::max(0, -at.x), right = std::min(cells.width, preview.width() - at.x);
     const int top = std::max(0, -at.y), bottom = std::min(cells.height, preview.height() - at.y);
+    if (left >= right)
+        return;
     for (int y = top; y < bottom; ++y) {
         // Indexed from the row's start: a place left of the preview must not make a pointer
         // before it.
         raster::Colour* row =
             preview.colours().data() + std::size_t(at.y + y) * std::size_t(preview.width());
-        const std::size_t first = std::size_t(y) * std::size_t(cells.width);
-        for (int x = left; x < right; ++x) {
-            const std::size_t cell = first + std::size_t(x);
-            raster::Colour& shown = row[at.x + x];
-            shown =
-                (shown & raster::colourOf(cells.keep[cell])) | raster::colourOf(cells.add[cell]);
-        }
+        const std::size_t first = std::size_t(y) * std::size_t(cells.width) + std::size_t(left);
+        overlayRow(row + (at.x + left), cells.keep.data() + first, cells.add.data() + first,
+                   std::size_t(right - left));
     }
 }
 

@@ -23,17 +23,19 @@ QImage paletteImage(const Bitmap& bitmap) {
     return image;
 }
 
+// 0x00BBGGRR to 0xFFRRGGBB: red and blue swapped, made opaque.
+void toRgb32(QRgb* __restrict line, const Colour* __restrict source, std::size_t n) {
+    for (std::size_t x = 0; x < n; ++x) line[x] = raster::screenWord(source[x]);
+}
+
 QImage trueColourImage(const Bitmap& bitmap) {
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    // The bits taken once: every scanLine() would see again whether the image is shared.
+    uchar* bits = image.bits();
+    const auto width = static_cast<std::size_t>(bitmap.width());
     const Colour* source = bitmap.colours().data();
-    for (int y = 0; y < bitmap.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.width(); ++x) {
-            // 0x00BBGGRR to 0xFFRRGGBB: swap red and blue, make opaque.
-            Colour c = *source++;
-            line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        }
-    }
+    for (int y = 0; y < bitmap.height(); ++y, source += width)
+        toRgb32(reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine()), source, width);
     return image;
 }
 
