@@ -9,11 +9,9 @@
 
 #include "app/document_windows.h"
 #include "app/main_form.h"
-#include "app/program_identity.h"
-#include "app/program_style.h"
 #include "document/ui/child_form.h"
+#include "frame_bench_main.h"
 #include "platform/qt/qt_settings_store.h"
-#include "saved_icons.h"
 #include "scripted_form_runner.h"
 #include "scripted_user_interface.h"
 #include "side_by_side.h"
@@ -76,14 +74,5 @@ BENCHMARK(MemoryPerOpenDocument)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ui::nameTheProgram();
-    ui::useProgramStyle();
-    benchmark::Initialize(&argc, argv);
-    bench::SavedIcons home(kDocuments);
-    theHome = &home;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runFrameBenchmarks(argc, argv, kDocuments, theHome);
 }
