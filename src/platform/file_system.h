@@ -26,6 +26,15 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// What a name in a folder is, a symbolic link not followed.
+enum class EntryKind { File, Folder, Link, Other };
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind;
+    friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
+};
+
 // A plain byte file read and written by offset and length. Every failure throws FileError.
 class ByteFile {
   public:
@@ -65,6 +74,18 @@ class FileSystem {
     virtual bool renameKeepsFile(const std::string& path) = 0;
     // Makes the folder and any missing above it, new ones private to this user.
     virtual void makeFolders(const std::string& path) = 0;
+    // Makes one folder, readable by others as the user's umask allows, for what is shared
+    // such as a cursor theme; false if anything (a link too) already has the name.
+    virtual bool makeFolder(const std::string& path) = 0;
+    // Removes a folder that is empty.
+    virtual void removeFolder(const std::string& path) = 0;
+    // What `path` names, a link not followed; none if nothing is there.
+    virtual std::optional<EntryKind> entryKind(const std::string& path) = 0;
+    // What a folder holds, sorted by name, without "." and "..".
+    virtual std::vector<FolderEntry> listFolder(const std::string& path) = 0;
+    // Makes a symbolic link named `path` that points to `target` as written, so a relative
+    // target is taken from the link's own folder. Fails if anything has the name.
+    virtual void makeSymbolicLink(const std::string& target, const std::string& path) = 0;
     // Makes a rename in the folder durable; a folder that cannot be flushed is left as is.
     virtual void flushFolder(const std::string& folder) = 0;
     // True for an existing regular file (not a folder).
@@ -106,6 +127,11 @@ class PosixFileSystem final : public FileSystem {
     bool mayWrite(const std::string& path) override;
     bool renameKeepsFile(const std::string& path) override;
     void makeFolders(const std::string& path) override;
+    bool makeFolder(const std::string& path) override;
+    void removeFolder(const std::string& path) override;
+    std::optional<EntryKind> entryKind(const std::string& path) override;
+    std::vector<FolderEntry> listFolder(const std::string& path) override;
+    void makeSymbolicLink(const std::string& target, const std::string& path) override;
     void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override;

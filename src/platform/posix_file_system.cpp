@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -163,7 +164,7 @@ struct stat regularFileStatus(int fd, const std::string& path) {
     return info;
 }
 
-void makeFolder(const std::string& path) {
+void makePrivateFolder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         throwErrno();
 }
@@ -238,8 +239,59 @@ bool PosixFileSystem::renameKeepsFile(const std::string& path) {
 
 void PosixFileSystem::makeFolders(const std::string& path) {
     for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
-        makeFolder(path.substr(0, at));
-    makeFolder(path);
+        makePrivateFolder(path.substr(0, at));
+    makePrivateFolder(path);
+}
+
+bool PosixFileSystem::makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    throwErrno();
+}
+
+void PosixFileSystem::removeFolder(const std::string& path) {
+    if (::rmdir(path.c_str()) != 0)
+        throwErrno();
+}
+
+std::optional<EntryKind> PosixFileSystem::entryKind(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(info.st_mode))
+        return EntryKind::Folder;
+    return S_ISLNK(info.st_mode) ? EntryKind::Link : EntryKind::Other;
+}
+
+std::vector<FolderEntry> PosixFileSystem::listFolder(const std::string& path) {
+    struct Closer {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, Closer> folder(::opendir(path.c_str()));
+    if (!folder)
+        throwErrno();
+    std::vector<FolderEntry> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder.get())) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            entries.push_back({name, entryKind(path + "/" + name).value_or(EntryKind::Other)});
+        errno = 0;
+    }
+    if (errno != 0)
+        throwErrno();
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+void PosixFileSystem::makeSymbolicLink(const std::string& target, const std::string& path) {
+    if (::symlink(target.c_str(), path.c_str()) != 0)
+        throwErrno();
 }
 
 void PosixFileSystem::flushFolder(const std::string& folder) {

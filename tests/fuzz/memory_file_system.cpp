@@ -68,4 +68,17 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     files_[to] = std::move(moved);
 }
 
+std::vector<platform::FolderEntry> MemoryFileSystem::listFolder(const std::string& path) {
+    std::vector<platform::FolderEntry> entries;
+    const std::string prefix = path + "/";
+    for (const auto& [name, bytes] : files_)
+        if (name.starts_with(prefix) && name.find('/', prefix.size()) == std::string::npos)
+            entries.push_back({name.substr(prefix.size()), platform::EntryKind::File});
+    return entries;
+}
+
+void MemoryFileSystem::makeSymbolicLink(const std::string&, const std::string&) {
+    throw platform::FileError(platform::kFileAccessDenied);
+}
+
 }  // namespace kelvo::fuzz

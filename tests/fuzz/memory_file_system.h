@@ -31,6 +31,14 @@ class MemoryFileSystem final : public platform::FileSystem {
     bool mayWrite(const std::string&) override { return true; }
     bool renameKeepsFile(const std::string&) override { return true; }
     void makeFolders(const std::string&) override {}
+    // Folders are implied by the files' names; a link is refused.
+    bool makeFolder(const std::string&) override { return true; }
+    void removeFolder(const std::string&) override {}
+    std::optional<platform::EntryKind> entryKind(const std::string& path) override {
+        return files_.contains(path) ? std::optional(platform::EntryKind::File) : std::nullopt;
+    }
+    std::vector<platform::FolderEntry> listFolder(const std::string& path) override;
+    void makeSymbolicLink(const std::string&, const std::string& path) override;
     void flushFolder(const std::string&) override {}
     bool fileExists(const std::string& path) override { return files_.contains(path); }
     // Each stored name is a file of its own.

@@ -27,6 +27,24 @@ TEST_F(FaultyFileSystemTest, CountsEveryOperationOnFilesAndNames) {
     files_.fileExists(path("b.bin"));
     files_.currentDirectory();
     EXPECT_EQ(files_.operationCount(), 8);
+    files_.makeFolder(path("f"));
+    files_.makeSymbolicLink("b.bin", path("f/link"));
+    files_.listFolder(path("f"));
+    files_.remove(path("f/link"));
+    files_.removeFolder(path("f"));
+    files_.entryKind(path("f"));
+    EXPECT_EQ(files_.operationCount(), 13);
+}
+
+TEST_F(FaultyFileSystemTest, FailsLinksAndFolderMakingByKind) {
+    files_.failOn(FaultyFileSystem::Operation::Link, "/default", kDiskFull);
+    files_.failOn(FaultyFileSystem::Operation::Other, "/cursors", kFileAccessDenied);
+    EXPECT_EQ(errorOf([&] { files_.makeFolder(path("cursors")); }), kFileAccessDenied);
+    EXPECT_EQ(errorOf([&] { files_.makeSymbolicLink("x", path("default")); }), kDiskFull);
+    EXPECT_EQ(files_.entryKind(path("cursors")), std::nullopt);
+    EXPECT_EQ(files_.entryKind(path("default")), std::nullopt);
+    files_.makeSymbolicLink("x", path("arrow"));
+    EXPECT_EQ(files_.entryKind(path("arrow")), EntryKind::Link);
 }
 
 TEST_F(FaultyFileSystemTest, FailsTheChosenOperationOnce) {

@@ -249,6 +249,33 @@ TEST_F(PosixFileSystemTest, MakeFoldersMakesTheMissingOnesPrivate) {
     EXPECT_EQ(errorOf([&] { files_.makeFolders(path("file/sub")); }), kFileNotFound);
 }
 
+TEST_F(PosixFileSystemTest, MakesListsAndRemovesFoldersAndLinksWithoutFollowingThem) {
+    ::umask(022);
+    EXPECT_TRUE(files_.makeFolder(path("theme")));
+    EXPECT_FALSE(files_.makeFolder(path("theme")));
+    EXPECT_EQ(std::filesystem::status(path("theme")).permissions(), std::filesystem::perms(0755));
+    put("theme/left_ptr", "x");
+    files_.makeSymbolicLink("left_ptr", path("theme/default"));
+    EXPECT_EQ(std::filesystem::read_symlink(path("theme/default")), "left_ptr");
+    EXPECT_EQ(contentOf("theme/default"), "x");
+    files_.makeSymbolicLink("nowhere", path("theme/dangling"));
+    EXPECT_EQ(errorOf([&] { files_.makeSymbolicLink("left_ptr", path("theme/default")); }),
+              "File error: File exists");
+    EXPECT_FALSE(files_.makeFolder(path("theme/dangling")));
+    EXPECT_EQ(files_.listFolder(path("theme")),
+              (std::vector<FolderEntry>{{"dangling", EntryKind::Link},
+                                        {"default", EntryKind::Link},
+                                        {"left_ptr", EntryKind::File}}));
+    EXPECT_EQ(files_.entryKind(path("theme")), EntryKind::Folder);
+    EXPECT_EQ(files_.entryKind(path("theme/none")), std::nullopt);
+    EXPECT_EQ(errorOf([&] { files_.listFolder(path("none")); }), kFileNotFound);
+    EXPECT_NE(errorOf([&] { files_.removeFolder(path("theme")); }), "no error");
+    for (const char* name : {"dangling", "default", "left_ptr"})
+        files_.remove(path(std::string("theme/") + name));
+    files_.removeFolder(path("theme"));
+    EXPECT_FALSE(std::filesystem::exists(path("theme")));
+}
+
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
     put("short.bin", "abc");
     auto file = files_.openRead(path("short.bin"));

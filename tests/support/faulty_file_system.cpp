@@ -147,6 +147,30 @@ void FaultyFileSystem::makeFolders(const std::string& path) {
     inner_.makeFolders(path);
 }
 
+bool FaultyFileSystem::makeFolder(const std::string& path) {
+    tick(path, Operation::Other);
+    const bool made = inner_.makeFolder(path);
+    if (made)
+        this->made(path);
+    return made;
+}
+
+void FaultyFileSystem::removeFolder(const std::string& path) {
+    tick(path, Operation::Remove);
+    inner_.removeFolder(path);
+}
+
+std::vector<FolderEntry> FaultyFileSystem::listFolder(const std::string& path) {
+    tick(path, Operation::Open);
+    return inner_.listFolder(path);
+}
+
+void FaultyFileSystem::makeSymbolicLink(const std::string& target, const std::string& path) {
+    tick(path, Operation::Link);
+    inner_.makeSymbolicLink(target, path);
+    made(path);
+}
+
 bool FaultyFileSystem::fileExists(const std::string& path) {
     return inner_.fileExists(path);
 }

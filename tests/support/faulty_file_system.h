@@ -11,12 +11,14 @@ namespace kelvo::platform {
 // Wraps another file system and fails one chosen operation, so tests can show what a
 // full disk or a refused open does (permission bits refuse nothing to root).
 // Operations are counted from 1 across opens, reads, writes, truncations, closes, removes,
-// renames, folder makings and permission and owner copies.
+// renames, folder makings, listings and removals, symbolic links and permission and owner
+// copies.
 class FaultyFileSystem final : public FileSystem {
   public:
     // What an operation does, for failing one kind on one file. A close of a file opened
-    // for writing is a flush.
-    enum class Operation { Open, Read, Write, Truncate, Close, Flush, Remove, Rename, Other };
+    // for writing is a flush; listing a folder is an open, removing one a remove and making
+    // one an other.
+    enum class Operation { Open, Read, Write, Truncate, Close, Flush, Remove, Rename, Link, Other };
 
     explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
     // The n-th operation from now throws FileError(text); 0 disarms.
@@ -52,6 +54,13 @@ class FaultyFileSystem final : public FileSystem {
         return path != renameLoses_ && inner_.renameKeepsFile(path);
     }
     void makeFolders(const std::string& path) override;
+    bool makeFolder(const std::string& path) override;
+    void removeFolder(const std::string& path) override;
+    std::optional<EntryKind> entryKind(const std::string& path) override {
+        return inner_.entryKind(path);
+    }
+    std::vector<FolderEntry> listFolder(const std::string& path) override;
+    void makeSymbolicLink(const std::string& target, const std::string& path) override;
     void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
     std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
