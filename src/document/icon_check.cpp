@@ -27,6 +27,12 @@ const char* findingCodeName(FindingCode code) {
             return "header-field";
         case FindingCode::NonStandardColours:
             return "non-standard-colours";
+        case FindingCode::HotSpotMovesAcrossSizes:
+            return "hot-spot-moves-across-sizes";
+        case FindingCode::SizeMissingForScale:
+            return "size-missing-for-scale";
+        case FindingCode::RoleMissingFromTheme:
+            return "role-missing-from-theme";
     }
     return "unknown";
 }

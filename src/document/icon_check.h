@@ -24,6 +24,9 @@ enum class FindingCode {
     SeveralImages,
     HeaderField,
     NonStandardColours,
+    HotSpotMovesAcrossSizes,
+    SizeMissingForScale,
+    RoleMissingFromTheme,
 };
 
 // The stable name scripts match on, such as "hot-spot-on-transparent".
