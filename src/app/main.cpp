@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/check_command.h"
+#include "app/export_theme_command.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
@@ -14,9 +15,12 @@
 
 int main(int argc, char** argv) {
     kelvo::platform::PosixFileSystem files;
-    // A check needs no display, so it runs before Qt starts.
+    // A check and a theme's export need no display, so they run before Qt starts.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto status = kelvo::app::runCheckCommand(arguments, files, std::cout, std::cerr))
+        return *status;
     if (const auto status =
-            kelvo::app::runCheckCommand({argv + 1, argv + argc}, files, std::cout, std::cerr))
+            kelvo::app::runExportThemeCommand(arguments, files, std::cout, std::cerr))
         return *status;
 
     kelvo::ui::GuardedApplication application(argc, argv);

@@ -109,6 +109,8 @@ void writeWindowsForm(platform::FileSystem& files, const std::string& path,
                       const CursorTheme& theme) {
     std::vector<CursorRole> roles;
     for (const ThemeCursor& cursor : theme.cursors) {
+        if (cursor.curFile.empty())
+            continue;
         files.writeAll(path + "/" + roleInfo(cursor.role).fileName, cursor.curFile);
         roles.push_back(cursor.role);
     }
@@ -144,7 +146,7 @@ std::string themeRefusal(const CursorTheme& theme) {
         if (first)
             return "Both " + first->source + " and " + cursor.source + " are the " +
                    roleInfo(cursor.role).label + " cursor; a theme has one of each.";
-        if (cursor.images.empty() || cursor.curFile.empty())
+        if (cursor.images.empty())
             return cursor.source + " holds no image.";
         first = &cursor;
     }
@@ -158,8 +160,12 @@ ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& 
     if (files.entryKind(folder) != platform::EntryKind::Folder &&
         files.entryKind(files.resolveLinks(folder)) != platform::EntryKind::Folder)
         throw DocumentError("The folder " + folder + " does not exist.");
-    ExportedTheme exported{
-        xcursorThemeFolder(folder, theme.name), windowsSchemeFolder(folder, theme.name), {}};
+    ExportedTheme exported;
+    exported.xcursorTheme = xcursorThemeFolder(folder, theme.name);
+    exported.windowsScheme = windowsSchemeFolder(folder, theme.name);
+    for (const ThemeCursor& cursor : theme.cursors)
+        if (cursor.curFile.empty())
+            exported.notInScheme.push_back(cursor.source);
     for (const auto& [path, xcursor] :
          {std::pair{exported.xcursorTheme, true}, std::pair{exported.windowsScheme, false}})
         if (!isEarlierExport(files, path, xcursor))

@@ -11,7 +11,7 @@
 namespace kelvo::document {
 
 // One cursor of a theme: its role, its images for the X cursor theme and its .cur file as
-// the Windows scheme holds it.
+// the Windows scheme holds it, if it has one.
 struct ThemeCursor {
     CursorRole role = CursorRole::Arrow;
     std::vector<CursorImage> images;
@@ -30,6 +30,8 @@ struct ExportedTheme {
     std::string windowsScheme;  // FOLDER/NAME-windows: install.inf and the .cur files
     // An older export replaced by this one that could not be removed wholly.
     std::vector<std::string> leftBehind;
+    // The sources of the cursors without a .cur file, which the Windows scheme leaves out.
+    std::vector<std::string> notInScheme;
 };
 
 // Why a theme cannot be exported, as a message for the user: a bad name, no cursors, two

@@ -166,7 +166,7 @@ std::string schemeInf(const std::string& name, std::span<const CursorRole> roles
     std::string strings;
     for (const CursorRoleInfo& info : cursorRoles()) {
         const std::string key = stringsKey(info);
-        paths += std::string(paths.empty() ? "" : ",") +
+        paths += std::string(info.role == CursorRole::Arrow ? "" : ",") +
                  (has(info.role) ? "%10%\\%CUR_DIR%\\%" + key + "%" : "");
         if (!has(info.role))
             continue;

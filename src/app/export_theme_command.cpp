@@ -1,0 +1,154 @@
+#include "app/export_theme_command.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "document/cursor_theme.h"
+#include "document/document_io.h"
+#include "document/theme_check.h"
+#include "document/theme_sources.h"
+#include "platform/file_error.h"
+
+namespace kelvo::app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: KelvoEdit --export-theme NAME DIR FILE...\n"
+    "  Writes the X cursor theme DIR/NAME and the Windows scheme DIR/NAME-windows.\n"
+    "  Each FILE is a .cur or X cursor file, ROLE=FILE, or a folder of them; the role\n"
+    "  comes from the file's name unless given. ROLE is one of:\n";
+constexpr int kRefused = 2;
+
+// A refusal of the whole command, with its message.
+class Refusal : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string roleList() {
+    std::string keys;
+    for (const document::CursorRoleInfo& info : document::cursorRoles())
+        keys += std::string(keys.empty() ? "    " : ", ") + info.key;
+    return keys + "\n";
+}
+
+struct ExportRequest {
+    std::string name;
+    std::string folder;
+    std::vector<std::string> files;
+};
+
+// Options come before "--"; after it, and after the name and folder, all are files.
+ExportRequest parseExportArguments(const std::vector<std::string>& arguments) {
+    ExportRequest request;
+    std::vector<std::string> plain;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        if (options && argument == "--")
+            options = false;
+        else if (options && argument == "--export-theme")
+            continue;
+        else if (options && argument.starts_with("--"))
+            throw Refusal("unknown option " + argument);
+        else
+            plain.push_back(argument);
+    }
+    if (plain.size() < 3)
+        throw Refusal(plain.empty()       ? "no theme name"
+                      : plain.size() == 1 ? "no folder"
+                                          : "no cursor files");
+    request.name = plain[0];
+    request.folder = plain[1];
+    request.files.assign(plain.begin() + 2, plain.end());
+    return request;
+}
+
+// ROLE=FILE where the part before "=" is a role; a file whose own name holds "=" and
+// exists is taken as a file.
+document::ThemeSource sourceOf(platform::FileSystem& files, const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || files.entryKind(argument))
+        return {argument, document::guessRole(argument)};
+    const std::string roleName = argument.substr(0, equals);
+    const std::optional<document::CursorRole> role = document::roleNamed(roleName);
+    if (!role)
+        throw Refusal("unknown role \"" + roleName + "\" in " + argument + "; roles are:\n" +
+                      roleList());
+    return {argument.substr(equals + 1), role};
+}
+
+std::vector<document::ThemeSource> sourcesOf(platform::FileSystem& files,
+                                             const std::vector<std::string>& arguments,
+                                             std::ostream& out) {
+    std::vector<document::ThemeSource> sources;
+    for (const std::string& argument : arguments) {
+        const document::ThemeSource source = sourceOf(files, argument);
+        if (files.entryKind(files.resolveLinks(source.path)) != platform::EntryKind::Folder) {
+            if (!source.role)
+                throw Refusal("the name of " + source.path +
+                              " does not tell its role; give it as ROLE=" + source.path);
+            sources.push_back(source);
+            continue;
+        }
+        const document::FolderSources found = document::cursorsInFolder(files, source.path);
+        for (const std::string& skipped : found.skipped) out << "Skipped " << skipped << ".\n";
+        sources.insert(sources.end(), found.sources.begin(), found.sources.end());
+    }
+    return sources;
+}
+
+document::CursorTheme readTheme(platform::FileSystem& files, const ExportRequest& request,
+                                std::ostream& out) {
+    document::CursorTheme theme{request.name, {}};
+    for (const document::ThemeSource& source : sourcesOf(files, request.files, out)) {
+        try {
+            theme.cursors.push_back(document::readThemeCursor(files, source.path, *source.role));
+        } catch (const platform::FileError& e) {
+            throw Refusal(source.path + ": " + e.what());
+        }
+    }
+    return theme;
+}
+
+void reportExport(const document::ExportedTheme& exported, const document::CursorTheme& theme,
+                  std::ostream& out) {
+    out << "Wrote the X cursor theme " << exported.xcursorTheme << " and the Windows scheme "
+        << exported.windowsScheme << " (" << theme.cursors.size()
+        << (theme.cursors.size() == 1 ? " cursor).\n" : " cursors).\n");
+    for (const std::string& source : exported.notInScheme)
+        out << "The Windows scheme leaves out " << source << ", which is no .cur file.\n";
+    for (const std::string& left : exported.leftBehind)
+        out << "Could not remove the earlier export's " << left << ".\n";
+    const std::vector<document::Finding> findings = document::checkTheme(theme);
+    if (findings.empty())
+        return;
+    out << "The theme's check: " << findings.size()
+        << (findings.size() == 1 ? " finding\n" : " findings\n");
+    for (const document::Finding& finding : findings) out << "  - " << finding.text << "\n";
+}
+
+}  // namespace
+
+std::optional<int> runExportThemeCommand(const std::vector<std::string>& arguments,
+                                         platform::FileSystem& files, std::ostream& out,
+                                         std::ostream& err) {
+    const auto end = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::find(arguments.begin(), end, "--export-theme") == end)
+        return std::nullopt;
+    try {
+        const ExportRequest request = parseExportArguments(arguments);
+        const document::CursorTheme theme = readTheme(files, request, out);
+        reportExport(document::exportCursorTheme(files, request.folder, theme), theme, out);
+        return 0;
+    } catch (const Refusal& e) {
+        err << "KelvoEdit: " << e.what() << "\n" << kUsage << roleList();
+    } catch (const document::DocumentError& e) {
+        err << "KelvoEdit: " << e.what() << "\n";
+    } catch (const platform::FileError& e) {
+        err << "KelvoEdit: " << e.what() << "\n";
+    }
+    return kRefused;
+}
+
+}  // namespace kelvo::app

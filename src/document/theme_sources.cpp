@@ -1,0 +1,107 @@
+#include "document/theme_sources.h"
+
+#include <algorithm>
+
+#include "document/document_io.h"
+#include "document/file_names.h"
+#include "document/icon_file.h"
+#include "document/icon_pixels.h"
+#include "document/windows_scheme.h"
+#include "document/xcursor_file.h"
+
+namespace kelvo::document {
+
+namespace {
+
+constexpr const char* kAnimatedRefusal = "Function not available in this version";
+
+bool isAnimated(const std::string& path) {
+    return kindFromExtension(path) == Kind::AnimatedCursor;
+}
+
+// A mask bit set is a clear pixel; the colour of a pixel that inverts the screen has no
+// place in an X cursor either, so it is clear too.
+CursorImage imageOfCursor(std::span<const std::uint8_t> bytes, const std::string& path) {
+    const IconImage image = parseIconFile(bytes, path);
+    const IconPixels pixels = decodeIconPixels(bytes, image);
+    const int edge = pixels.colour.width();
+    CursorImage out{edge, edge, image.hotSpotX, image.hotSpotY, {}};
+    out.rgba.resize(std::size_t(edge) * std::size_t(edge) * 4);
+    for (int y = 0; y < edge; ++y)
+        for (int x = 0; x < edge; ++x) {
+            if (pixels.mask.index(x, y) != 0)
+                continue;
+            const raster::Colour c = pixels.colour.pixel(x, y);
+            std::uint8_t* px = &out.rgba[(std::size_t(y) * std::size_t(edge) + std::size_t(x)) * 4];
+            px[0] = raster::redOf(c);
+            px[1] = raster::greenOf(c);
+            px[2] = raster::blueOf(c);
+            px[3] = 255;
+        }
+    return out;
+}
+
+}  // namespace
+
+FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder) {
+    FolderSources found;
+    const auto take = [&](const std::string& path, std::optional<CursorRole> role) {
+        if (isAnimated(path))
+            found.skipped.push_back(path + ": " + kAnimatedRefusal);
+        else
+            found.sources.push_back({path, role});
+    };
+    const std::vector<platform::FolderEntry> entries = files.listFolder(folder);
+    const bool scheme = std::any_of(entries.begin(), entries.end(), [](const auto& e) {
+        return upperCase(e.name) == upperCase(kSchemeInfName);
+    });
+    if (scheme) {
+        const SchemeContents contents = readWindowsScheme(files, folder);
+        for (const SchemeCursor& cursor : contents.cursors) take(cursor.path, cursor.role);
+        for (const std::string& missing : contents.missing)
+            found.skipped.push_back(folder + "/" + missing + ": named by " + kSchemeInfName +
+                                    " but not in the folder");
+    } else {
+        // An X theme's other names are links to its files, so only the files count.
+        std::vector<CursorRole> roles;
+        for (const platform::FolderEntry& entry : entries) {
+            const std::string path = folder + "/" + entry.name;
+            const std::string ending = upperCase(extensionOf(entry.name));
+            if (entry.kind != platform::EntryKind::File || entry.name.starts_with(".") ||
+                (ending != ".CUR" && ending != ".ANI" && !ending.empty()))
+                continue;
+            const std::optional<CursorRole> role = guessRole(entry.name);
+            if (!role) {
+                found.skipped.push_back(path + ": its name does not tell its role");
+            } else if (std::find(roles.begin(), roles.end(), *role) != roles.end()) {
+                found.skipped.push_back(path + ": a second " + roleInfo(*role).label + " cursor");
+            } else {
+                roles.push_back(*role);
+                take(path, role);
+            }
+        }
+    }
+    if (found.sources.empty())
+        throw DocumentError("The folder " + folder + " holds no cursors.");
+    return found;
+}
+
+ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path, CursorRole role) {
+    if (isAnimated(path))
+        throw DocumentError(fileNamePart(path) + ": " + kAnimatedRefusal);
+    std::unique_ptr<platform::ByteFile> file = files.openRead(path);
+    const std::uint64_t size = file->size();
+    const std::vector<std::uint8_t> head =
+        file->read(0, std::size_t(std::min<std::uint64_t>(size, 4)));
+    file->close();
+    ThemeCursor cursor{role, {}, {}, path};
+    if (isXcursor(head)) {
+        cursor.images = readXcursorFile(files, path).images;
+        return cursor;
+    }
+    cursor.curFile = files.readAll(path);
+    cursor.images.push_back(imageOfCursor(cursor.curFile, path));
+    return cursor;
+}
+
+}  // namespace kelvo::document

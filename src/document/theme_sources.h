@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/cursor_roles.h"
+#include "document/cursor_theme.h"
+#include "platform/file_system.h"
+
+namespace kelvo::document {
+
+// A cursor file meant for a theme, with the role given for it or guessed from its name.
+struct ThemeSource {
+    std::string path;
+    std::optional<CursorRole> role;
+};
+
+// What a folder offers a theme: its Windows scheme's cursors with their roles, or else each
+// cursor file in it with the role its name suggests; and what was passed over, each with
+// its reason (an animated cursor, a file named by the scheme but missing).
+struct FolderSources {
+    std::vector<ThemeSource> sources;
+    std::vector<std::string> skipped;
+};
+
+// Throws DocumentError when the folder holds no cursors.
+FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder);
+
+// Reads a cursor for a theme: an X cursor file (found by its signature, whatever its name)
+// or a cursor the editor opens. A .cur goes into the Windows scheme as it is; an X cursor
+// has no .cur file to go there, so its curFile stays empty. Throws DocumentError (an
+// unreadable or animated cursor, with the editor's message) or platform::FileError.
+ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path, CursorRole role);
+
+}  // namespace kelvo::document
