@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for SECONDS over its corpus: scripts/fuzz.sh TARGET SECONDS
-# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture. FUZZ_TIMEOUT
-# (10 s) is how long one input may take; raise it on a busy machine.
+# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture xcursor_reader.
+# FUZZ_TIMEOUT (10 s) is how long one input may take; raise it on a busy machine.
 # New inputs go to build-fuzz/corpus/TARGET, crashes to build-fuzz/findings/TARGET; copy a
 # crash into tests/fuzz/corpus/TARGET as a regression once it is fixed.
 set -euo pipefail
@@ -19,6 +19,7 @@ case "$target" in
     bmp_reader | bitmap_import) dict=bmp max_len=16384 ;;
     clipboard_picture) dict=picture max_len=16384 ;;
     data_files) dict=data_files max_len=45000 ;;
+    xcursor_reader) dict=xcursor max_len=16384 ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 fuzz_dir="$KELVO_ROOT/tests/fuzz"
