@@ -26,7 +26,18 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
 class UnsupportedFileError : public DocumentError {
   public:
     using DocumentError::DocumentError;
+    UnsupportedFileError(const std::string& message, std::string contents)
+        : DocumentError(message), contents_(std::move(contents)) {}
+    // What the file holds, as a sentence ("It holds a 32x32 2-colour image."); empty where
+    // the message says all there is.
+    const std::string& contents() const { return contents_; }
+
+  private:
+    std::string contents_;
 };
+
+// What the user is shown for a failure: its message, and what a refused file holds.
+std::string shownText(const std::exception& e);
 
 enum class OpenOutcome {
     Opened,

@@ -11,7 +11,7 @@
 namespace kelvo::document {
 
 inline void showError(platform::UserInterface& ui, const std::exception& e) {
-    ui.message(platform::MessageKind::Error, e.what(), unsigned(platform::Button::Ok));
+    ui.message(platform::MessageKind::Error, shownText(e), unsigned(platform::Button::Ok));
 }
 
 // The box's text for a failure no command expects; `what` may be null.

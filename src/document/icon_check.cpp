@@ -67,7 +67,7 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     } catch (const platform::FileError& e) {
         report.error = e.what();
     } catch (const DocumentError& e) {
-        report.error = e.what();
+        report.error = shownText(e);
     }
     return report;
 }

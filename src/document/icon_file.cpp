@@ -4,23 +4,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "document/document_io.h"
-#include "document/file_names.h"
+#include "document/file_refusal.h"
+#include "document/icon_contents.h"
+#include "document/icon_directory.h"
 
 namespace kelvo::document {
 
 namespace {
-
-constexpr std::size_t kDirectoryHeaderBytes = 6;
-constexpr std::size_t kEntryBytes = 16;
-
-std::uint16_t le16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint16_t(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint32_t(le16(bytes, at)) | std::uint32_t(le16(bytes, at + 2)) << 16;
-}
 
 void setLow16(IconHeader& header, std::size_t at, std::size_t value) {
     header[at] = std::uint8_t(value & 0xFF);
@@ -31,59 +21,31 @@ std::size_t pixelBytes(const DetailInfo& info) {
     return std::size_t(info.colourRowsBytes + info.maskRowsBytes);
 }
 
-[[noreturn]] void refuseUnsupported(const std::string& fileName) {
-    throw UnsupportedFileError(fileNamePart(fileName) + " is not a " + formatDescription(0) + ", " +
-                               formatDescription(1) + " or " + formatDescription(2) +
-                               " icon or cursor.");
-}
-
-[[noreturn]] void refuseDamaged(const std::string& fileName, const std::string& why) {
-    throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
-}
-
-struct Entry {
-    std::size_t offset;
-    std::size_t size;
-    int hotSpotX;
-    int hotSpotY;
-};
-
-Entry readEntry(std::span<const std::uint8_t> bytes, std::size_t index) {
-    const std::size_t at = kDirectoryHeaderBytes + index * kEntryBytes;
-    return {le32(bytes, at + 12), le32(bytes, at + 8), bytes[at + 4], bytes[at + 6]};
-}
-
-struct ImageFormat {
-    int detail;
-    std::size_t colourTableBytes;
-};
-
-// The format of one image if it is one the editor edits; throws if its bytes cannot hold
-// what its header promises.
-std::optional<ImageFormat> formatOf(std::span<const std::uint8_t> image,
-                                    const std::string& fileName) {
-    if (image.size() < 4)
-        refuseDamaged(fileName, "an image is too short for its header");
-    // A PNG image's signature is no information header size either.
-    if (le32(image, 0) != kInfoHeaderBytes)
+// The format of an image if it is one the editor edits as the file stores it: a plain
+// 40-byte header, uncompressed, square.
+std::optional<int> editableDetail(const IconEntry& entry) {
+    const raster::IconBitmapLayout& l = entry.layout;
+    if (entry.storage != EntryStorage::Bitmap || l.headerBytes != kInfoHeaderBytes ||
+        l.compression != 0 || std::int64_t(l.headerHeight) != 2 * std::int64_t(l.headerWidth))
         return std::nullopt;
-    if (image.size() < kInfoHeaderBytes)
-        refuseDamaged(fileName, "an image is too short for its header");
-    const auto width = std::int32_t(le32(image, 4));
-    const auto height = std::int32_t(le32(image, 8));
-    const std::optional<int> detail = detailFor(width, le16(image, 14));
-    if (!detail || le32(image, 16) != 0 || std::int64_t(height) != 2 * std::int64_t(width))
-        return std::nullopt;
+    return detailFor(int(l.headerWidth), l.bitCount);
+}
 
-    const DetailInfo& info = detailInfo(*detail);
-    const std::uint32_t coloursUsed = le32(image, 32);
-    if (coloursUsed > std::uint32_t(info.colours))
-        refuseDamaged(fileName, "an image lists more colours than its bit depth allows");
-    const std::size_t tableBytes =
-        coloursUsed == 0 ? std::size_t(info.colourTableBytes) : 4 * std::size_t(coloursUsed);
-    if (kInfoHeaderBytes + tableBytes + pixelBytes(info) > image.size())
-        refuseDamaged(fileName, "an image is shorter than its pixel rows");
-    return ImageFormat{*detail, tableBytes};
+// Damage that no reading of the image could get past, and, for an image the editor would
+// take, a colour table or rows that its bytes cannot hold. Other images are only skipped.
+bool refusesFile(const IconEntry& entry) {
+    switch (entry.fault) {
+        case EntryFault::HeaderTooShort:
+        case EntryFault::BadSize:
+        case EntryFault::TooLarge:
+        case EntryFault::UnknownCompression:
+            return true;
+        case EntryFault::TooManyColours:
+        case EntryFault::RowsTooShort:
+            return editableDetail(entry).has_value();
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -114,38 +76,24 @@ IconHeader makeIconHeader(std::span<const std::uint8_t> templateBytes, Kind kind
 }
 
 IconImage parseIconFile(std::span<const std::uint8_t> bytes, const std::string& fileName) {
-    if (bytes.size() < kDirectoryHeaderBytes)
-        refuseDamaged(fileName, "it is too short to be an icon or cursor");
-    const std::uint16_t type = le16(bytes, 2);
-    if (le16(bytes, 0) != 0 || (type != 1 && type != 2))
-        refuseUnsupported(fileName);
-    const std::size_t count = le16(bytes, 4);
-    if (count == 0)
-        refuseDamaged(fileName, "it lists no image");
-    if (kDirectoryHeaderBytes + count * kEntryBytes > bytes.size())
-        refuseDamaged(fileName, "its list of images runs past the end of the file");
-
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry entry = readEntry(bytes, i);
-        if (entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset)
-            refuseDamaged(fileName, "an image lies outside the file");
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry entry = readEntry(bytes, i);
-        const std::optional<ImageFormat> format =
-            formatOf(bytes.subspan(entry.offset, entry.size), fileName);
-        // An icon's entry holds its planes and bit count where a cursor's holds its hot spot.
-        const bool cursor = type == 2;
-        if (format)
-            return {format->detail,
-                    entry.offset,
-                    format->colourTableBytes,
-                    cursor ? entry.hotSpotX : 0,
-                    cursor ? entry.hotSpotY : 0,
-                    int(count),
+    const IconDirectory directory = listIconDirectory(bytes, fileName);
+    // An icon's entry holds its planes and bit count where a cursor's holds its hot spot,
+    // of which the editor takes the low bytes.
+    const bool cursor = directory.type == 2;
+    for (std::size_t i = 0; i < directory.entries.size(); ++i) {
+        const IconEntry& entry = directory.entries[i];
+        if (refusesFile(entry))
+            refuseDamaged(fileName, entryFaultText(entry));
+        if (const std::optional<int> detail = editableDetail(entry))
+            return {*detail,
+                    entry.fields.offset,
+                    4 * entry.layout.tableEntries,
+                    cursor ? entry.hotSpotX & 0xFF : 0,
+                    cursor ? entry.hotSpotY & 0xFF : 0,
+                    int(directory.entries.size()),
                     int(i)};
     }
-    refuseUnsupported(fileName);
+    refuseUnsupported(fileName, contentsText(directory));
 }
 
 }  // namespace kelvo::document
