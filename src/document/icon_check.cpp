@@ -52,6 +52,13 @@ void checkBytes(CheckReport& report, std::span<const std::uint8_t> bytes) {
     report.findings.insert(report.findings.end(), layout.begin(), layout.end());
 }
 
+// Opening a folder fails as any unopenable file does; the check says what it is.
+constexpr const char* kFolderText = "This is a folder, not a file: it cannot be checked.";
+
+bool isFolder(platform::FileSystem& files, const std::string& path) {
+    return files.fileId(path).has_value() && !files.fileExists(path);
+}
+
 }  // namespace
 
 CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileName) {
@@ -65,7 +72,7 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     try {
         checkBytes(report, files.readAll(fileName));
     } catch (const platform::FileError& e) {
-        report.error = e.what();
+        report.error = isFolder(files, fileName) ? kFolderText : e.what();
     } catch (const DocumentError& e) {
         report.error = shownText(e);
     }

@@ -53,7 +53,18 @@ PixelSurvey survey(const CheckedImage& image) {
 
 void checkHotSpot(const CheckedImage& image, const PixelSurvey& pixels, std::vector<Finding>& out) {
     const Point hot{image.hotSpotX, image.hotSpotY};
-    if (image.kind != Kind::Cursor || pixels.drawn.empty())
+    if (image.kind != Kind::Cursor)
+        return;
+    // Beyond the image the hot spot is outside any shape, drawn or not.
+    if (!image.colour.contains(hot.x, hot.y)) {
+        out.push_back({FindingCode::HotSpotOutsideShape,
+                       "The hot spot " + pointText(hot) + " lies outside the image, which is " +
+                           std::to_string(image.colour.width()) + "x" +
+                           std::to_string(image.colour.height()) + ".",
+                       {hot}});
+        return;
+    }
+    if (pixels.drawn.empty())
         return;
     if (!pixels.drawn.contains(hot)) {
         const raster::Rect& box = pixels.drawn;

@@ -97,5 +97,24 @@ TEST_F(RefusalTest, DamageOnceTakenForAnotherFormatIsNamed) {
               "cursors are not available in this version.");
 }
 
+TEST_F(RefusalTest, TheCheckSaysAFolderIsOne) {
+    std::filesystem::create_directory(home.file("icons.ico"));
+    EXPECT_EQ(checkIconFile(files, home.file("icons.ico")).error,
+              "This is a folder, not a file: it cannot be checked.");
+    EXPECT_EQ(checkIconFile(files, home.file("none.ico")).error, "File not found");
+}
+
+TEST(ImageCheck, AHotSpotBeyondTheImageLiesOutsideIt) {
+    raster::Bitmap colour(32, 32, 4);
+    raster::Bitmap mask(32, 32, 1);
+    for (const bool drawn : {true, false}) {
+        mask.fill(drawn ? raster::kBlack : raster::kWhite);
+        const std::vector<Finding> findings = checkImage({colour, mask, Kind::Cursor, 0, 40, 3});
+        ASSERT_FALSE(findings.empty());
+        EXPECT_EQ(findings[0].code, FindingCode::HotSpotOutsideShape);
+        EXPECT_EQ(findings[0].text, "The hot spot (40, 3) lies outside the image, which is 32x32.");
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::document
