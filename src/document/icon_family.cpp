@@ -1,0 +1,46 @@
+#include "document/icon_family.h"
+
+#include "document/document_io.h"
+#include "document/file_names.h"
+#include "document/icon_entry_decode.h"
+#include "raster/png_codec.h"
+
+namespace kelvo::document {
+
+namespace {
+
+void checkTotalPixels(const IconDirectory& directory, const std::string& fileName) {
+    std::uint64_t pixels = 0;
+    for (const IconEntry& entry : directory.entries)
+        pixels += std::uint64_t(entry.width) * std::uint64_t(entry.height);
+    if (pixels > kLargestFamilyPixels)
+        throw UnsupportedFileError(fileNamePart(fileName) + " holds " +
+                                   std::to_string(directory.entries.size()) + " images of " +
+                                   std::to_string(pixels) +
+                                   " pixels in all, more than the editor reads in one file.");
+}
+
+}  // namespace
+
+IconFamily readIconFamily(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    IconDirectory directory = readIconDirectory(bytes, fileName);
+    checkTotalPixels(directory, fileName);
+    IconFamily family;
+    family.type = directory.type;
+    family.images.reserve(directory.entries.size());
+    const std::size_t count = directory.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        IconEntry& entry = directory.entries[i];
+        try {
+            std::optional<raster::IconPicture> picture = decodeIconEntry(entry);
+            family.images.push_back({std::move(entry), std::move(picture)});
+        } catch (const raster::PngFormatError& e) {
+            throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: image " +
+                                       std::to_string(i + 1) + " of " + std::to_string(count) +
+                                       " cannot be read. " + e.what());
+        }
+    }
+    return family;
+}
+
+}  // namespace kelvo::document
