@@ -114,7 +114,13 @@ IconBitmapLayout iconBitmapLayout(std::span<const std::uint8_t> image) {
     l.maskAt = l.rowsAt + l.rowBytes * std::size_t(l.height);
     l.end = l.maskAt + l.maskRowBytes * std::size_t(l.height);
     // A table listing billions of colours ends past any image as well.
-    if (l.tableEntries > image.size() || l.end > image.size())
+    if (l.tableEntries > image.size())
+        return fault(l, IconBitmapFault::RowsTooShort);
+    if (l.end > image.size() && l.bitCount == 32 && l.maskAt == image.size()) {
+        l.maskFromAlpha = true;
+        l.end = l.maskAt;
+    }
+    if (l.end > image.size())
         return fault(l, IconBitmapFault::RowsTooShort);
     l.decodable = true;
     return l;
@@ -217,7 +223,8 @@ IconPicture decodeIconBitmap(std::span<const std::uint8_t> image, const IconBitm
     p.bitCount = l.bitCount;
     p.rgba = RgbaImage(l.width, l.height);
     p.mask = Bitmap(l.width, l.height, 1);
-    readMask(image, l, p.mask);
+    if (!l.maskFromAlpha)
+        readMask(image, l, p.mask);
     p.editable = l.compression == kNoCompression && l.bitCount != 16;
     if (l.bitCount <= 8) {
         p.colour = Bitmap(l.width, l.height, l.bitCount, paletteOf(image, l));
@@ -234,7 +241,10 @@ IconPicture decodeIconBitmap(std::span<const std::uint8_t> image, const IconBitm
         readWords(image, l, p.rgba);
         const bool anyAlpha = std::any_of(p.rgba.pixels.begin(), p.rgba.pixels.end(),
                                           [](Argb w) { return alphaOf(w) != 0; });
-        if (anyAlpha)
+        if (l.maskFromAlpha)
+            for (std::size_t i = 0; i < p.rgba.pixels.size(); ++i)
+                p.mask.indices()[i] = alphaOf(p.rgba.pixels[i]) == 0 ? 1 : 0;
+        if (anyAlpha || l.maskFromAlpha)
             return p;
         for (Argb& w : p.rgba.pixels) w |= 0xFF000000u;
     } else {

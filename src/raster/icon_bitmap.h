@@ -43,7 +43,10 @@ struct IconBitmapLayout {
     std::size_t rowBytes = 0;
     std::size_t maskAt = 0;
     std::size_t maskRowBytes = 0;
-    std::size_t end = 0;                   // just past the mask rows
+    std::size_t end = 0;  // just past the mask rows
+    // A 32-bit image whose bytes end with its colour rows, as Pillow writes them: its alpha
+    // is its mask.
+    bool maskFromAlpha = false;
     std::array<std::uint32_t, 4> masks{};  // red, green, blue and alpha bit fields
     // Whether decodeIconBitmap reads it: no fault, and uncompressed at 1, 4, 8, 16, 24 or
     // 32 bits, or in bit fields at 16 or 32.

@@ -105,6 +105,23 @@ TEST(IconBitmap, ThirtyTwoBitsWithoutAlphaShowThroughTheirMask) {
     EXPECT_EQ(picture.rgba.pixel(0, 0), argb(rgb(10, 20, 30), 0xFF));
 }
 
+TEST(IconBitmap, ThirtyTwoBitsWithoutTheirMaskRowsTakeTheMaskFromAlpha) {
+    RgbaImage image(5, 3, argb(rgb(1, 2, 3), 0xFF));
+    image.setPixel(2, 1, 0);
+    Bytes bytes = encodeIconBitmap(image);
+    const IconBitmapLayout whole = iconBitmapLayout(bytes);
+    bytes.resize(whole.maskAt);
+    const IconBitmapLayout layout = iconBitmapLayout(bytes);
+    ASSERT_TRUE(layout.decodable);
+    EXPECT_TRUE(layout.maskFromAlpha);
+    const IconPicture picture = decodeIconBitmap(bytes, layout);
+    EXPECT_TRUE(picture.rgba == image);
+    EXPECT_EQ(picture.mask.index(2, 1), 1);
+    EXPECT_EQ(picture.mask.index(1, 1), 0);
+    bytes.pop_back();
+    EXPECT_EQ(iconBitmapLayout(bytes).fault, IconBitmapFault::RowsTooShort);
+}
+
 // A 2x1 image stored as `bits` bits with `compression` and the given bit fields.
 Bytes shownOnly(int bits, std::uint32_t compression, std::vector<std::uint32_t> masks,
                 std::vector<std::uint32_t> pixels) {
