@@ -6,7 +6,8 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 seconds="${FUZZ_SECONDS:-20}"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-for target in icon_open bmp_reader bitmap_import data_files clipboard_picture xcursor_reader; do
+for target in icon_open bmp_reader bitmap_import data_files clipboard_picture xcursor_reader \
+    icon_family png_decoder; do
     echo "== fuzz $target for $seconds s"
     if ! bash "$here/fuzz.sh" "$target" "$seconds" >"$log" 2>&1; then
         tail -60 "$log" >&2

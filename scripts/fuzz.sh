@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for SECONDS over its corpus: scripts/fuzz.sh TARGET SECONDS
-# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture xcursor_reader.
-# FUZZ_TIMEOUT (10 s) is how long one input may take; raise it on a busy machine.
+# Targets: icon_open bmp_reader bitmap_import data_files clipboard_picture xcursor_reader
+# icon_family png_decoder. FUZZ_TIMEOUT (10 s) is how long one input may take; raise it on
+# a busy machine.
 # New inputs go to build-fuzz/corpus/TARGET, crashes to build-fuzz/findings/TARGET; copy a
 # crash into tests/fuzz/corpus/TARGET as a regression once it is fixed.
 set -euo pipefail
@@ -15,7 +16,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/fuzz-build.sh" >/dev/null
 
 # Inputs stay near the size of real files, so the large hostile seeds do not slow each run.
 case "$target" in
-    icon_open) dict=icon max_len=16384 ;;
+    icon_open | icon_family) dict=icon max_len=16384 ;;
+    png_decoder) dict=picture max_len=16384 ;;
     bmp_reader | bitmap_import) dict=bmp max_len=16384 ;;
     clipboard_picture) dict=picture max_len=16384 ;;
     data_files) dict=data_files max_len=45000 ;;
