@@ -37,6 +37,11 @@ ROWS = [
 ]
 
 ROWS += [
+    ("Opening and saving a 10-image family with a 256x256 PNG (wall)", "document/family_bench",
+     "FamilyBesideOneImage", "<= 3x one image", lambda f, r: r <= 3),
+]
+
+ROWS += [
     (f"{n} windows from the command line, to idle (wall)", "app/windows_bench",
      f"WindowsFromTheCommandLine/{n}", "<= 1 ms a window" + (", 50 in <= 100 ms" if n == 50 else ""),
      (lambda n: lambda f, r: (f - f / r) / n <= 1000 and (n != 50 or f <= 100000))(n))
@@ -56,6 +61,7 @@ REFERENCES = {
     "app/windows_bench": "the frame with no file",
     "app/app_bench": "memset of the view",
     "document/document_bench": "Pillow, same file",
+    "document/family_bench": "open and save of one 32x32 image",
 }
 
 
