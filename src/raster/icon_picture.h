@@ -11,7 +11,8 @@ struct IconPicture {
     // As stored: 1, 4, 8, 16, 24 or 32 for a bitmap; a PNG's bits per pixel (8 for an
     // 8-bit palette, 24 for RGB, 32 for RGBA...).
     int bitCount = 0;
-    // Every pixel in straight alpha; transparent pixels are 0 (black, alpha 0).
+    // Every pixel in straight alpha. Where a mask hides a pixel it is 0 (black, alpha 0); a
+    // 32-bit image's pixels are as stored, colour under alpha 0 included.
     RgbaImage rgba;
     // Whether the parts below hold the whole image: 1, 4 or 8 bits (palette and indices in
     // `colour`), 24 (RGB in `colour`) or 32 (`rgba` is the image; `colour` is empty).
