@@ -22,7 +22,7 @@ void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) 
 
 // The directory's byte for an edge: 0 stands for 256.
 std::uint8_t edgeByte(int edge) {
-    return std::uint8_t(edge >= 256 ? 0 : edge);
+    return std::uint8_t(edge >= kLargestEntryEdge ? 0 : edge);
 }
 
 // Readers take a palette image's colour count from here: 2, 4 or 16; 0 from 256 up.

@@ -20,6 +20,10 @@ struct FamilyEntry {
     int hotSpotY = 0;
 };
 
+// The largest edge a directory entry can name; larger images tell theirs only in their own
+// header, which not every reader looks at.
+inline constexpr int kLargestEntryEdge = 256;
+
 // An entry read from a file, to be written again byte for byte, with its hot spot.
 FamilyEntry keptEntry(const IconEntry& entry);
 

@@ -17,7 +17,7 @@ struct ScreenSize {
 constexpr ScreenSize kScreens[] = {{1.0, "100%"}, {1.5, "150%"}, {2.0, "200%"}};
 
 std::string sizeText(const CursorImage& image) {
-    return std::to_string(image.width) + "x" + std::to_string(image.height);
+    return std::to_string(image.width()) + "x" + std::to_string(image.height());
 }
 
 std::string number(double value) {
@@ -43,8 +43,8 @@ void checkHotSpots(std::span<const CursorImage> images, std::vector<Finding>& fi
         if (&image == &reference)
             continue;
         // Pixel centres scale, so a hot spot keeps its place on the drawing.
-        const double x = (reference.hotSpotX + 0.5) * image.width / reference.width - 0.5;
-        const double y = (reference.hotSpotY + 0.5) * image.height / reference.height - 0.5;
+        const double x = (reference.hotSpotX + 0.5) * image.width() / reference.width() - 0.5;
+        const double y = (reference.hotSpotY + 0.5) * image.height() / reference.height() - 0.5;
         if (std::abs(image.hotSpotX - x) <= 1 && std::abs(image.hotSpotY - y) <= 1)
             continue;
         findings.push_back(

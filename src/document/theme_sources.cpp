@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "document/document_io.h"
+#include "document/entry_encode.h"
+#include "document/family_writer.h"
 #include "document/file_names.h"
-#include "document/icon_file.h"
-#include "document/icon_pixels.h"
+#include "document/icon_family.h"
 #include "document/windows_scheme.h"
 #include "document/xcursor_file.h"
 
@@ -19,26 +20,34 @@ bool isAnimated(const std::string& path) {
     return kindFromExtension(path) == Kind::AnimatedCursor;
 }
 
-// A mask bit set is a clear pixel; the colour of a pixel that inverts the screen has no
-// place in an X cursor either, so it is clear too.
-CursorImage imageOfCursor(std::span<const std::uint8_t> bytes, const std::string& path) {
-    const IconImage image = parseIconFile(bytes, path);
-    const IconPixels pixels = decodeIconPixels(bytes, image);
-    const int edge = pixels.colour.width();
-    CursorImage out{edge, edge, image.hotSpotX, image.hotSpotY, {}};
-    out.rgba.resize(std::size_t(edge) * std::size_t(edge) * 4);
-    for (int y = 0; y < edge; ++y)
-        for (int x = 0; x < edge; ++x) {
-            if (pixels.mask.index(x, y) != 0)
-                continue;
-            const raster::Colour c = pixels.colour.pixel(x, y);
-            std::uint8_t* px = &out.rgba[(std::size_t(y) * std::size_t(edge) + std::size_t(x)) * 4];
-            px[0] = raster::redOf(c);
-            px[1] = raster::greenOf(c);
-            px[2] = raster::blueOf(c);
-            px[3] = 255;
-        }
-    return out;
+// Every image of a cursor file, at any size and depth. A pixel that inverts the screen has
+// no place in an X cursor, so it is clear there, as a masked pixel is.
+std::vector<CursorImage> imagesOfCursor(std::span<const std::uint8_t> bytes,
+                                        const std::string& path) {
+    std::vector<CursorImage> images;
+    for (const FamilyImage& image : readIconFamily(bytes, path).images)
+        if (image.picture)
+            images.push_back({image.picture->rgba, image.entry.hotSpotX, image.entry.hotSpotY});
+    if (images.empty())
+        throw DocumentError(fileNamePart(path) + " holds no image the editor can read.");
+    return images;
+}
+
+// The .cur a Windows scheme takes for an X cursor: its images that a cursor file can hold,
+// at 32 bits; empty when there are none.
+std::vector<std::uint8_t> curFileOf(std::span<const CursorImage> images) {
+    std::vector<FamilyEntry> entries;
+    for (const CursorImage& image : images) {
+        if (image.width() > kLargestEntryEdge || image.height() > kLargestEntryEdge)
+            continue;
+        EditedImage edited;
+        edited.rgba = image.picture;
+        edited.alpha = true;
+        edited.hotSpotX = image.hotSpotX;
+        edited.hotSpotY = image.hotSpotY;
+        entries.push_back(encodedEntry(edited));
+    }
+    return entries.empty() ? std::vector<std::uint8_t>{} : writeIconFamily(Kind::Cursor, entries);
 }
 
 }  // namespace
@@ -97,10 +106,11 @@ ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path
     ThemeCursor cursor{role, {}, {}, path};
     if (isXcursor(head)) {
         cursor.images = readXcursorFile(files, path).images;
+        cursor.curFile = curFileOf(cursor.images);
         return cursor;
     }
     cursor.curFile = files.readAll(path);
-    cursor.images.push_back(imageOfCursor(cursor.curFile, path));
+    cursor.images = imagesOfCursor(cursor.curFile, path);
     return cursor;
 }
 

@@ -29,7 +29,7 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
 
 // Reads a cursor for a theme: an X cursor file (found by its signature, whatever its name)
 // or a cursor the editor opens. A .cur goes into the Windows scheme as it is; an X cursor
-// has no .cur file to go there, so its curFile stays empty. Throws DocumentError (an
+// goes there as a 32-bit .cur of its images a cursor file can hold. Throws DocumentError (an
 // unreadable or animated cursor, with the editor's message) or platform::FileError.
 ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path, CursorRole role);
 

@@ -151,51 +151,47 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
 
 // A hot spot on the far edge, which libXcursor lets through, is put on the last pixel.
 CursorImage straightImage(const XcursorImage& image) {
-    CursorImage out;
-    out.width = int(image.width);
-    out.height = int(image.height);
-    out.hotSpotX = int(std::min(image.xhot, image.width - 1));
-    out.hotSpotY = int(std::min(image.yhot, image.height - 1));
-    out.rgba.resize(std::size_t(image.width) * image.height * 4);
-    for (std::size_t i = 0; i < std::size_t(image.width) * image.height; ++i) {
+    CursorImage out{raster::RgbaImage(int(image.width), int(image.height)),
+                    int(std::min(image.xhot, image.width - 1)),
+                    int(std::min(image.yhot, image.height - 1))};
+    for (std::size_t i = 0; i < out.picture.pixels.size(); ++i) {
         const XcursorPixel argb = image.pixels[i];
         const std::uint32_t a = argb >> 24;
         if (a == 0)
             continue;
-        std::uint8_t* px = &out.rgba[i * 4];
-        px[0] = unpremultiplied((argb >> 16) & 0xFF, a);
-        px[1] = unpremultiplied((argb >> 8) & 0xFF, a);
-        px[2] = unpremultiplied(argb & 0xFF, a);
-        px[3] = std::uint8_t(a);
+        out.picture.pixels[i] = a << 24 |
+                                std::uint32_t(unpremultiplied((argb >> 16) & 0xFF, a)) << 16 |
+                                std::uint32_t(unpremultiplied((argb >> 8) & 0xFF, a)) << 8 |
+                                unpremultiplied(argb & 0xFF, a);
     }
     return out;
 }
 
 void checkImage(const CursorImage& image) {
-    if (image.width <= 0 || image.height <= 0 || image.width > kLargestXcursorEdge ||
-        image.height > kLargestXcursorEdge)
+    if (image.width() <= 0 || image.height() <= 0 || image.width() > kLargestXcursorEdge ||
+        image.height() > kLargestXcursorEdge)
         throw DocumentError("An X cursor image must be 1 to " +
                             std::to_string(kLargestXcursorEdge) + " pixels a side.");
-    if (image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
+    if (image.picture.pixels.size() != std::size_t(image.width()) * std::size_t(image.height()))
         throw DocumentError("A cursor image holds fewer or more pixels than its size.");
-    if (image.hotSpotX < 0 || image.hotSpotY < 0 || image.hotSpotX >= image.width ||
-        image.hotSpotY >= image.height)
+    if (image.hotSpotX < 0 || image.hotSpotY < 0 || image.hotSpotX >= image.width() ||
+        image.hotSpotY >= image.height())
         throw DocumentError("A cursor's hot spot lies outside its image.");
 }
 
 XcursorImage* xcursorImage(const CursorImage& image) {
-    XcursorImage* out = XcursorImageCreate(image.width, image.height);
+    XcursorImage* out = XcursorImageCreate(image.width(), image.height());
     if (!out)
         throw std::bad_alloc();
     out->size = XcursorDim(image.nominalSize());
     out->xhot = XcursorDim(image.hotSpotX);
     out->yhot = XcursorDim(image.hotSpotY);
     out->delay = 0;
-    for (std::size_t i = 0; i < std::size_t(image.width) * std::size_t(image.height); ++i) {
-        const std::uint8_t* px = &image.rgba[i * 4];
-        const std::uint32_t a = px[3];
-        out->pixels[i] = a << 24 | premultiplied(px[0], a) << 16 | premultiplied(px[1], a) << 8 |
-                         premultiplied(px[2], a);
+    for (std::size_t i = 0; i < image.picture.pixels.size(); ++i) {
+        const raster::Argb p = image.picture.pixels[i];
+        const std::uint32_t a = raster::alphaOf(p);
+        out->pixels[i] = a << 24 | premultiplied((p >> 16) & 0xFF, a) << 16 |
+                         premultiplied((p >> 8) & 0xFF, a) << 8 | premultiplied(p & 0xFF, a);
     }
     return out;
 }

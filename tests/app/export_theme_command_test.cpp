@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-// Xlib's macros (None, Bool) would break GoogleTest's and Qt's headers if they came first.
-#include <X11/Xcursor/Xcursor.h>
 
 #include "app/export_theme_command.h"
+#include "document/entry_encode.h"
+#include "document/family_writer.h"
+#include "document/icon_family.h"
 #include "document/xcursor_file.h"
 #include "icon_samples.h"
 #include "platform/file_system.h"
+// Xlib's macros (None, Bool) would break the headers above if they came first.
+#include <X11/Xcursor/Xcursor.h>
 
 namespace kelvo::testing {
 namespace {
@@ -126,29 +129,63 @@ TEST(ExportThemeCommand, AWindowsSchemeFolderAndAnXCursorFileBecomeATheme) {
               0);
     const std::string pointer = folder.path("pointer.bin");
     platform::PosixFileSystem files;
-    const document::CursorImage image{24, 24, 3, 4, Bytes(24 * 24 * 4, 255)};
+    const document::CursorImage image{raster::RgbaImage(24, 24, 0xFFFFFFFF), 3, 4};
     document::writeXcursorFile(files, pointer, {&image, 1});
 
     const ExportRun run =
         exportTheme({"Second", folder.out(), folder.out() + "/First-windows", "move=" + pointer});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("The Windows scheme leaves out " + pointer + ", which is no .cur file."),
-              std::string::npos)
-        << run.out;
     for (const char* name : {"hand2", "not-allowed", "fleur"})
         EXPECT_TRUE(fs::is_regular_file(folder.out() + "/Second/cursors/" + name)) << name;
     const std::unique_ptr<XcursorImages, ImagesFree> moved(
         XcursorFilenameLoadAllImages((folder.out() + "/Second/cursors/size_all").c_str()));
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->images[0]->yhot, 4u);
-    EXPECT_FALSE(fs::exists(folder.out() + "/Second-windows/move.cur"));
     EXPECT_TRUE(fs::exists(folder.out() + "/Second-windows/link.cur"));
+    // The X cursor goes into the Windows scheme as a 32-bit .cur with its hot spot.
+    const document::IconFamily moveCur = document::readIconFamily(
+        files.readAll(folder.out() + "/Second-windows/move.cur"), "move.cur");
+    ASSERT_EQ(moveCur.images.size(), 1u);
+    EXPECT_EQ(moveCur.images[0].entry.bitCount, 32);
+    EXPECT_EQ(moveCur.images[0].entry.hotSpotX, 3);
+    EXPECT_EQ(moveCur.images[0].entry.hotSpotY, 4);
+    EXPECT_EQ(moveCur.images[0].picture->rgba, image.picture);
+}
+
+// A cursor of several sizes and depths gives the theme every size, each with its own hot spot.
+TEST(ExportThemeCommand, EveryImageOfACursorFamilyGoesIntoTheTheme) {
+    ExportFolder folder;
+    std::vector<document::FamilyEntry> entries;
+    for (const int edge : {32, 48, 64}) {
+        document::EditedImage image;
+        image.rgba = raster::RgbaImage(edge, edge, 0x80FF0000);
+        image.alpha = true;
+        image.hotSpotX = edge / 4;
+        image.hotSpotY = edge / 2;
+        entries.push_back(document::encodedEntry(image));
+    }
+    const std::string arrow =
+        folder.write("arrow.cur", document::writeIconFamily(document::Kind::Cursor, entries));
+    ASSERT_EQ(exportTheme({"Sizes", folder.out(), arrow}).status, 0);
+
+    const std::unique_ptr<XcursorImages, ImagesFree> images(
+        XcursorFilenameLoadAllImages((folder.out() + "/Sizes/cursors/left_ptr").c_str()));
+    ASSERT_TRUE(images);
+    ASSERT_EQ(images->nimage, 3);
+    for (int i = 0; i < 3; ++i) {
+        const XcursorImage& shown = *images->images[i];
+        EXPECT_EQ(shown.xhot, shown.size / 4);
+        EXPECT_EQ(shown.yhot, shown.size / 2);
+        EXPECT_EQ(shown.pixels[0], 0x80800000u);
+    }
 }
 
 TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo) {
     ExportFolder folder;
     const std::string good = folder.write("arrow.cur", cursorFile());
-    const std::string split = std::string(KELVO_FIXTURES_DIR) + "/split.cur";
+    Bytes cutShort = cursorFile();
+    cutShort.resize(100);
+    const std::string broken = folder.write("broken.cur", cutShort);
     fs::create_directory(folder.path("empty"));
     folder.write("notes/readme.txt", {'x'});
     const std::string cut = folder.write("help", {'X', 'c', 'u', 'r', 16, 0});
@@ -160,7 +197,8 @@ TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo)
          "KelvoEdit: the name of " + folder.path("missing.cur")},
         {{"T", folder.out(), "arrow=" + folder.path("missing.cur")},
          "KelvoEdit: " + folder.path("missing.cur") + ": File not found\n"},
-        {{"T", folder.out(), "arrow=" + split}, "KelvoEdit: split.cur is not a 32x32 16-colour"},
+        {{"T", folder.out(), "arrow=" + broken},
+         "KelvoEdit: broken.cur is damaged: an image lies outside the file."},
         {{"T", folder.out(), cut}, "KelvoEdit: help is damaged: the file ends inside its header."},
         {{"T", folder.out(), folder.path("empty")},
          "KelvoEdit: The folder " + folder.path("empty") + " holds no cursors.\n"},

@@ -122,14 +122,14 @@ TEST(ThemeOnDisplay, XsetrootShowsTheThemesPointerAtTheSizeAsked) {
                 std::find_if(theme.cursors.begin(), theme.cursors.end(),
                              [wanted = role](const ThemeCursor& c) { return c.role == wanted; });
             const CursorImage& expected = cursor->images[std::size_t(index)];
-            EXPECT_EQ(shown->width, expected.width);
-            EXPECT_EQ(shown->height, expected.height);
+            EXPECT_EQ(shown->width, expected.width());
+            EXPECT_EQ(shown->height, expected.height());
             EXPECT_EQ(shown->xhot, expected.hotSpotX);
             EXPECT_EQ(shown->yhot, expected.hotSpotY);
             int wrong = 0;
-            for (int p = 0; p < expected.width * expected.height; ++p)
+            for (int p = 0; p < expected.width() * expected.height(); ++p)
                 wrong += std::uint32_t(shown->pixels[p]) !=
-                         premultipliedArgb(&expected.rgba[std::size_t(p) * 4]);
+                         premultipliedArgb(expected.picture.pixels[std::size_t(p)]);
             EXPECT_EQ(wrong, 0);
             XFree(shown);
         }

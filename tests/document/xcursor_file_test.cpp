@@ -75,39 +75,40 @@ TEST_F(XcursorFileTest, LibXcursorReadsEveryImageWithItsSizeHotSpotAndPremultipl
     for (int i = 0; i < 3; ++i) {
         const CursorImage& expected = images[std::size_t(i == 0 ? 1 : i == 1 ? 0 : 2)];
         const XcursorImage& got = *loaded->images[i];
-        SCOPED_TRACE(expected.width);
-        EXPECT_EQ(int(got.size), expected.width);
-        EXPECT_EQ(int(got.width), expected.width);
-        EXPECT_EQ(int(got.height), expected.height);
+        SCOPED_TRACE(expected.width());
+        EXPECT_EQ(int(got.size), expected.width());
+        EXPECT_EQ(int(got.width), expected.width());
+        EXPECT_EQ(int(got.height), expected.height());
         EXPECT_EQ(int(got.xhot), expected.hotSpotX);
         EXPECT_EQ(int(got.yhot), expected.hotSpotY);
-        for (int p = 0; p < expected.width * expected.height; ++p)
-            ASSERT_EQ(got.pixels[p], premultipliedArgb(&expected.rgba[std::size_t(p) * 4]))
+        for (int p = 0; p < expected.width() * expected.height(); ++p)
+            ASSERT_EQ(got.pixels[p], premultipliedArgb(expected.picture.pixels[std::size_t(p)]))
                 << "pixel " << p;
     }
 }
 
 TEST_F(XcursorFileTest, PixelsArePremultipliedOnTheWayOutAndStraightenedOnTheWayIn) {
     struct Case {
-        std::array<std::uint8_t, 4> rgba;
-        std::uint32_t argb;
+        raster::Argb straight;
+        std::uint32_t premultiplied;
     };
-    const Case cases[] = {{{255, 128, 0, 255}, 0xFFFF8000},
-                          {{200, 100, 50, 128}, 0x80643219},
-                          {{255, 255, 255, 1}, 0x01010101},
-                          {{0, 0, 0, 0}, 0x00000000}};
+    const Case cases[] = {{0xFFFF8000, 0xFFFF8000},
+                          {0x80C86432, 0x80643219},
+                          {0x01FFFFFF, 0x01010101},
+                          {0x00000000, 0x00000000}};
     for (const Case& c : cases) {
-        CursorImage image{1, 1, 0, 0, {c.rgba.begin(), c.rgba.end()}};
+        CursorImage image{raster::RgbaImage(1, 1, c.straight), 0, 0};
         const std::string path = home_.file("one");
         writeXcursorFile(files_, path, {&image, 1});
         const LoadedImages loaded(XcursorFilenameLoadAllImages(path.c_str()));
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->images[0]->pixels[0], c.argb);
-        const std::vector<std::uint8_t> back = readXcursorFile(files_, path).images[0].rgba;
+        EXPECT_EQ(loaded->images[0]->pixels[0], c.premultiplied);
+        const raster::Argb back = readXcursorFile(files_, path).images[0].picture.pixels[0];
         // Opaque and clear pixels come back exactly; others as near as 8 bits allow.
-        for (int channel = 0; channel < 4; ++channel)
-            EXPECT_NEAR(back[std::size_t(channel)], c.rgba[std::size_t(channel)],
-                        c.rgba[3] == 255 || c.rgba[3] == 0 ? 0 : 255 / c.rgba[3] + 1);
+        const int alpha = raster::alphaOf(c.straight);
+        for (int shift = 0; shift < 32; shift += 8)
+            EXPECT_NEAR(int(back >> shift & 0xFF), int(c.straight >> shift & 0xFF),
+                        alpha == 255 || alpha == 0 ? 0 : 255 / alpha + 1);
     }
 }
 
@@ -117,21 +118,20 @@ TEST_F(XcursorFileTest, ReadsEverySizeAndTheFirstFrameOfAnAnimation) {
     const XcursorContents plain = decodeXcursor(still, path);
     EXPECT_FALSE(plain.animated);
     ASSERT_EQ(plain.images.size(), 2u);
-    EXPECT_EQ(plain.images[1].width, 48);
+    EXPECT_EQ(plain.images[1].width(), 48);
     EXPECT_EQ(plain.images[1].hotSpotX, 12);
     EXPECT_EQ(plain.images[1].hotSpotY, 24);
     // 0x80 alpha over 0x02 green, straightened.
-    EXPECT_EQ(plain.images[1].rgba[1], 4);
-    EXPECT_EQ(plain.images[1].rgba[3], 128);
+    EXPECT_EQ(plain.images[1].picture.pixels[0], 0x80000400u);
 
     const Bytes moving = libXcursorFile(path, {{32, 1}, {32, 2}, {32, 3}, {64, 4}, {64, 5}});
     const XcursorContents animation = readXcursorFile(files_, path);
     EXPECT_TRUE(animation.animated);
     ASSERT_EQ(animation.images.size(), 2u);
-    EXPECT_EQ(animation.images[0].width, 32);
-    EXPECT_EQ(animation.images[0].rgba[1], 2);
-    EXPECT_EQ(animation.images[1].width, 64);
-    EXPECT_EQ(animation.images[1].rgba[1], 8);
+    EXPECT_EQ(animation.images[0].width(), 32);
+    EXPECT_EQ(raster::greenOf(raster::colourOfArgb(animation.images[0].picture.pixels[0])), 2);
+    EXPECT_EQ(animation.images[1].width(), 64);
+    EXPECT_EQ(raster::greenOf(raster::colourOfArgb(animation.images[1].picture.pixels[0])), 8);
     EXPECT_TRUE(isXcursor(moving));
     EXPECT_FALSE(isXcursor(Bytes{'X', 'c', 'u'}));
     EXPECT_FALSE(isXcursor(Bytes{0, 0, 2, 0, 1, 0}));
@@ -203,11 +203,12 @@ TEST_F(XcursorFileTest, WritingRefusesWhatNoXCursorHoldsAndAFailureKeepsTheOldFi
     const std::string path = home_.file("arrow");
     writeXcursorFile(files_, path, std::vector{patternedImage(32, 1, 1)});
     const Bytes before = test_support::readBytes(path);
+    CursorImage short_{raster::RgbaImage(2, 2), 0, 0};
+    short_.picture.pixels.pop_back();
     const std::vector<std::pair<CursorImage, std::string>> bad{
         {patternedImage(32, 32, 0), "A cursor's hot spot lies outside its image."},
-        {CursorImage{0, 0, 0, 0, {}}, "An X cursor image must be 1 to 1024 pixels a side."},
-        {CursorImage{2, 2, 0, 0, Bytes(4)},
-         "A cursor image holds fewer or more pixels than its size."},
+        {CursorImage{}, "An X cursor image must be 1 to 1024 pixels a side."},
+        {short_, "A cursor image holds fewer or more pixels than its size."},
     };
     for (const auto& [image, message] : bad) {
         try {
@@ -235,16 +236,16 @@ TEST_F(XcursorFileTest, TheImageChosenForEachSizeIsTheOneLibXcursorLoads) {
     for (int size = 1; size <= 200; ++size) {
         const LoadedImages loaded(XcursorFilenameLoadImages(path.c_str(), size));
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(images[xcursorChoice(images, size)].width, int(loaded->images[0]->size))
+        EXPECT_EQ(images[xcursorChoice(images, size)].width(), int(loaded->images[0]->size))
             << "size " << size;
     }
-    EXPECT_EQ(imageAtScale(images, 1.0).width, 32);
-    EXPECT_EQ(imageAtScale(images, 1.25).width, 32);  // 40 lies as near 32 as 48: the smaller
+    EXPECT_EQ(imageAtScale(images, 1.0).width(), 32);
+    EXPECT_EQ(imageAtScale(images, 1.25).width(), 32);  // 40 lies as near 32 as 48: the smaller
     EXPECT_EQ(desktopCursorSize(1.25), 40);
-    EXPECT_EQ(imageAtScale(images, 1.5).width, 48);
-    EXPECT_EQ(imageAtScale(images, 2.0).width, 64);
+    EXPECT_EQ(imageAtScale(images, 1.5).width(), 48);
+    EXPECT_EQ(imageAtScale(images, 2.0).width(), 64);
     const std::vector<CursorImage> small{patternedImage(32, 0, 0)};
-    EXPECT_EQ(imageAtScale(small, 2.0).width, 32);
+    EXPECT_EQ(imageAtScale(small, 2.0).width(), 32);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace kelvo::test_support {
 // mix of colour and alpha, some fully transparent and some opaque.
 document::CursorImage patternedImage(int size, int x, int y);
 
-// The premultiplied ARGB word an X cursor holds for a straight RGBA pixel, rounded.
-std::uint32_t premultipliedArgb(const std::uint8_t* rgba);
+// The premultiplied ARGB word an X cursor holds for a straight pixel, rounded.
+std::uint32_t premultipliedArgb(raster::Argb pixel);
 
 }  // namespace kelvo::test_support

@@ -26,7 +26,7 @@ void readInput(std::span<const std::uint8_t> input) {
         __builtin_trap();
     for (const document::CursorImage& image : again.images) {
         const auto same = [&](const document::CursorImage& read) {
-            return read.width == image.width && read.height == image.height &&
+            return read.width() == image.width() && read.height() == image.height() &&
                    read.hotSpotX == image.hotSpotX && read.hotSpotY == image.hotSpotY;
         };
         if (std::none_of(contents.images.begin(), contents.images.end(), same))
