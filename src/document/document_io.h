@@ -36,6 +36,12 @@ class UnsupportedFileError : public DocumentError {
     std::string contents_;
 };
 
+// A file whose directory or image contradicts itself or runs past its end.
+class DamagedFileError : public UnsupportedFileError {
+  public:
+    using UnsupportedFileError::UnsupportedFileError;
+};
+
 // What the user is shown for a failure: its message, and what a refused file holds.
 std::string shownText(const std::exception& e);
 

@@ -7,7 +7,7 @@
 namespace kelvo::document {
 
 void refuseDamaged(const std::string& fileName, const std::string& why) {
-    throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
+    throw DamagedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
 }
 
 void refuseUnsupported(const std::string& fileName, std::string contents) {

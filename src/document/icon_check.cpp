@@ -9,35 +9,107 @@
 
 namespace kelvo::document {
 
-const char* findingCodeName(FindingCode code) {
-    switch (code) {
-        case FindingCode::HotSpotOnTransparent:
-            return "hot-spot-on-transparent";
-        case FindingCode::HotSpotOutsideShape:
-            return "hot-spot-outside-shape";
-        case FindingCode::ScreenInvertingPixels:
-            return "screen-inverting-pixels";
-        case FindingCode::FullyTransparent:
-            return "fully-transparent";
-        case FindingCode::NoTransparentPixel:
-            return "no-transparent-pixel";
-        case FindingCode::SeveralImages:
-            return "several-images";
-        case FindingCode::HeaderField:
-            return "header-field";
-        case FindingCode::NonStandardColours:
-            return "non-standard-colours";
-        case FindingCode::HotSpotMovesAcrossSizes:
-            return "hot-spot-moves-across-sizes";
-        case FindingCode::SizeMissingForScale:
-            return "size-missing-for-scale";
-        case FindingCode::RoleMissingFromTheme:
-            return "role-missing-from-theme";
+namespace {
+
+constexpr FindingKind kFindingKinds[] = {
+    {FindingCode::HotSpotOnTransparent, "hot-spot-on-transparent", Severity::Warning,
+     "The cursor's hot spot lies on a transparent pixel."},
+    {FindingCode::HotSpotOutsideShape, "hot-spot-outside-shape", Severity::Warning,
+     "The cursor's hot spot lies outside the drawn shape."},
+    {FindingCode::ScreenInvertingPixels, "screen-inverting-pixels", Severity::Warning,
+     "Transparent pixels with a colour invert the screen on Windows and show black or their "
+     "colour elsewhere."},
+    {FindingCode::FullyTransparent, "fully-transparent", Severity::Error,
+     "The image is fully transparent, so nothing shows."},
+    {FindingCode::NoTransparentPixel, "no-transparent-pixel", Severity::Note,
+     "The image has no transparent pixel and shows as a full square."},
+    {FindingCode::SeveralImages, "several-images", Severity::Note,
+     "The file holds several images; the editor keeps one."},
+    {FindingCode::HeaderField, "header-field", Severity::Warning,
+     "A header field holds a value other readers trip over."},
+    {FindingCode::NonStandardColours, "non-standard-colours", Severity::Note,
+     "A 16-colour image uses colours other than the standard 16."},
+    {FindingCode::HotSpotMovesAcrossSizes, "hot-spot-moves-across-sizes", Severity::Warning,
+     "A cursor's hot spot is not at the same place in each of its sizes, so the pointer jumps "
+     "when the size changes."},
+    {FindingCode::SizeMissingForScale, "size-missing-for-scale", Severity::Note,
+     "A cursor has no image for a common screen scale, so desktops blur a scaled one."},
+    {FindingCode::RoleMissingFromTheme, "role-missing-from-theme", Severity::Note,
+     "A cursor theme has no cursor for a role, so desktops show their own there."},
+};
+
+constexpr bool inCodeOrder() {
+    for (std::size_t i = 0; i < std::size(kFindingKinds); ++i)
+        if (std::size_t(kFindingKinds[i].code) != i)
+            return false;
+    return true;
+}
+static_assert(inCodeOrder(), "findingKind() looks a code up by its number");
+
+}  // namespace
+
+const char* severityName(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return "error";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Note:
+            return "note";
     }
-    return "unknown";
+    return "note";
+}
+
+std::span<const FindingKind> findingKinds() {
+    return kFindingKinds;
+}
+
+const FindingKind& findingKind(FindingCode code) {
+    return kFindingKinds[std::size_t(code)];
+}
+
+const char* findingCodeName(FindingCode code) {
+    return findingKind(code).name;
+}
+
+const char* checkFailureName(CheckFailure failure) {
+    switch (failure) {
+        case CheckFailure::NotFound:
+            return "not-found";
+        case CheckFailure::AccessDenied:
+            return "access-denied";
+        case CheckFailure::Folder:
+            return "folder";
+        case CheckFailure::NotAFile:
+            return "not-a-file";
+        case CheckFailure::ReadError:
+            return "read-error";
+        case CheckFailure::Damaged:
+            return "damaged";
+        case CheckFailure::Unsupported:
+            return "unsupported";
+        case CheckFailure::AnimatedCursor:
+            return "animated-cursor";
+    }
+    return "read-error";
 }
 
 namespace {
+
+CheckFailure failureOf(const platform::FileError& e) {
+    switch (e.failure()) {
+        case platform::FileFailure::NotFound:
+            return CheckFailure::NotFound;
+        case platform::FileFailure::AccessDenied:
+            return CheckFailure::AccessDenied;
+        case platform::FileFailure::Folder:
+            return CheckFailure::Folder;
+        case platform::FileFailure::NotAFile:
+            return CheckFailure::NotAFile;
+        default:
+            return CheckFailure::ReadError;
+    }
+}
 
 void checkBytes(CheckReport& report, std::span<const std::uint8_t> bytes) {
     const IconImage image = parseIconFile(bytes, report.fileName);
@@ -67,14 +139,21 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     report.kind = kindFromExtension(fileName);
     if (report.kind == Kind::AnimatedCursor) {
         report.error = "Function not available in this version";
+        report.failure = CheckFailure::AnimatedCursor;
         return report;
     }
     try {
         checkBytes(report, files.readAll(fileName));
     } catch (const platform::FileError& e) {
-        report.error = isFolder(files, fileName) ? kFolderText : e.what();
+        const bool folder = isFolder(files, fileName);
+        report.error = folder ? kFolderText : e.what();
+        report.failure = folder ? CheckFailure::Folder : failureOf(e);
+    } catch (const DamagedFileError& e) {
+        report.error = shownText(e);
+        report.failure = CheckFailure::Damaged;
     } catch (const DocumentError& e) {
         report.error = shownText(e);
+        report.failure = CheckFailure::Unsupported;
     }
     return report;
 }

@@ -29,8 +29,40 @@ enum class FindingCode {
     RoleMissingFromTheme,
 };
 
-// The stable name scripts match on, such as "hot-spot-on-transparent".
+// How much a finding matters: an error keeps the image from showing as drawn in other
+// programs, a warning shows it in some of them otherwise than meant, a note is worth knowing.
+enum class Severity { Error, Warning, Note };
+
+// "error", "warning" or "note", as scripts and code-scanning tools name them.
+const char* severityName(Severity severity);
+
+// What every finding of one code shares.
+struct FindingKind {
+    FindingCode code;
+    const char* name;  // the stable name scripts match on, such as "hot-spot-on-transparent"
+    Severity severity;
+    const char* summary;  // one sentence on what such a finding means
+};
+
+// Every kind of finding the check reports, in the order of FindingCode.
+std::span<const FindingKind> findingKinds();
+const FindingKind& findingKind(FindingCode code);
 const char* findingCodeName(FindingCode code);
+
+// Why a file could not be checked, for scripts that act on it.
+enum class CheckFailure {
+    NotFound,
+    AccessDenied,
+    Folder,
+    NotAFile,  // a device or a pipe
+    ReadError,
+    Damaged,
+    Unsupported,
+    AnimatedCursor,
+};
+
+// The stable name of a failure, such as "not-found" or "damaged".
+const char* checkFailureName(CheckFailure failure);
 
 // One fault of a file, with the pixels it concerns (image columns and rows from the top
 // left; none for faults of the file's header or directory).
@@ -45,6 +77,7 @@ struct Finding {
 struct CheckReport {
     std::string fileName;
     std::optional<std::string> error;  // the message the editor shows when it cannot open it
+    CheckFailure failure = CheckFailure::ReadError;  // what the error is, when there is one
     Kind kind = Kind::Icon;
     int detail = 0;
     int hotSpotX = 0;

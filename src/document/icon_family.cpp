@@ -35,9 +35,9 @@ IconFamily readIconFamily(std::span<const std::uint8_t> bytes, const std::string
             std::optional<raster::IconPicture> picture = decodeIconEntry(entry);
             family.images.push_back({std::move(entry), std::move(picture)});
         } catch (const raster::PngFormatError& e) {
-            throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: image " +
-                                       std::to_string(i + 1) + " of " + std::to_string(count) +
-                                       " cannot be read. " + e.what());
+            throw DamagedFileError(fileNamePart(fileName) + " is damaged: image " +
+                                   std::to_string(i + 1) + " of " + std::to_string(count) +
+                                   " cannot be read. " + e.what());
         }
     }
     return family;

@@ -30,4 +30,21 @@ std::string fileErrorText(int errnoValue) {
     }
 }
 
+FileFailure failureOfText(const std::string& text) {
+    if (text == kFileNotFound)
+        return FileFailure::NotFound;
+    if (text == kFileAccessDenied)
+        return FileFailure::AccessDenied;
+    if (text == kReadBeyondEnd)
+        return FileFailure::ReadBeyondEnd;
+    if (text == kDiskFull)
+        return FileFailure::DiskFull;
+    return FileFailure::Other;
+}
+
+FileError fileErrorOf(int errnoValue) {
+    const std::string text = fileErrorText(errnoValue);
+    return {text, errnoValue == EISDIR ? FileFailure::Folder : failureOfText(text)};
+}
+
 }  // namespace kelvo::platform

@@ -5,23 +5,38 @@
 
 namespace kelvo::platform {
 
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kFileAccessDenied = "File access denied";
+inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
+inline constexpr const char* kDiskFull = "Disk full";
+
+// What went wrong, for a program that acts on the failure rather than showing it.
+enum class FileFailure { NotFound, AccessDenied, Folder, NotAFile, ReadBeyondEnd, DiskFull, Other };
+
+// The failure one of the standard texts stands for; Other for any other text.
+FileFailure failureOfText(const std::string& text);
+
 // The run time's input/output error. what() is the standard text that the error box
 // shows: "File not found", "File access denied", "Read beyond end of file", "Disk full",
 // or a clear text of its own for anything else.
 class FileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
-};
+    explicit FileError(const std::string& text) : FileError(text, failureOfText(text)) {}
+    FileError(const std::string& text, FileFailure failure)
+        : std::runtime_error(text), failure_(failure) {}
+    FileFailure failure() const { return failure_; }
 
-inline constexpr const char* kFileNotFound = "File not found";
-inline constexpr const char* kFileAccessDenied = "File access denied";
-inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
-inline constexpr const char* kDiskFull = "Disk full";
+  private:
+    FileFailure failure_;
+};
 
 // The box's text for a device, a pipe or anything else that is neither a file nor a folder.
 std::string notAFileText(const std::string& path);
 
 // The standard text for an errno value.
 std::string fileErrorText(int errnoValue);
+
+// The error for an errno value: its standard text, and a folder told apart.
+FileError fileErrorOf(int errnoValue);
 
 }  // namespace kelvo::platform

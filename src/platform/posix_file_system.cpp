@@ -19,7 +19,7 @@ namespace kelvo::platform {
 namespace {
 
 [[noreturn]] void throwErrno() {
-    throw FileError(fileErrorText(errno));
+    throw fileErrorOf(errno);
 }
 
 class PosixByteFile final : public ByteFile {
@@ -158,9 +158,9 @@ struct stat regularFileStatus(int fd, const std::string& path) {
     if (::fstat(fd, &info) != 0)
         throwErrno();
     if (S_ISDIR(info.st_mode))
-        throw FileError(kFileAccessDenied);
+        throw FileError(kFileAccessDenied, FileFailure::Folder);
     if (!S_ISREG(info.st_mode))
-        throw FileError(notAFileText(path));
+        throw FileError(notAFileText(path), FileFailure::NotAFile);
     return info;
 }
 
@@ -214,7 +214,7 @@ std::unique_ptr<ByteFile> PosixFileSystem::openWrite(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     // A pipe with no reader refuses a writer that will not wait.
     if (fd < 0 && errno == ENXIO)
-        throw FileError(notAFileText(path));
+        throw FileError(notAFileText(path), FileFailure::NotAFile);
     if (fd < 0)
         throwErrno();
     auto file = std::make_unique<PosixByteFile>(fd);
