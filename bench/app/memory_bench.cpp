@@ -36,7 +36,7 @@ struct Measure {
 };
 
 // The heap in use once the frame with these files has shown them all and gone idle.
-Measure heapWith(const QStringList& names) {
+Measure heapWith(const std::vector<std::string>& names) {
     platform::ScriptedUserInterface ui;
     platform::ScriptedFormRunner forms{ui};
     platform::QtSettingsStore settings(
@@ -47,7 +47,7 @@ Measure heapWith(const QStringList& names) {
     if (frame.documents().count() != int(names.size()))
         throw std::runtime_error("not every file opened");
     Measure m{heapBytes(), 0};
-    if (!names.isEmpty()) {
+    if (!names.empty()) {
         const raster::Bitmap& view = frame.documents().all().front()->viewPicture().bitmap();
         m.viewBytes = double(view.width()) * view.height() * 4;
     }
@@ -55,7 +55,7 @@ Measure heapWith(const QStringList& names) {
 }
 
 void MemoryPerOpenDocument(benchmark::State& state) {
-    const QStringList names = theHome->firstFiles(kDocuments);
+    const std::vector<std::string> names = theHome->firstFiles(kDocuments);
     std::vector<double> figures;
     double viewBytes = 0;
     for (auto _ : state) {

@@ -34,7 +34,7 @@ struct Editor {
         settings = std::make_unique<platform::QtSettingsStore>(
             QString::fromStdString((home / "settings.ini").string()));
         frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms, *settings},
-                                                QStringList{});
+                                                std::vector<std::string>{});
         frame->show();
         doc = frame->documents().create();
         doc->CreateNew(document::Kind::Icon, 2, (home / "bench.ico").string());

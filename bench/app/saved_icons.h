@@ -3,10 +3,10 @@
 // A start-up folder for the frame benchmarks: the data files and a number of saved 32x32
 // icons, made the current folder, removed at the end.
 
-#include <QStringList>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "document/document_io.h"
 #include "platform/file_system.h"
@@ -44,9 +44,9 @@ struct SavedIcons {
         return (path / name).string();
     }
 
-    QStringList firstFiles(int n) const {
-        QStringList names;
-        for (int i = 0; i < n; ++i) names << QString::fromStdString(fileName(i));
+    std::vector<std::string> firstFiles(int n) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) names.push_back(fileName(i));
         return names;
     }
 

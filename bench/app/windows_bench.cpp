@@ -22,7 +22,7 @@ constexpr int kMostFiles = 50;
 bench::SavedIcons* theHome = nullptr;
 
 // The frame with these files on its command line, shown, until nothing is left to do.
-double secondsToIdle(const QStringList& names) {
+double secondsToIdle(const std::vector<std::string>& names) {
     platform::ScriptedUserInterface ui;
     platform::ScriptedFormRunner forms{ui};
     platform::QtSettingsStore settings(
@@ -41,7 +41,7 @@ double secondsToIdle(const QStringList& names) {
 }
 
 void WindowsFromTheCommandLine(benchmark::State& state) {
-    const QStringList names = theHome->firstFiles(int(state.range(0)));
+    const std::vector<std::string> names = theHome->firstFiles(int(state.range(0)));
     std::vector<double> figures, references;
     for (auto _ : state) {
         const double f = secondsToIdle(names);

@@ -1,7 +1,7 @@
 #include "app/check_command.h"
 
-#include <algorithm>
-
+#include "app/check_json.h"
+#include "app/check_sarif.h"
 #include "document/check_report.h"
 #include "document/icon_check.h"
 
@@ -9,61 +9,39 @@ namespace kelvo::app {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: KelvoEdit --check [--json] FILE...\n";
-constexpr int kCannotRead = 2;
-
-struct CheckRequest {
-    bool json = false;
-    std::vector<std::string> files;
-    std::string refused;  // an argument that is no option of the check
-};
-
-// Options come before "--"; everything after it is a file name, even "--json".
-CheckRequest parseCheckArguments(const std::vector<std::string>& arguments) {
-    CheckRequest request;
-    bool options = true;
-    for (const std::string& argument : arguments) {
-        if (options && argument == "--")
-            options = false;
-        else if (options && argument == "--json")
-            request.json = true;
-        else if (options && argument == "--check")
-            continue;
-        else if (options && argument.starts_with("--") && request.refused.empty())
-            request.refused = argument;
-        else
-            request.files.push_back(argument);
+int runCheck(const ModeRun& run) {
+    const bool json = run.options.isSet("json");
+    const bool sarif = run.options.isSet("sarif");
+    if (json && sarif) {
+        run.err << "KelvoEdit: --json and --sarif cannot be combined\n"
+                << usageLine(checkMode()).toStdString() << "\n";
+        return kUsageError;
     }
-    return request;
+    std::vector<document::CheckReport> reports;
+    reports.reserve(run.arguments.size());
+    for (const std::string& name : run.arguments) {
+        reports.push_back(document::checkIconFile(run.files, name));
+        if (!json && !sarif)
+            (reports.back().error ? run.err : run.out) << document::reportText(reports.back());
+    }
+    if (json)
+        run.out << checkJson(reports).toStdString();
+    if (sarif)
+        run.out << checkSarif(reports, run.files.currentDirectory()).toStdString();
+    return document::checkStatus(reports);
 }
 
 }  // namespace
 
-std::optional<int> runCheckCommand(const std::vector<std::string>& arguments,
-                                   platform::FileSystem& files, std::ostream& out,
-                                   std::ostream& err) {
-    const auto end = std::find(arguments.begin(), arguments.end(), "--");
-    if (std::find(arguments.begin(), end, "--check") == end)
-        return std::nullopt;
-    const CheckRequest request = parseCheckArguments(arguments);
-    if (!request.refused.empty()) {
-        err << "KelvoEdit: unknown option " << request.refused << "\n" << kUsage;
-        return kCannotRead;
-    }
-    if (request.files.empty()) {
-        err << kUsage;
-        return kCannotRead;
-    }
-    std::vector<document::CheckReport> reports;
-    reports.reserve(request.files.size());
-    for (const std::string& name : request.files) {
-        reports.push_back(document::checkIconFile(files, name));
-        if (!request.json)
-            (reports.back().error ? err : out) << document::reportText(reports.back());
-    }
-    if (request.json)
-        out << document::reportJson(reports);
-    return document::checkStatus(reports);
+ProgramMode checkMode() {
+    return {"check",
+            "Checks icon and cursor files for what other programs trip over, without opening a "
+            "window. Exit status 0: nothing found, 1: findings, 2: a file could not be read.",
+            "[--json | --sarif] FILE...",
+            1,
+            {{"json", "With --check: the reports as one JSON document."},
+             {"sarif", "With --check: the reports as a SARIF 2.1.0 log for code scanning."}},
+            runCheck};
 }
 
 }  // namespace kelvo::app

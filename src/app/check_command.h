@@ -1,21 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "platform/file_system.h"
+#include "app/program_mode.h"
 
 namespace kelvo::app {
 
-// The program's --check mode, run before any window exists: with "--check" among
-// `arguments` (the program's name left out) every other argument is a file to check, its
-// report written to `out` as text or, with "--json", as one JSON document; unreadable files
-// and usage errors go to `err` (text only). Returns the exit status, or nothing when the
-// arguments do not ask for a check.
-std::optional<int> runCheckCommand(const std::vector<std::string>& arguments,
-                                   platform::FileSystem& files, std::ostream& out,
-                                   std::ostream& err);
+// --check [--json | --sarif] FILE...: checks every file and writes the reports to the
+// output as text, as one JSON document or as a SARIF 2.1.0 log; unreadable files go to the
+// error output in text mode. The exit status is 0 when nothing was found, 1 with findings,
+// 2 when a file could not be read.
+ProgramMode checkMode();
 
 }  // namespace kelvo::app

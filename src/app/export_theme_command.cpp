@@ -1,6 +1,5 @@
 #include "app/export_theme_command.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "document/cursor_theme.h"
@@ -18,7 +17,6 @@ constexpr const char* kUsage =
     "  Writes the X cursor theme DIR/NAME and the Windows scheme DIR/NAME-windows.\n"
     "  Each FILE is a .cur or X cursor file, ROLE=FILE, or a folder of them; the role\n"
     "  comes from the file's name unless given. ROLE is one of:\n";
-constexpr int kRefused = 2;
 
 // A refusal of the whole command, with its message.
 class Refusal : public std::runtime_error {
@@ -39,29 +37,13 @@ struct ExportRequest {
     std::vector<std::string> files;
 };
 
-// Options come before "--"; after it, and after the name and folder, all are files.
-ExportRequest parseExportArguments(const std::vector<std::string>& arguments) {
-    ExportRequest request;
-    std::vector<std::string> plain;
-    bool options = true;
-    for (const std::string& argument : arguments) {
-        if (options && argument == "--")
-            options = false;
-        else if (options && argument == "--export-theme")
-            continue;
-        else if (options && argument.starts_with("--"))
-            throw Refusal("unknown option " + argument);
-        else
-            plain.push_back(argument);
-    }
-    if (plain.size() < 3)
-        throw Refusal(plain.empty()       ? "no theme name"
-                      : plain.size() == 1 ? "no folder"
-                                          : "no cursor files");
-    request.name = plain[0];
-    request.folder = plain[1];
-    request.files.assign(plain.begin() + 2, plain.end());
-    return request;
+// The mode's arguments: the name, the folder, then the files.
+ExportRequest exportRequest(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 3)
+        throw Refusal(arguments.empty()       ? "no theme name"
+                      : arguments.size() == 1 ? "no folder"
+                                              : "no cursor files");
+    return {arguments[0], arguments[1], {arguments.begin() + 2, arguments.end()}};
 }
 
 // ROLE=FILE where the part before "=" is a role; a file whose own name holds "=" and
@@ -128,27 +110,33 @@ void reportExport(const document::ExportedTheme& exported, const document::Curso
     for (const document::Finding& finding : findings) out << "  - " << finding.text << "\n";
 }
 
-}  // namespace
-
-std::optional<int> runExportThemeCommand(const std::vector<std::string>& arguments,
-                                         platform::FileSystem& files, std::ostream& out,
-                                         std::ostream& err) {
-    const auto end = std::find(arguments.begin(), arguments.end(), "--");
-    if (std::find(arguments.begin(), end, "--export-theme") == end)
-        return std::nullopt;
+int runExportTheme(const ModeRun& run) {
     try {
-        const ExportRequest request = parseExportArguments(arguments);
-        const document::CursorTheme theme = readTheme(files, request, out);
-        reportExport(document::exportCursorTheme(files, request.folder, theme), theme, out);
+        const ExportRequest request = exportRequest(run.arguments);
+        const document::CursorTheme theme = readTheme(run.files, request, run.out);
+        reportExport(document::exportCursorTheme(run.files, request.folder, theme), theme, run.out);
         return 0;
     } catch (const Refusal& e) {
-        err << "KelvoEdit: " << e.what() << "\n" << kUsage << roleList();
+        run.err << "KelvoEdit: " << e.what() << "\n" << kUsage << roleList();
     } catch (const document::DocumentError& e) {
-        err << "KelvoEdit: " << e.what() << "\n";
+        run.err << "KelvoEdit: " << e.what() << "\n";
     } catch (const platform::FileError& e) {
-        err << "KelvoEdit: " << e.what() << "\n";
+        run.err << "KelvoEdit: " << e.what() << "\n";
     }
-    return kRefused;
+    return kUsageError;
+}
+
+}  // namespace
+
+ProgramMode exportThemeMode() {
+    // The name, the folder and the files are checked by the mode, which tells which is missing.
+    return {"export-theme",
+            "Writes the X cursor theme DIR/NAME and the Windows scheme DIR/NAME-windows from "
+            "cursor files, each a .cur or X cursor file, ROLE=FILE, or a folder of them.",
+            "NAME DIR FILE...",
+            0,
+            {},
+            runExportTheme};
 }
 
 }  // namespace kelvo::app

@@ -59,9 +59,8 @@ void FileCommands::openRecent(const std::string& name) {
         windows_.create()->OpenFile(name);
 }
 
-void FileCommands::openCommandLine(const QStringList& parameters) {
-    for (const QString& parameter : parameters) {
-        const std::string typed = parameter.toStdString();
+void FileCommands::openCommandLine(const std::vector<std::string>& parameters) {
+    for (const std::string& typed : parameters) {
         if (!files_.fileExists(typed))
             continue;
         const std::string name = document::directoryPart(typed).empty()

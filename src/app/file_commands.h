@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
 #include <string>
+#include <vector>
 
 #include "document/document_session.h"
 #include "document/file_targets.h"
@@ -27,7 +27,7 @@ class FileCommands {
     void newDocument();
     void openDocument();
     // Opens every existing file in order; bare names are taken from the current directory.
-    void openCommandLine(const QStringList& parameters);
+    void openCommandLine(const std::vector<std::string>& parameters);
     // File > Open Recent: a file gone since is taken off the list, with a message.
     void openRecent(const std::string& name);
     document::RecentFiles& recent() { return recent_; }

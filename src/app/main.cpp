@@ -2,8 +2,7 @@
 #include <QScreen>
 #include <iostream>
 
-#include "app/check_command.h"
-#include "app/export_theme_command.h"
+#include "app/command_line.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
@@ -15,15 +14,18 @@
 
 int main(int argc, char** argv) {
     kelvo::platform::PosixFileSystem files;
-    // A check and a theme's export need no display, so they run before Qt starts.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (const auto status = kelvo::app::runCheckCommand(arguments, files, std::cout, std::cerr))
-        return *status;
-    if (const auto status =
-            kelvo::app::runExportThemeCommand(arguments, files, std::cout, std::cerr))
-        return *status;
+    // Help, the version and the modes need no display, so they run before Qt starts.
+    const kelvo::app::CommandLine line = kelvo::app::readCommandLine({argv, argv + argc});
+    if (line.action != kelvo::app::CommandLine::Action::Edit)
+        return kelvo::app::runWithoutWindow(line, files, std::cout, std::cerr);
 
-    kelvo::ui::GuardedApplication application(argc, argv);
+    // The application object sees only Qt's own options; the files are opened by their bytes.
+    std::vector<std::string> qtArguments = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    kelvo::ui::GuardedApplication application(qtArgc, qtArgv.data());
     kelvo::ui::nameTheProgram();
     kelvo::ui::useProgramStyle();
 
@@ -31,10 +33,8 @@ int main(int argc, char** argv) {
     application.reportErrorsTo(&ui);
     kelvo::platform::QtFormRunner forms;
     kelvo::platform::QtSettingsStore settings;
-    QStringList parameters = QApplication::arguments();
-    parameters.removeFirst();
 
-    kelvo::ui::TMainForm frame({ui, files, forms, settings}, parameters);
+    kelvo::ui::TMainForm frame({ui, files, forms, settings}, line.arguments);
     ui.setDialogParent(&frame);
     // Without a window manager nothing maximises the frame, so it starts at the screen's size.
     frame.resize(QApplication::primaryScreen()->availableSize());

@@ -35,18 +35,20 @@ namespace kelvo::ui {
 
 namespace {
 
-// The local files among the dropped addresses.
-QStringList droppedFiles(const QMimeData& data) {
-    QStringList files;
+// The local files among the dropped addresses, by their bytes: a file URL percent-encodes a
+// name that is not UTF-8 exactly, where toLocalFile would lose it.
+std::vector<std::string> droppedFiles(const QMimeData& data) {
+    std::vector<std::string> files;
     for (const QUrl& url : data.urls())
         if (url.isLocalFile())
-            files.append(url.toLocalFile());
+            files.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                                .toStdString());
     return files;
 }
 
 }  // namespace
 
-TMainForm::TMainForm(Platform platform, QStringList commandLine)
+TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     : platform_(platform),
       commandLine_(std::move(commandLine)),
       temps_(document::openEditorPlaces(platform.files)) {
@@ -241,13 +243,13 @@ TAboutBox& TMainForm::aboutBox() {
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFiles(*event->mimeData()).isEmpty())
+    if (!droppedFiles(*event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    const QStringList files = droppedFiles(*event->mimeData());
-    if (files.isEmpty())
+    const std::vector<std::string> files = droppedFiles(*event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
     fileCommands_->openCommandLine(files);

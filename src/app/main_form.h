@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/temp_names.h"
 #include "document/ui/document_environment.h"
@@ -41,7 +42,8 @@ struct Platform {
 class TMainForm : public QMainWindow {
     Q_OBJECT
   public:
-    TMainForm(Platform platform, QStringList commandLine);
+    // `commandLine` names the files to open at the first show, as the bytes typed.
+    TMainForm(Platform platform, std::vector<std::string> commandLine);
     ~TMainForm() override;
 
     void UpdateMenuItems();
@@ -78,7 +80,7 @@ class TMainForm : public QMainWindow {
     void nameUndoSteps(const TChildForm* active);
 
     Platform platform_;
-    QStringList commandLine_;
+    std::vector<std::string> commandLine_;
     canvas::EditorState editor_;
     document::TempNamePool temps_;
     OutlineBlink outlineBlink_;

@@ -1,6 +1,7 @@
 #include "document/check_report.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace kelvo::document {
 
@@ -12,82 +13,64 @@ std::string pointText(raster::Point p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-std::string kindName(Kind kind) {
-    return kind == Kind::Cursor ? "cursor" : "icon";
-}
-
-// Bytes that are not UTF-8 become U+FFFD, so any file name still makes valid JSON.
-std::size_t utf8Length(const std::string& text, std::size_t at) {
-    const auto lead = std::uint8_t(text[at]);
-    const std::size_t length = lead < 0x80       ? 1
-                               : lead >> 5 == 6  ? 2
-                               : lead >> 4 == 14 ? 3
-                               : lead >> 3 == 30 ? 4
-                                                 : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if (std::uint8_t(text[at + i]) >> 6 != 2)
-            return 0;
-    return length;
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        const std::size_t length = utf8Length(text, at);
-        if (length == 0) {
-            out += "\\ufffd";
-            ++at;
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (std::uint8_t(c) < 0x20) {
+// The escape JSON writes for a control character.
+std::string escapedControl(std::uint8_t code) {
+    switch (code) {
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out.append(text, at, length);
-        }
-        at += length;
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(code));
+            return escaped;
     }
-    return out + "\"";
 }
 
-std::string findingJson(const Finding& finding) {
-    std::string pixels;
-    for (const raster::Point p : finding.pixels)
-        pixels +=
-            (pixels.empty() ? "[" : ",[") + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
-    return std::string("{\"code\":") + jsonString(findingCodeName(finding.code)) +
-           ",\"text\":" + jsonString(finding.text) + ",\"pixels\":[" + pixels + "]}";
+// A box's line break is a space on a terminal's line.
+std::string oneLine(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, " ");
+    return text;
 }
 
-std::string fileJson(const CheckReport& report) {
-    std::string out = "{\"file\":" + jsonString(report.fileName);
-    if (report.error)
-        return out + ",\"error\":" + jsonString(*report.error) + "}";
-    const DetailInfo& info = detailInfo(report.detail);
-    out += ",\"kind\":" + jsonString(kindName(report.kind)) +
-           ",\"format\":" + jsonString(formatDescription(report.detail)) +
-           ",\"size\":" + std::to_string(info.imageSize) +
-           ",\"colours\":" + std::to_string(info.colours) + ",\"hotSpot\":";
-    out += report.kind == Kind::Cursor ? "{\"x\":" + std::to_string(report.hotSpotX) +
-                                             ",\"y\":" + std::to_string(report.hotSpotY) + "}"
-                                       : std::string("null");
-    std::string findings;
-    for (const Finding& finding : report.findings)
-        findings += (findings.empty() ? "" : ",") + findingJson(finding);
-    return out + ",\"findings\":[" + findings + "]}";
+// U+0080 to U+009F, which terminals take as controls too, are 0xC2 0x80 to 0xC2 0x9F.
+bool c1ControlAt(std::string_view text, std::size_t at) {
+    return std::uint8_t(text[at]) == 0xC2 && at + 1 < text.size() &&
+           std::uint8_t(text[at + 1]) >= 0x80 && std::uint8_t(text[at + 1]) <= 0x9F;
 }
 
 }  // namespace
 
+const char* kindName(Kind kind) {
+    return kind == Kind::Cursor ? "cursor" : "icon";
+}
+
+std::string printableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = std::uint8_t(text[at]);
+        const bool c1 = c1ControlAt(text, at);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F || c1) {
+            out += escapedControl(c1 ? std::uint8_t(text[++at]) : byte);
+        } else {
+            out += char(byte);
+        }
+    }
+    return out;
+}
+
 std::string reportSummary(const CheckReport& report) {
-    std::string text = kindName(report.kind) + ", " + formatDescription(report.detail);
+    std::string text = std::string(kindName(report.kind)) + ", " + formatDescription(report.detail);
     if (report.kind == Kind::Cursor)
         text += ", hot spot " + pointText({report.hotSpotX, report.hotSpotY});
     return text;
@@ -104,26 +87,19 @@ std::string pixelList(const std::vector<raster::Point>& pixels) {
 
 std::string reportText(const CheckReport& report) {
     if (report.error)
-        return report.fileName + ": " + *report.error + "\n";
-    std::string text = report.fileName + ": " + reportSummary(report) + ": ";
+        return printableText(report.fileName) + ": " + printableText(oneLine(*report.error)) + "\n";
+    std::string text = printableText(report.fileName) + ": " + reportSummary(report) + ": ";
     if (report.findings.empty())
         return text + "no findings\n";
     text += std::to_string(report.findings.size()) +
             (report.findings.size() == 1 ? " finding\n" : " findings\n");
     for (const Finding& finding : report.findings) {
-        text += "  - " + finding.text;
+        text += "  - " + printableText(finding.text);
         if (!finding.pixels.empty())
             text += " Pixels: " + pixelList(finding.pixels) + ".";
         text += "\n";
     }
     return text;
-}
-
-std::string reportJson(const std::vector<CheckReport>& reports) {
-    std::string files;
-    for (const CheckReport& report : reports)
-        files += (files.empty() ? "" : ",") + fileJson(report);
-    return "{\"files\":[" + files + "],\"status\":" + std::to_string(checkStatus(reports)) + "}\n";
 }
 
 int checkStatus(const std::vector<CheckReport>& reports) {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/check_command.h"
+#include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/commands.h"
 #include "app/frame_menus.h"
@@ -144,7 +144,7 @@ TEST_P(WindowUnreadableCases, TheCommandLineGivesTheMessageTheWindowShows) {
 
     std::ostringstream out;
     std::ostringstream err;
-    app::runCheckCommand({"--check", path}, disk, out, err);
+    app::runWithoutWindow(app::readCommandLine({"KelvoEdit", "--check", path}), disk, out, err);
     EXPECT_EQ(err.str(), path + ": " + shown + "\n");
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/export_theme_command.h"
+#include "app/command_line.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
 #include "document/icon_family.h"
@@ -59,12 +59,12 @@ struct ExportRun {
 };
 
 ExportRun exportTheme(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "--export-theme");
+    arguments.insert(arguments.begin(), {"KelvoEdit", "--export-theme"});
     platform::PosixFileSystem files;
     std::ostringstream out;
     std::ostringstream err;
     ExportRun run;
-    run.status = app::runExportThemeCommand(arguments, files, out, err).value_or(-1);
+    run.status = app::runWithoutWindow(app::readCommandLine(arguments), files, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -191,7 +191,7 @@ TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo)
     const std::string cut = folder.write("help", {'X', 'c', 'u', 'r', 16, 0});
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"T", folder.out(), "pointy=" + good}, "KelvoEdit: unknown role \"pointy\" in pointy="},
-        {{"T", folder.out(), "--force", good}, "KelvoEdit: unknown option --force\nUsage:"},
+        {{"T", folder.out(), "--force", good}, "KelvoEdit: Unknown option 'force'.\n"},
         {{"T", folder.out()}, "KelvoEdit: no cursor files\nUsage:"},
         {{"T", folder.out(), folder.path("missing.cur")},
          "KelvoEdit: the name of " + folder.path("missing.cur")},
@@ -218,9 +218,8 @@ TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo)
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
     EXPECT_TRUE(fs::is_empty(folder.out()));
-    platform::PosixFileSystem files;
-    std::ostringstream ignored;
-    EXPECT_FALSE(app::runExportThemeCommand({"--", "--export-theme"}, files, ignored, ignored));
+    EXPECT_EQ(app::readCommandLine({"KelvoEdit", "--", "--export-theme"}).action,
+              app::CommandLine::Action::Edit);
 }
 
 }  // namespace

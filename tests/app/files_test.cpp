@@ -387,13 +387,25 @@ TEST_F(CommandLineTest, OpensEachExistingFileOnceInOrder) {
     fs::copy_file(first, home("two.ico"));
     fs::create_directory(home("folder.ico"));
     ui.answerMessage(Button::Ok);
-    start({"one.ico", "missing.ico", "folder.ico", QString::fromStdString(home("two.ico")),
-           "one.ico"});
+    start({"one.ico", "missing.ico", "folder.ico", home("two.ico"), "one.ico"});
     ASSERT_EQ(documentCount(), 2);
     EXPECT_EQ(frame->documents().all()[0]->document().fileName, home("one.ico"));
     EXPECT_EQ(frame->documents().all()[1]->document().fileName, home("two.ico"));
     EXPECT_EQ(ui.lastQuestion().text, home("one.ico") + "\r\nFile already open.");
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+// File names are bytes: one that is not UTF-8 opens, and its caption shows what Qt makes
+// of it.
+TEST_F(CommandLineTest, ANameThatIsNotUtf8OpensByItsBytes) {
+    const std::string first = saved(0, 0, "one.ico");
+    frame.reset();
+    fs::rename(first, home("\xff\xfe.ico"));
+    start({"\xff\xfe.ico"});
+    ASSERT_EQ(documentCount(), 1);
+    EXPECT_EQ(frame->documents().all()[0]->document().fileName, home("\xff\xfe.ico"));
+    EXPECT_EQ(frame->documents().all()[0]->windowTitle(), QString::fromUtf8("Icon : \xff\xfe.ico"));
+    EXPECT_TRUE(ui.questions().empty());
 }
 
 }  // namespace

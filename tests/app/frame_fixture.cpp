@@ -30,7 +30,7 @@ FrameTest::~FrameTest() {
     fs::remove_all(home_);
 }
 
-void FrameTest::start(const QStringList& commandLine) {
+void FrameTest::start(const std::vector<std::string>& commandLine) {
     frame = std::make_unique<ui::TMainForm>(ui::Platform{ui, files, forms, *settings}, commandLine);
     frame->show();
     settle();

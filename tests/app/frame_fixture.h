@@ -27,7 +27,7 @@ class FrameTest : public ::testing::Test {
     FrameTest();
     ~FrameTest() override;
 
-    void start(const QStringList& commandLine = {});
+    void start(const std::vector<std::string>& commandLine = {});
     // File New through the New dialog and the save dialog, then the message boxes that
     // follow answered in order.
     ui::TChildForm* newDocument(int kind, int detail, const std::string& name,

@@ -159,9 +159,9 @@ TEST_F(HostileFilesTest, FileOpenRefusesEachByName) {
 }
 
 TEST_F(HostileFilesTest, TheCommandLineRefusesEachByName) {
-    QStringList names;
+    std::vector<std::string> names;
     for (const HostileFile& c : cases) {
-        names << QString::fromStdString(home(c.name));
+        names.push_back(home(c.name));
         ui.answerMessage(Button::Ok);
     }
     start(names);
@@ -182,8 +182,7 @@ TEST_F(HostileFilesTest, FoldersPipesAndDevicesAreRefusedWithoutWaiting) {
     fs::create_directory(home("folder.ico"));
     ASSERT_EQ(::mkfifo(home("pipe.ico").c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", home("zero.ico"));
-    start({QString::fromStdString(home("folder.ico")), QString::fromStdString(home("pipe.ico")),
-           QString::fromStdString(home("zero.ico"))});
+    start({home("folder.ico"), home("pipe.ico"), home("zero.ico")});
     settle();
     EXPECT_EQ(documentCount(), 0);
     openDocument(home("folder.ico"), {Button::Ok});

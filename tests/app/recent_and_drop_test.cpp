@@ -61,9 +61,12 @@ class RecentAndDropTest : public FrameTest {
         return names;
     }
     void drop(const QStringList& paths) {
-        QMimeData data;
         QList<QUrl> urls;
         for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+        dropUrls(urls);
+    }
+    void dropUrls(const QList<QUrl>& urls) {
+        QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(frame.get(), &enter);
@@ -88,6 +91,15 @@ TEST_F(RecentAndDropTest, DroppedFilesOpenByTheCommandLineRules) {
     ASSERT_EQ(ui.questions().size(), 1u);
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, b + "\r\nFile already open.");
+}
+
+// A file manager percent-encodes the bytes of a name that is not UTF-8.
+TEST_F(RecentAndDropTest, ADroppedNameThatIsNotUtf8OpensByItsBytes) {
+    start();
+    const std::string odd = home("\xff\xfe.ico");
+    fs::rename(savedIcon("a.ico"), odd);
+    dropUrls({QUrl("file://" + QString::fromStdString(homePath().string()) + "/%FF%FE.ico")});
+    EXPECT_EQ(openNames(), std::vector<std::string>{odd});
 }
 
 TEST_F(RecentAndDropTest, AnythingButFilesIsNotTaken) {

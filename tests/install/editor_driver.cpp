@@ -43,6 +43,15 @@ void fail(const QString& why) {
     std::_Exit(3);
 }
 
+// The editor's application object sees only Qt's options, so the program's own command
+// line tells whether it was given files.
+bool startedWithFiles() {
+    QFile commandLine("/proc/self/cmdline");
+    if (!commandLine.open(QIODevice::ReadOnly))
+        fail("no /proc/self/cmdline");
+    return commandLine.readAll().count('\0') > 1;
+}
+
 void click(QWidget* target, QPoint at) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
@@ -106,7 +115,7 @@ class Driver : public QObject {
             case Step::Start:
                 if (frame == nullptr || !frame->isVisible())
                     return;
-                if (QCoreApplication::arguments().size() < 2)
+                if (!startedWithFiles())
                     later(findWidget("BNew"),
                           [](QWidget* b) { static_cast<QAbstractButton*>(b)->click(); });
                 step_ = Step::WaitForDocument;

@@ -75,7 +75,7 @@ SoakRun::SoakRun(std::uint32_t seed, std::string home)
       settings_(QString::fromStdString(home_ + "/settings.ini")),
       tracing_(std::getenv("KELVO_SOAK_TRACE") != nullptr) {
     frame_ = std::make_unique<ui::TMainForm>(ui::Platform{user_, files_, user_, settings_},
-                                             QStringList{});
+                                             std::vector<std::string>{});
     frame_->show();
     settle();
 }

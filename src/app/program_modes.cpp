@@ -1,0 +1,17 @@
+#include "app/check_command.h"
+#include "app/export_theme_command.h"
+#include "app/program_mode.h"
+
+namespace kelvo::app {
+
+// A new mode is one function making its ProgramMode, listed here.
+const std::vector<ProgramMode>& programModes() {
+    static const std::vector<ProgramMode> modes = {checkMode(), exportThemeMode()};
+    return modes;
+}
+
+QString usageLine(const ProgramMode& mode) {
+    return "Usage: KelvoEdit --" + mode.name + " " + mode.syntax;
+}
+
+}  // namespace kelvo::app
