@@ -20,19 +20,38 @@ std::size_t rowBytes(int width, int bitCount) {
     return (std::size_t(width) * std::size_t(bitCount) + 31) / 32 * 4;
 }
 
-std::uint8_t packedIndex(std::span<const std::uint8_t> row, int x, int bitCount) {
-    const std::size_t bit = std::size_t(x) * std::size_t(bitCount);
-    const int shift = 8 - bitCount - int(bit % 8);
-    return std::uint8_t((row[bit / 8] >> shift) & ((1 << bitCount) - 1));
+// Unpacks one stored row of `Bits` bits a pixel into one index a pixel, a byte at a time:
+// every pixel of every file checked or opened comes through here.
+template <int Bits>
+void unpackRow(const std::uint8_t* row, std::uint8_t* out, int width) {
+    constexpr int perByte = 8 / Bits;
+    constexpr auto mask = std::uint8_t((1 << Bits) - 1);
+    int x = 0;
+    for (; x + perByte <= width; x += perByte, ++row)
+        for (int k = 0; k < perByte; ++k)
+            out[x + k] = std::uint8_t((*row >> (8 - Bits * (k + 1))) & mask);
+    for (int k = 0; x < width; ++x, ++k)
+        out[x] = std::uint8_t((*row >> (8 - Bits * (k + 1))) & mask);
+}
+
+// A palette bitmap has 1, 4 or 8 bits a pixel.
+void unpackRow(const std::uint8_t* row, std::uint8_t* out, int width, int bitCount) {
+    if (bitCount == 1)
+        unpackRow<1>(row, out, width);
+    else if (bitCount == 4)
+        unpackRow<4>(row, out, width);
+    else
+        unpackRow<8>(row, out, width);
 }
 
 void unpackRows(raster::Bitmap& target, std::span<const std::uint8_t> rows) {
     const int bitCount = target.bitCount();
     const std::size_t stride = rowBytes(target.width(), bitCount);
+    std::uint8_t* indices = target.indices().data();
     for (int y = 0; y < target.height(); ++y) {
         const auto row = rows.subspan(std::size_t(target.height() - 1 - y) * stride, stride);
-        for (int x = 0; x < target.width(); ++x)
-            target.setIndex(x, y, packedIndex(row, x, bitCount));
+        unpackRow(row.data(), indices + std::size_t(y) * std::size_t(target.width()),
+                  target.width(), bitCount);
     }
 }
 

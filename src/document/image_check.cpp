@@ -26,28 +26,115 @@ struct PixelSurvey {
     int transparent = 0;
 };
 
-bool isTransparent(const CheckedImage& image, int x, int y) {
-    return image.mask.pixel(x, y) == raster::kWhite;
-}
+// Whether a pixel is one colour, looked up by its palette entry where there is a palette:
+// the survey asks it of every pixel of every file checked.
+class IsColour {
+  public:
+    IsColour(const raster::Bitmap& bitmap, raster::Colour colour)
+        : bitmap_(bitmap), colour_(colour), byIndex_(bitmap.isPalette()) {
+        // Indices past the palette read as black.
+        table_.fill(colour == raster::kBlack);
+        const std::vector<raster::Colour>& palette = bitmap.palette();
+        for (std::size_t i = 0; i < palette.size() && i < table_.size(); ++i)
+            table_[i] = palette[i] == colour;
+    }
+    bool operator()(int x, int y) const {
+        return byIndex_ ? table_[bitmap_.index(x, y)] : bitmap_.pixel(x, y) == colour_;
+    }
+    // The indices of row `y`, for `ofIndex`; null without a palette.
+    const std::uint8_t* indexRow(int y) const {
+        return byIndex_ ? bitmap_.indices().data() + std::size_t(y) * std::size_t(bitmap_.width())
+                        : nullptr;
+    }
+    bool ofIndex(std::uint8_t index) const { return table_[index]; }
 
-// A transparent pixel whose colour is not black: the screen under it is inverted or
-// tinted, which each program draws its own way.
-bool isInverting(const CheckedImage& image, int x, int y) {
-    return isTransparent(image, x, y) && image.colour.pixel(x, y) != raster::kBlack;
+  private:
+    const raster::Bitmap& bitmap_;
+    raster::Colour colour_;
+    bool byIndex_;
+    std::array<bool, 256> table_{};
+};
+
+// The mask's white pixels are transparent; one whose colour is not black inverts or tints
+// the screen under it, which each program draws its own way.
+class PixelKinds {
+  public:
+    explicit PixelKinds(const CheckedImage& image)
+        : clear_(image.mask, raster::kWhite), black_(image.colour, raster::kBlack) {}
+    bool transparent(int x, int y) const { return clear_(x, y); }
+    bool inverting(int x, int y) const { return clear_(x, y) && !black_(x, y); }
+
+    // Row `y` a pixel at a time, by the indices where both bitmaps have palettes.
+    class Row {
+      public:
+        Row(const PixelKinds& kinds, int y)
+            : kinds_(kinds),
+              y_(y),
+              mask_(kinds.clear_.indexRow(y)),
+              colour_(kinds.black_.indexRow(y)) {}
+        bool transparent(int x) const {
+            return mask_ && colour_ ? kinds_.clear_.ofIndex(mask_[x]) : kinds_.clear_(x, y_);
+        }
+        bool black(int x) const {
+            return mask_ && colour_ ? kinds_.black_.ofIndex(colour_[x]) : kinds_.black_(x, y_);
+        }
+
+      private:
+        const PixelKinds& kinds_;
+        int y_;
+        const std::uint8_t* mask_;
+        const std::uint8_t* colour_;
+    };
+
+  private:
+    IsColour clear_;
+    IsColour black_;
+};
+
+// The screen-inverting pixels of a row, in order.
+void collectInverting(const PixelKinds::Row& row, int y, int width, std::vector<Point>& out) {
+    for (int x = 0; x < width; ++x)
+        if (row.transparent(x) && !row.black(x))
+            out.push_back({x, y});
 }
 
 PixelSurvey survey(const CheckedImage& image) {
+    const PixelKinds kinds(image);
+    const int width = image.colour.width();
     PixelSurvey result;
+    int transparentCount = 0;
+    int left = width;
+    int right = 0;
+    int top = -1;
+    int bottom = 0;
     for (int y = 0; y < image.colour.height(); ++y) {
-        for (int x = 0; x < image.colour.width(); ++x) {
-            const bool transparent = isTransparent(image, x, y);
-            result.transparent += transparent ? 1 : 0;
-            if (isInverting(image, x, y))
-                result.inverting.push_back({x, y});
-            if (!transparent || isInverting(image, x, y))
-                result.drawn = result.drawn.united(raster::Rect::sized(x, y, 1, 1));
+        const PixelKinds::Row row(kinds, y);
+        // Arithmetic only, no call: branches on pixels that alternate would mostly be
+        // mispredicted, and a call would keep the loop's values out of registers.
+        int first = width;
+        int last = -1;
+        int inverting = 0;
+        for (int x = 0; x < width; ++x) {
+            const bool transparent = row.transparent(x);
+            const bool tints = transparent & !row.black(x);
+            const bool shows = !transparent | tints;
+            transparentCount += transparent;
+            inverting += tints;
+            first = shows && x < first ? x : first;
+            last = shows ? x : last;
         }
+        if (inverting > 0)
+            collectInverting(row, y, width, result.inverting);
+        if (last < 0)
+            continue;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = top < 0 ? y : top;
+        bottom = y + 1;
     }
+    result.transparent = transparentCount;
+    if (top >= 0)
+        result.drawn = {left, top, right, bottom};
     return result;
 }
 
@@ -74,7 +161,8 @@ void checkHotSpot(const CheckedImage& image, const PixelSurvey& pixels, std::vec
                            pointText({box.left, box.top}) + " to " +
                            pointText({box.right - 1, box.bottom - 1}) + ".",
                        {hot}});
-    } else if (isTransparent(image, hot.x, hot.y) && !isInverting(image, hot.x, hot.y)) {
+    } else if (const PixelKinds kinds(image);
+               kinds.transparent(hot.x, hot.y) && !kinds.inverting(hot.x, hot.y)) {
         out.push_back({FindingCode::HotSpotOnTransparent,
                        "The hot spot " + pointText(hot) + " lies on a transparent pixel.",
                        {hot}});
@@ -125,10 +213,11 @@ void checkStandardColours(const CheckedImage& image, std::vector<Finding>& out) 
     }
     if (entries.empty())
         return;
+    const PixelKinds kinds(image);
     std::vector<Point> pixels;
     for (int y = 0; y < image.colour.height(); ++y)
         for (int x = 0; x < image.colour.width(); ++x)
-            if (!isTransparent(image, x, y) && odd[image.colour.index(x, y)])
+            if (!kinds.transparent(x, y) && odd[image.colour.index(x, y)])
                 pixels.push_back({x, y});
     out.push_back(
         {FindingCode::NonStandardColours,
