@@ -55,7 +55,14 @@ ROWS += [
      "<= 1.05x the bare window", lambda f, r: r <= 1.05),
 ]
 
+ROWS += [
+    (f"--check of 1000 files, {how}, a file (wall)", "app/check_bench",
+     f"CheckOf1000Files/json:{json}", "<= 2x icotool -l", lambda f, r: r <= 2)
+    for json, how in ((0, "text"), (1, "JSON"))
+]
+
 REFERENCES = {
+    "app/check_bench": "icotool -l, same 1000 files",
     "app/memory_bench": "one document's view buffer",
     "app/startup_bench": "a bare QMainWindow with a menu bar",
     "app/windows_bench": "the frame with no file",

@@ -3,6 +3,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS KelvoEdit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The editor's own program, which KelvoEdit starts for the windows; from libexec it finds the
+# data files in share/kelvo-editor as KelvoEdit would from bin.
+install(TARGETS kelvo-editor-gui RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
 install(FILES ${CMAKE_BINARY_DIR}/run/defpal.dat ${CMAKE_BINARY_DIR}/run/fileform.dat
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvo-editor)
 

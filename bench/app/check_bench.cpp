@@ -1,15 +1,22 @@
-// `KelvoEdit --check` on 1000 icon and cursor files, against `icotool -l` listing the same
-// files in the same run.
+// `KelvoEdit --check` on 1000 icon and cursor files, as text and as JSON, against
+// `icotool -l` listing the same files in the same run; each program is started as a shell
+// would, with its output going to /dev/null.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "document/document_io.h"
+#include "side_by_side.h"
+
+extern char** environ;
 
 namespace {
 
@@ -34,7 +41,7 @@ class CheckedFolder {
             const fs::path copy =
                 path_ / ("file" + std::to_string(i) + sample.extension().string());
             fs::copy_file(sample, copy);
-            names_ += " '" + copy.string() + "'";
+            names_.push_back(copy.string());
         }
     }
     ~CheckedFolder() {
@@ -44,8 +51,7 @@ class CheckedFolder {
     CheckedFolder(const CheckedFolder&) = delete;
     CheckedFolder& operator=(const CheckedFolder&) = delete;
 
-    // The files as shell arguments.
-    const std::string& names() const { return names_; }
+    const std::vector<std::string>& names() const { return names_; }
 
   private:
     // Each format as icon and cursor, with a pattern of colours and transparent pixels.
@@ -76,35 +82,41 @@ class CheckedFolder {
 
     fs::path path_;
     std::vector<fs::path> samples_;
-    std::string names_;
+    std::vector<std::string> names_;
 };
 
-// Wall time of one run of a shell command, in milliseconds.
-double millisecondsOf(const std::string& command) {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) == -1)
-        throw std::runtime_error("cannot run " + command);
-    const std::chrono::duration<double, std::milli> spent =
-        std::chrono::steady_clock::now() - start;
-    return spent.count();
+// Runs a program to its end, its output and errors thrown away.
+void runProgram(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (failed != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1)
+        throw std::runtime_error("cannot run " + arguments[0]);
 }
 
+// Per file: the check against icotool -l, both over the same files.
 void CheckOf1000Files(benchmark::State& state) {
     const CheckedFolder folder;
-    const std::string check = std::string("'") + KELVO_EDIT_PROGRAM + "' --check --json" +
-                              folder.names() + " > /dev/null";
-    const std::string icotool = "icotool -l" + folder.names() + " > /dev/null 2>&1";
-    double checkMs = 0;
-    double icotoolMs = 0;
-    for (auto _ : state) {
-        checkMs += millisecondsOf(check);
-        icotoolMs += millisecondsOf(icotool);
+    std::vector<std::string> check = {KELVO_EDIT_PROGRAM, "--check"};
+    if (state.range(0) != 0)
+        check.emplace_back("--json");
+    std::vector<std::string> icotool = {"icotool", "-l"};
+    for (const std::string& name : folder.names()) {
+        check.push_back(name);
+        icotool.push_back(name);
     }
-    const auto runs = double(state.iterations());
-    state.counters["check_ms"] = checkMs / runs;
-    state.counters["icotool_l_ms"] = icotoolMs / runs;
-    state.counters["ratio"] = checkMs / icotoolMs;
+    kelvo::bench::sideBySide(
+        state, [&] { runProgram(check); }, [&] { runProgram(icotool); }, kFiles, kFiles);
 }
-BENCHMARK(CheckOf1000Files)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CheckOf1000Files)->ArgName("json")->Arg(0)->Arg(1)->UseManualTime()->Iterations(15);
 
 }  // namespace

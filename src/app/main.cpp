@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <iostream>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 #include "app/guarded_application.h"
 #include "app/main_form.h"
 #include "app/program_identity.h"
@@ -12,9 +12,11 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 
+// The editor's program, which KelvoEdit starts in its place for the windows. Started by
+// itself it reads the same command line: help, the version and the modes run before Qt's
+// application object exists, so they need no display.
 int main(int argc, char** argv) {
     kelvo::platform::PosixFileSystem files;
-    // Help, the version and the modes need no display, so they run before Qt starts.
     const kelvo::app::CommandLine line = kelvo::app::readCommandLine({argv, argv + argc});
     if (line.action != kelvo::app::CommandLine::Action::Edit)
         return kelvo::app::runWithoutWindow(line, files, std::cout, std::cerr);

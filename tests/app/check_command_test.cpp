@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 #include "document/icon_check.h"
 #include "faulty_file_system.h"
 #include "icon_samples.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 #include "app/command_table.h"
 #include "app/commands.h"
 #include "app/frame_menus.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/argument_text.h"
-#include "app/command_line.h"
+#include "app/cli/argument_text.h"
+#include "app/cli/command_line.h"
 #include "icon_samples.h"
 
 namespace kelvo::testing {

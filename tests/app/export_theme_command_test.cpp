@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
 #include "document/icon_family.h"

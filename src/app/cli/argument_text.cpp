@@ -1,4 +1,4 @@
-#include "app/argument_text.h"
+#include "app/cli/argument_text.h"
 
 #include <QByteArrayView>
 

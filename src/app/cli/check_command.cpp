@@ -1,7 +1,7 @@
-#include "app/check_command.h"
+#include "app/cli/check_command.h"
 
-#include "app/check_json.h"
-#include "app/check_sarif.h"
+#include "app/cli/check_json.h"
+#include "app/cli/check_sarif.h"
 #include "document/check_report.h"
 #include "document/icon_check.h"
 

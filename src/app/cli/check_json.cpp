@@ -1,4 +1,4 @@
-#include "app/check_json.h"
+#include "app/cli/check_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +11,8 @@ namespace kelvo::app {
 
 namespace {
 
+using Key = QLatin1StringView;
+
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -21,35 +23,45 @@ QJsonArray pixelsJson(const std::vector<raster::Point>& pixels) {
     return array;
 }
 
+// Keys as Latin-1 views and names as views of the model's own strings: a thousand files
+// give tens of thousands of them, none of which needs a string of its own.
 QJsonObject findingJson(const document::Finding& finding) {
     const document::FindingKind& kind = document::findingKind(finding.code);
-    return {{"code", kind.name},
-            {"severity", document::severityName(kind.severity)},
-            {"text", text(finding.text)},
-            {"pixels", pixelsJson(finding.pixels)}};
+    QJsonObject object;
+    object.insert(Key("code"), Key(kind.name));
+    object.insert(Key("severity"), Key(document::severityName(kind.severity)));
+    object.insert(Key("text"), text(finding.text));
+    object.insert(Key("pixels"), pixelsJson(finding.pixels));
+    return object;
 }
 
 QJsonValue hotSpotJson(const document::CheckReport& report) {
     if (report.kind != document::Kind::Cursor)
         return QJsonValue::Null;
-    return QJsonObject{{"x", report.hotSpotX}, {"y", report.hotSpotY}};
+    QJsonObject object;
+    object.insert(Key("x"), report.hotSpotX);
+    object.insert(Key("y"), report.hotSpotY);
+    return object;
 }
 
 QJsonObject fileJson(const document::CheckReport& report) {
-    if (report.error)
-        return {{"file", text(report.fileName)},
-                {"error", text(*report.error)},
-                {"code", document::checkFailureName(report.failure)}};
+    QJsonObject object;
+    object.insert(Key("file"), text(report.fileName));
+    if (report.error) {
+        object.insert(Key("error"), text(*report.error));
+        object.insert(Key("code"), Key(document::checkFailureName(report.failure)));
+        return object;
+    }
     const document::DetailInfo& info = document::detailInfo(report.detail);
     QJsonArray findings;
     for (const document::Finding& finding : report.findings) findings.append(findingJson(finding));
-    return {{"file", text(report.fileName)},
-            {"kind", document::kindName(report.kind)},
-            {"format", text(document::formatDescription(report.detail))},
-            {"size", info.imageSize},
-            {"colours", info.colours},
-            {"hotSpot", hotSpotJson(report)},
-            {"findings", findings}};
+    object.insert(Key("kind"), Key(document::kindName(report.kind)));
+    object.insert(Key("format"), text(document::formatDescription(report.detail)));
+    object.insert(Key("size"), info.imageSize);
+    object.insert(Key("colours"), info.colours);
+    object.insert(Key("hotSpot"), hotSpotJson(report));
+    object.insert(Key("findings"), findings);
+    return object;
 }
 
 }  // namespace
@@ -57,7 +69,9 @@ QJsonObject fileJson(const document::CheckReport& report) {
 QByteArray checkJson(const std::vector<document::CheckReport>& reports) {
     QJsonArray files;
     for (const document::CheckReport& report : reports) files.append(fileJson(report));
-    const QJsonObject log{{"files", files}, {"status", document::checkStatus(reports)}};
+    QJsonObject log;
+    log.insert(Key("files"), files);
+    log.insert(Key("status"), document::checkStatus(reports));
     return QJsonDocument(log).toJson(QJsonDocument::Compact) + '\n';
 }
 

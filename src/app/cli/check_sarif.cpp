@@ -1,4 +1,4 @@
-#include "app/check_sarif.h"
+#include "app/cli/check_sarif.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "app/command_line.h"
+#include "app/cli/command_line.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "app/argument_text.h"
+#include "app/cli/argument_text.h"
 
 namespace kelvo::app {
 

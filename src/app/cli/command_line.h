@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_mode.h"
+#include "app/cli/program_mode.h"
 #include "platform/file_system.h"
 
 namespace kelvo::app {

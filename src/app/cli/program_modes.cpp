@@ -1,6 +1,6 @@
-#include "app/check_command.h"
-#include "app/export_theme_command.h"
-#include "app/program_mode.h"
+#include "app/cli/check_command.h"
+#include "app/cli/export_theme_command.h"
+#include "app/cli/program_mode.h"
 
 namespace kelvo::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_mode.h"
+#include "app/cli/program_mode.h"
 
 namespace kelvo::app {
 

@@ -1,4 +1,4 @@
-#include "app/export_theme_command.h"
+#include "app/cli/export_theme_command.h"
 
 #include <stdexcept>
 
