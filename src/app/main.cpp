@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);
     kelvo::platform::QtFormRunner forms;
-    kelvo::platform::QtSettingsStore settings;
+    kelvo::platform::QtSettingsStore settings(kelvo::platform::userSettingsFile(),
+                                              kelvo::platform::olderUserSettingsFile());
 
     kelvo::ui::TMainForm frame({ui, files, forms, settings}, line.arguments);
     ui.setDialogParent(&frame);

@@ -38,5 +38,29 @@ TEST(QtSettingsStore, ListsReachTheFileOnceTheProgramIsIdle) {
     EXPECT_TRUE(text.contains("recentFiles=/art/second.ico, /art/first.ico")) << text.data();
 }
 
+// What an older version kept (its recent files) moves to the new file the first time the
+// new file is made, and only then: a list changed or emptied since stays as it is.
+TEST(QtSettingsStore, TheOlderFilesListsAreCarriedOverOnce) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("kelvo-editor/kelvo-editor.conf");
+    const QString older = folder.filePath("Kelvo/Kelvo Editor.conf");
+    const std::vector<std::string> names{"/art/eye.ico", "/art/arrow.cur"};
+    QtSettingsStore(older).setStringList("recentFiles", names);
+    EXPECT_EQ(QtSettingsStore(file, older).stringList("recentFiles"), names);
+    EXPECT_TRUE(QFile::exists(file));
+    QtSettingsStore(file, older).setStringList("recentFiles", {});
+    EXPECT_TRUE(QtSettingsStore(file, older).stringList("recentFiles").empty());
+    EXPECT_EQ(QtSettingsStore(older).stringList("recentFiles"), names);
+    // Without an older file there is nothing to carry over.
+    const QString fresh = folder.filePath("fresh/kelvo-editor.conf");
+    EXPECT_TRUE(
+        QtSettingsStore(fresh, folder.filePath("none.conf")).stringList("recentFiles").empty());
+}
+
+TEST(QtSettingsStore, TheUsersFileIsNamedForTheProgram) {
+    EXPECT_TRUE(userSettingsFile().endsWith("/kelvo-editor/kelvo-editor.conf"));
+    EXPECT_TRUE(olderUserSettingsFile().endsWith("/Kelvo/Kelvo Editor.conf"));
+}
+
 }  // namespace
 }  // namespace kelvo::platform
