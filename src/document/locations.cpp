@@ -37,6 +37,15 @@ std::string folderOfExecutable() {
     return parentOf(buffer);
 }
 
+// KelvoEdit lives in PREFIX/bin and the editor's program, which shows the windows, in
+// PREFIX/libexec/kelvo-editor.
+std::string installPrefix(const std::string& executableFolder) {
+    const std::string libexec = std::string("/libexec") + kFolderName;
+    if (executableFolder.ends_with(libexec))
+        return executableFolder.substr(0, executableFolder.size() - libexec.size());
+    return parentOf(executableFolder);
+}
+
 bool holdsDataFiles(platform::FileSystem& files, const std::string& folder) {
     return files.fileExists(dataFilePath(folder, kDefaultPaletteFile)) &&
            files.fileExists(dataFilePath(folder, kFileFormFile));
@@ -45,7 +54,7 @@ bool holdsDataFiles(platform::FileSystem& files, const std::string& folder) {
 std::vector<std::string> installedDataFolders(const Environment& env) {
     std::vector<std::string> folders;
     if (absolute(env.executableFolder))
-        folders.push_back(parentOf(env.executableFolder) + "/share" + kFolderName);
+        folders.push_back(installPrefix(env.executableFolder) + "/share" + kFolderName);
     if (absolute(env.dataHome))
         folders.push_back(env.dataHome + kFolderName);
     else if (absolute(env.home))

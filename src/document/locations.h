@@ -28,7 +28,8 @@ struct Environment {
 
 // Where the data files come from (`HomeDir`): the start folder when it holds both, as a
 // build's run folder does; else the installed share/kelvo-editor beside the executable's
-// bin, then the XDG data folders; else the start folder, where the missing file is reported.
+// bin (or libexec/kelvo-editor), then the XDG data folders; else the start folder, where the
+// missing file is reported.
 std::string findHomeDir(const Environment& env, platform::FileSystem& files);
 
 // The roots of private folders for temporary bitmaps, best first: $XDG_RUNTIME_DIR's, the
