@@ -10,7 +10,8 @@ KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
 kelvo_packages=(cmake g++ make clang-14 libclang-rt-14-dev qt6-base-dev libgl1-mesa-dev libpng-dev
                 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth icoutils imagemagick
                 fonts-dejavu-core python3-pil desktop-file-utils shared-mime-info dpkg-dev
-                pkg-config libxcursor-dev libxfixes-dev x11-xserver-utils)
+                pkg-config libxcursor-dev libxfixes-dev x11-xserver-utils lintian appstream
+                clang-tidy-14 clang-format-14)
 
 kelvo_missing_packages() {
     local missing=()

@@ -9,6 +9,7 @@ namespace kelvo::ui {
 
 void nameTheProgram() {
     QApplication::setApplicationName("Kelvo Editor");
+    QApplication::setDesktopFileName(KELVO_APP_ID);
     QApplication::setWindowIcon(QIcon(picture("about_icon")));
 }
 

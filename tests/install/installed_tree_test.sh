@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and uses the installed editor from a folder that has
-# nothing to do with it: the launcher and MIME type are valid, a new icon is made and saved,
+# nothing to do with it: the launcher, metainfo and man page are valid, the launcher's MIME
+# types are the system's, a new icon is made and saved,
 # the installed .ico is opened, edited and saved through the launcher's Exec line from /,
 # and nothing is written to the start folder or left in the private temporary folder.
 # Arguments: BUILD_DIR DRIVER_LIBRARY
@@ -25,9 +26,11 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/KelvoEdit share/kelvo-editor/defpal.dat share/kelvo-editor/fileform.dat \
-         share/kelvo-editor/kelvo-editor.ico share/applications/kelvo-editor.desktop \
-         share/mime/packages/kelvo-editor.xml \
+for f in bin/KelvoEdit libexec/kelvo-editor/kelvo-editor-gui share/kelvo-editor/defpal.dat \
+         share/kelvo-editor/fileform.dat share/kelvo-editor/kelvo-editor.ico \
+         share/applications/org.kelvo_editor.kelvoedit.desktop \
+         share/metainfo/org.kelvo_editor.kelvoedit.metainfo.xml share/man/man1/KelvoEdit.1.gz \
+         share/doc/kelvo-editor/copyright share/doc/kelvo-editor/changelog.gz \
          share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/kelvo-editor.png; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -36,17 +39,22 @@ for size in 16 32 48 256; do
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
 done
 
-desktop="$prefix/share/applications/kelvo-editor.desktop"
+desktop="$prefix/share/applications/org.kelvo_editor.kelvoedit.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --pedantic --no-net --explain \
+    "$prefix/share/metainfo/org.kelvo_editor.kelvoedit.metainfo.xml" || fail "appstreamcli validate"
+man --warnings -l "$prefix/share/man/man1/KelvoEdit.1.gz" >/dev/null 2>"$work/man.log" &&
+    [ ! -s "$work/man.log" ] || fail "man page: $(cat "$work/man.log")"
 
-# The MIME types resolve by name and by content in a database built from our file alone.
-cp -r "$prefix/share/mime" "$work/mime"
-update-mime-database "$work/mime"
-grep -qx 'image/vnd.microsoft.icon:\*.ico' <(cut -d: -f2- "$work/mime/globs2") ||
-    fail "no *.ico glob"
-grep -qx 'image/x-win-bitmap:\*.cur' <(cut -d: -f2- "$work/mime/globs2") || fail "no *.cur glob"
-grep -q 'image/vnd.microsoft.icon' "$work/mime/magic" || fail "no icon magic"
-grep -q 'image/x-win-bitmap' "$work/mime/magic" || fail "no cursor magic"
+# The MIME types of icons and cursors are the system's: the launcher lists them, and the
+# package defines none of its own.
+[ ! -d "$prefix/share/mime" ] || fail "a MIME database of our own: $(ls -R "$prefix/share/mime")"
+mime_types="$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ')"
+[ -n "$mime_types" ] || fail "the launcher lists no MIME type"
+for type in $mime_types; do
+    grep -q "<mime-type type=\"$type\">" /usr/share/mime/packages/freedesktop.org.xml ||
+        fail "not a MIME type of the system: $type"
+done
 
 run_editor() {
     env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
@@ -71,7 +79,7 @@ exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 # The settings (the files last opened) and Qt's file dialog history live in .config; nothing
 # else may appear.
 [ -z "$(cd "$home" && find . -type f ! -path ./.config/QtProject.conf \
-        ! -path "./.config/Kelvo/Kelvo Editor.conf")" ] ||
+        ! -path ./.config/kelvo-editor/kelvo-editor.conf)" ] ||
     fail "written to the home folder: $(cd "$home" && find . -type f)"
 [ "$(stat -c %a "$runtime/kelvo-editor")" = 700 ] || fail "temporary folder not private"
 [ -z "$(ls -A "$runtime/kelvo-editor")" ] ||
