@@ -3,7 +3,8 @@
 namespace kelvo::colours {
 
 PaintValues paintValues(raster::Colour colour, bool isBack, raster::Colour backColor) {
-    if (isBack) return {raster::kBlack, raster::kWhite, backColor};
+    if (isBack)
+        return {raster::kBlack, raster::kWhite, backColor};
     return {colour, raster::kBlack, colour};
 }
 
