@@ -96,10 +96,11 @@ void takeQtOptions(const QCommandLineParser& parser, std::vector<std::string>& q
             qtArguments.push_back(std::string("-") + name);
 }
 
-CommandLine refused(CommandLine line, QString refusal) {
+// Takes `line` by reference, so the refusal may be made of it in the same call.
+CommandLine refused(CommandLine&& line, QString refusal) {
     line.action = CommandLine::Action::Refuse;
     line.refusal = std::move(refusal);
-    return line;
+    return std::move(line);
 }
 
 // The rules beyond the parser's: one mode, each option with its mode, enough arguments.
@@ -149,10 +150,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     QStringList texts;
     for (const std::string& argument : arguments) texts.append(argumentText(argument));
     line.qtArguments.push_back(arguments.empty() ? "KelvoEdit" : arguments.front());
-    if (!line.parser->parse(texts)) {
-        QString error = line.parser->errorText();
-        return refused(std::move(line), std::move(error));
-    }
+    if (!line.parser->parse(texts))
+        return refused(std::move(line), line.parser->errorText());
     return decide(std::move(line));
 }
 
