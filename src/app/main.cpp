@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     // The application object sees only Qt's own options; the files are opened by their bytes.
     std::vector<std::string> qtArguments = line.qtArguments;
     std::vector<char*> qtArgv;
+    qtArgv.reserve(qtArguments.size() + 1);
     for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
+#include <iterator>
 
 #include "document/detail.h"
 
@@ -62,7 +63,7 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
         label->setFrameShadow(QFrame::Sunken);
         // Fixed, so that the panels never move as their texts change; wider than set only
         // where the desktop's font needs it.
-        if (!last)
+        if (i < std::size(kWidths))
             label->setFixedWidth(fixedWidth(*label, i, kWidths[i]));
         bar->addWidget(label, last ? 1 : 0);
         panels_[i] = label;

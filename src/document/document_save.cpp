@@ -60,8 +60,9 @@ std::vector<std::uint8_t> assembleIconFile(platform::FileSystem& files, const st
     const std::vector<std::uint8_t> form = readBlock(files, dataFilePath(homeDir, kFileFormFile),
                                                      kIconHeaderTemplateOffset, kIconHeaderBytes);
     const IconHeader header = makeIconHeader(form, f.kind, f.detail, doc.hotSpotX, doc.hotSpotY);
-    const auto colour = block(colourFile, kBitmapTableOffset,
-                              std::size_t(info.colourTableBytes + info.colourRowsBytes));
+    const auto colour =
+        block(colourFile, kBitmapTableOffset,
+              std::size_t(info.colourTableBytes) + std::size_t(info.colourRowsBytes));
     const auto mask = block(maskFile, kMaskRowsOffset, std::size_t(info.maskRowsBytes));
 
     std::vector<std::uint8_t> bytes(header.begin(), header.end());

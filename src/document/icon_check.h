@@ -38,10 +38,10 @@ const char* severityName(Severity severity);
 
 // What every finding of one code shares.
 struct FindingKind {
-    FindingCode code;
-    const char* name;  // the stable name scripts match on, such as "hot-spot-on-transparent"
-    Severity severity;
+    const char* name;     // the stable name scripts match on, such as "hot-spot-on-transparent"
     const char* summary;  // one sentence on what such a finding means
+    FindingCode code;
+    Severity severity;
 };
 
 // Every kind of finding the check reports, in the order of FindingCode.

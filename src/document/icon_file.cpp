@@ -18,7 +18,7 @@ void setLow16(IconHeader& header, std::size_t at, std::size_t value) {
 }
 
 std::size_t pixelBytes(const DetailInfo& info) {
-    return std::size_t(info.colourRowsBytes + info.maskRowsBytes);
+    return std::size_t(info.colourRowsBytes) + std::size_t(info.maskRowsBytes);
 }
 
 // The format of an image if it is one the editor edits as the file stores it: a plain

@@ -27,7 +27,7 @@ struct BitmapShape {
     std::size_t tableBytes() const { return std::size_t(4) << bits; }
     std::size_t pixelOffset() const { return kHeaderBytes + tableBytes(); }
     std::size_t imageBytes() const {
-        const auto rowBytes = std::size_t((width * bits + 31) / 32 * 4);
+        const auto rowBytes = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
         return rowBytes * std::size_t(height);
     }
     std::size_t fileBytes() const { return pixelOffset() + imageBytes(); }

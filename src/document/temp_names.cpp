@@ -20,7 +20,7 @@ TempNames inFolder(const std::string& folder, const std::vector<std::string>& na
 
 }  // namespace
 
-TempNamePool::TempNamePool(std::string homeDir)
+TempNamePool::TempNamePool(const std::string& homeDir)
     : homeDir_(homeDir),
       folder_(std::make_unique<platform::ProcessTempFolder>(homeDir)),
       backupFolder_(homeDir + "/backups") {}
@@ -35,7 +35,7 @@ TempNames TempNamePool::acquire(const std::string& fileName) {
     const std::string base = fileNamePart(fileName);
     for (int number = 1;; ++number) {
         const std::vector<std::string> names = fileNames(tailFor(base, number));
-        const TempNames paths = inFolder(folder(), names);
+        TempNames paths = inFolder(folder(), names);
         const std::string key = upperCase(paths.body);
         if (!inUse_.contains(key) && folder_->claim(names)) {
             inUse_.insert(key);

@@ -26,7 +26,7 @@ class TempNamePool {
   public:
     // The start folder as both `HomeDir` and temporary folder, names kept apart within this
     // process only; backups go to its "backups" folder.
-    explicit TempNamePool(std::string homeDir);
+    explicit TempNamePool(const std::string& homeDir);
     TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder,
                  std::string backupFolder);
 

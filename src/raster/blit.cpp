@@ -163,6 +163,8 @@ void blit(Bitmap& dst, Rect dstRect, const Bitmap& src, Rect srcRect, Rop rop) {
     if (dstRect.empty() || srcRect.empty())
         return;
     if (&dst == &src) {
+        // dst is src, which the blit changes, so the copy is needed.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const Bitmap copy = src;
         blit(dst, dstRect, copy, srcRect, rop);
         return;

@@ -7,7 +7,7 @@ namespace kelvo::platform {
 namespace {
 // "Icons (ico)" already names its patterns; the dialog shows them once, as it finds them.
 QString nameWithoutPatterns(const QString& name) {
-    const QString trimmed = name.trimmed();
+    QString trimmed = name.trimmed();
     const qsizetype open = trimmed.lastIndexOf('(');
     if (!trimmed.endsWith(')') || open <= 0)
         return trimmed;
