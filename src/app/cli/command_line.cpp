@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "app/cli/argument_text.h"
 
@@ -49,15 +50,15 @@ bool isQtOption(const QString& name) {
            std::any_of(std::begin(kQtFlags), std::end(kQtFlags), same);
 }
 
-const ProgramMode* modeOfOption(const QString& name) {
-    for (const ProgramMode& mode : programModes()) {
-        if (mode.name == name)
-            return nullptr;
+// The modes that take `name` as an option of their own (two may share one); none for the
+// general options and the modes' own names.
+std::vector<const ProgramMode*> ownersOf(const QString& name) {
+    std::vector<const ProgramMode*> owners;
+    for (const ProgramMode& mode : programModes())
         for (const QCommandLineOption& option : mode.options)
             if (option.names().contains(name))
-                return &mode;
-    }
-    return nullptr;
+                owners.push_back(&mode);
+    return owners;
 }
 
 const ProgramMode* chosenMode(const QCommandLineParser& parser, QString& refusal) {
@@ -77,8 +78,9 @@ const ProgramMode* chosenMode(const QCommandLineParser& parser, QString& refusal
 // An option given without the mode it belongs to, or Qt's with a mode.
 QString misplacedOption(const QCommandLineParser& parser, const ProgramMode* mode) {
     for (const QString& name : parser.optionNames()) {
-        if (const ProgramMode* owner = modeOfOption(name); owner && owner != mode)
-            return "--" + name + " is an option of --" + owner->name + ".";
+        const std::vector<const ProgramMode*> owners = ownersOf(name);
+        if (!owners.empty() && std::find(owners.begin(), owners.end(), mode) == owners.end())
+            return "--" + name + " is an option of --" + owners.front()->name + ".";
         if (mode && isQtOption(name))
             return "-" + name + " is an option of the editor, not of --" + mode->name + ".";
     }
