@@ -128,12 +128,9 @@ void checkBytes(CheckReport& report, std::span<const std::uint8_t> bytes) {
     report.findings.insert(report.findings.end(), layout.begin(), layout.end());
 }
 
-// Opening a folder fails as any unopenable file does; the check says what it is.
+// Opening a folder fails as any unopenable file does; the check says what it is (and a pipe
+// or a device is not one).
 constexpr const char* kFolderText = "This is a folder, not a file: it cannot be checked.";
-
-bool isFolder(platform::FileSystem& files, const std::string& path) {
-    return files.fileId(path).has_value() && !files.fileExists(path);
-}
 
 }  // namespace
 
@@ -149,9 +146,8 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     try {
         checkBytes(report, files.readAll(fileName));
     } catch (const platform::FileError& e) {
-        const bool folder = isFolder(files, fileName);
-        report.error = folder ? kFolderText : e.what();
-        report.failure = folder ? CheckFailure::Folder : failureOf(e);
+        report.failure = failureOf(e);
+        report.error = report.failure == CheckFailure::Folder ? kFolderText : e.what();
     } catch (const DamagedFileError& e) {
         report.error = shownText(e);
         report.failure = CheckFailure::Damaged;
