@@ -14,7 +14,7 @@ std::string makeUniqueFolder(platform::FileSystem& files, const std::string& fin
                              const std::string& ending) {
     const std::string stem = directoryPart(finalPath) + "." + fileNamePart(finalPath);
     for (int n = 0; n < kStagingNameTries; ++n) {
-        const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ending;
+        std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ending;
         if (files.makeFolder(candidate))
             return candidate;
     }
