@@ -17,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 folder="$work/start"
-mkdir -p "$folder" "$work"/{one,two,three} "$work/runtime"
+mkdir -p "$folder" "$work"/{one,two,three} "$work/runtime" "$work/home"
 cp "$run/defpal.dat" "$run/fileform.dat" "$folder"
 for d in one two three; do cp "$run/../desktop/icons/kelvo-editor.ico" "$work/$d/a.ico"; done
 
@@ -28,7 +28,9 @@ fail() {
 
 # Starts an editor on $work/$1/a.ico that holds still, once the file is open, until told.
 start_editor() {
+    # A home of its own, so that the editors' settings (the recent files) stay in the test.
     (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         LD_PRELOAD="$driver" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
         KELVO_DRIVE_HOLD="$work/$1.go" "$exe" "$work/$1/a.ico") &
     pids+=("$!")
