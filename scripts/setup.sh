@@ -7,7 +7,8 @@ KELVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
 # KELVO_JOBS caps parallel compiles and tests (each test-suite compile takes about 450 MB).
 
-kelvo_packages=(cmake g++ make clang-14 libclang-rt-14-dev qt6-base-dev libgl1-mesa-dev libpng-dev
+kelvo_packages=(cmake g++ make clang-14 libclang-rt-14-dev qt6-base-dev qt6-svg-dev
+                qt6-image-formats-plugins libgl1-mesa-dev libpng-dev librsvg2-bin
                 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth icoutils imagemagick
                 fonts-dejavu-core python3-pil desktop-file-utils shared-mime-info dpkg-dev
                 pkg-config libxcursor-dev libxfixes-dev x11-xserver-utils lintian appstream
