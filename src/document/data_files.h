@@ -34,4 +34,9 @@ std::string dataFilePath(const std::string& homeDir, const char* name);
 // which only the first 64 count for a 16-colour document.
 using PaletteBytes = std::array<std::uint8_t, 1024>;
 
+// The default palette of `bitCount` (4 or 8) bits from the defpal.dat at `path`; the rest of
+// the table is zero.
+PaletteBytes readDefaultPalette(platform::FileSystem& files, const std::string& path,
+                                std::uint8_t bitCount);
+
 }  // namespace kelvo::document
