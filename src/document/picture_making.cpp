@@ -1,0 +1,129 @@
+#include "document/picture_making.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "document/document.h"
+#include "document/document_io.h"
+#include "raster/picture_scaling.h"
+
+namespace kelvo::document {
+
+namespace {
+
+// A 256-pixel image is what PNG storage is for: as a bitmap it is large, and every reader
+// that takes 256 takes PNG.
+constexpr int kPngFrom = 256;
+
+bool isDepth(int bitCount) {
+    return bitCount == 32 || bitCount == 8 || bitCount == 4;
+}
+
+std::string requestText(ImageRequest r) {
+    return std::to_string(r.size) + "x" + std::to_string(r.size) + " at " +
+           std::to_string(r.bitCount) + " bits";
+}
+
+}  // namespace
+
+const char* presetName(Preset preset) {
+    switch (preset) {
+        case Preset::WindowsApplicationIcon:
+            return "Windows application icon";
+        case Preset::Favicon:
+            return "Favicon";
+        case Preset::Cursor:
+            return "Cursor";
+    }
+    return "";
+}
+
+PictureSet presetSet(Preset preset) {
+    switch (preset) {
+        case Preset::WindowsApplicationIcon: {
+            // The 8- and 4-bit images are for readers that take no alpha.
+            std::vector<ImageRequest> images = imagesOf({16, 24, 32, 48, 256}, {32});
+            const std::vector<ImageRequest> old = imagesOf({16, 32, 48}, {8, 4});
+            images.insert(images.end(), old.begin(), old.end());
+            return {Kind::Icon, images, raster::Dithering::None, {}};
+        }
+        case Preset::Favicon:
+            return {Kind::Icon, imagesOf({16, 32, 48}, {32}), raster::Dithering::None, {}};
+        case Preset::Cursor:
+            return {
+                Kind::Cursor, imagesOf({32, 48, 64, 96, 128}, {32}), raster::Dithering::None, {}};
+    }
+    return {};
+}
+
+std::vector<ImageRequest> imagesOf(const std::vector<int>& sizes, const std::vector<int>& depths) {
+    std::vector<ImageRequest> images;
+    for (const int depth : depths)
+        for (const int size : sizes) images.push_back({size, depth});
+    return images;
+}
+
+std::optional<std::string> pictureSetFault(const PictureSet& set) {
+    if (set.images.empty())
+        return "No image is asked for.";
+    for (auto i = set.images.begin(); i != set.images.end(); ++i) {
+        if (i->size < 1 || i->size > kLargestMadeSize)
+            return "The size " + std::to_string(i->size) + " is not one of 1 to " +
+                   std::to_string(kLargestMadeSize) + ".";
+        if (!isDepth(i->bitCount))
+            return "The depth " + std::to_string(i->bitCount) + " is not one of 32, 8 and 4.";
+        if (set.kind == Kind::Cursor && i->bitCount != 32)
+            return "Cursors are made at 32 bits only.";
+        if (std::find(set.images.begin(), i, *i) != i)
+            return "The image " + requestText(*i) + " is asked for twice.";
+    }
+    return std::nullopt;
+}
+
+DefaultPalettes readDefaultPalettes(platform::FileSystem& files, const std::string& homeDir) {
+    const std::string path = dataFilePath(homeDir, kDefaultPaletteFile);
+    if (!files.fileExists(path))
+        throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
+    return {paletteColours(readDefaultPalette(files, path, 4), 4),
+            paletteColours(readDefaultPalette(files, path, 8), 8)};
+}
+
+MadeImage makeImage(const raster::RgbaImage& drawn, ImageRequest request, const PictureSet& set,
+                    raster::Point hotSpot, const DefaultPalettes& palettes) {
+    MadeImage image{request, drawn, std::nullopt,
+                    set.kind == Kind::Cursor ? hotSpot : raster::Point{}, request.size >= kPngFrom};
+    if (request.bitCount == 32) {
+        // Under a set mask bit a reader that ignores alpha shows the screen; nothing of the
+        // colour may tint it there.
+        for (raster::Argb& w : image.pixels.pixels)
+            if (raster::alphaOf(w) == 0)
+                w = 0;
+        return image;
+    }
+    image.palette = raster::mapToPalette(drawn, request.bitCount,
+                                         request.bitCount == 8 ? palettes.full : palettes.sixteen,
+                                         set.dithering);
+    image.pixels = raster::toRgba(image.palette->colour, image.palette->mask);
+    return image;
+}
+
+std::vector<MadeImage> makeImages(const platform::Picture& picture, const PictureSet& set,
+                                  const DefaultPalettes& palettes) {
+    if (const auto fault = pictureSetFault(set))
+        throw std::invalid_argument(*fault);
+    std::map<int, raster::RgbaImage> drawn;
+    std::vector<MadeImage> images;
+    images.reserve(set.images.size());
+    for (const ImageRequest request : set.images) {
+        auto at = drawn.find(request.size);
+        if (at == drawn.end())
+            at = drawn.emplace(request.size, picture.drawnAt(request.size)).first;
+        const raster::Point hotSpot =
+            raster::fittedPoint(set.hotSpot, picture.width(), picture.height(), request.size);
+        images.push_back(makeImage(at->second, request, set, hotSpot, palettes));
+    }
+    return images;
+}
+
+}  // namespace kelvo::document
