@@ -89,6 +89,8 @@ std::unique_ptr<Picture> QtPictureDecoder::decode(std::span<const std::uint8_t> 
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (format == "svg" || format == "svgz") {
+        if (!gui_)
+            gui_ = std::make_unique<OffscreenGui>();
         auto drawing = std::make_unique<SvgPicture>(data);
         if (!drawing->valid())
             throw PictureError("The file is a damaged SVG drawing, or one of no size.");
