@@ -25,6 +25,31 @@ std::string requestText(ImageRequest r) {
            std::to_string(r.bitCount) + " bits";
 }
 
+// The image of `request` from the picture as drawn at its size, with its hot spot.
+MadeImage imageFromDrawing(const raster::RgbaImage& drawn, ImageRequest request,
+                           const PictureSet& set, raster::Point hotSpot,
+                           const DefaultPalettes& palettes) {
+    MadeImage image{request, drawn, std::nullopt,
+                    set.kind == Kind::Cursor ? hotSpot : raster::Point{}, request.size >= kPngFrom};
+    if (request.bitCount == 32) {
+        // Under a set mask bit a reader that ignores alpha shows the screen; nothing of the
+        // colour may tint it there.
+        for (raster::Argb& w : image.pixels.pixels)
+            if (raster::alphaOf(w) == 0)
+                w = 0;
+        return image;
+    }
+    image.palette = raster::mapToPalette(drawn, request.bitCount,
+                                         request.bitCount == 8 ? palettes.full : palettes.sixteen,
+                                         set.dithering);
+    image.pixels = raster::toRgba(image.palette->colour, image.palette->mask);
+    return image;
+}
+
+raster::Point scaledHotSpot(const platform::Picture& picture, const PictureSet& set, int size) {
+    return raster::fittedPoint(set.hotSpot, picture.width(), picture.height(), size);
+}
+
 }  // namespace
 
 const char* presetName(Preset preset) {
@@ -89,23 +114,10 @@ DefaultPalettes readDefaultPalettes(platform::FileSystem& files, const std::stri
             paletteColours(readDefaultPalette(files, path, 8), 8)};
 }
 
-MadeImage makeImage(const raster::RgbaImage& drawn, ImageRequest request, const PictureSet& set,
-                    raster::Point hotSpot, const DefaultPalettes& palettes) {
-    MadeImage image{request, drawn, std::nullopt,
-                    set.kind == Kind::Cursor ? hotSpot : raster::Point{}, request.size >= kPngFrom};
-    if (request.bitCount == 32) {
-        // Under a set mask bit a reader that ignores alpha shows the screen; nothing of the
-        // colour may tint it there.
-        for (raster::Argb& w : image.pixels.pixels)
-            if (raster::alphaOf(w) == 0)
-                w = 0;
-        return image;
-    }
-    image.palette = raster::mapToPalette(drawn, request.bitCount,
-                                         request.bitCount == 8 ? palettes.full : palettes.sixteen,
-                                         set.dithering);
-    image.pixels = raster::toRgba(image.palette->colour, image.palette->mask);
-    return image;
+MadeImage makeImage(const platform::Picture& picture, ImageRequest request, const PictureSet& set,
+                    const DefaultPalettes& palettes) {
+    return imageFromDrawing(picture.drawnAt(request.size), request, set,
+                            scaledHotSpot(picture, set, request.size), palettes);
 }
 
 std::vector<MadeImage> makeImages(const platform::Picture& picture, const PictureSet& set,
@@ -119,9 +131,8 @@ std::vector<MadeImage> makeImages(const platform::Picture& picture, const Pictur
         auto at = drawn.find(request.size);
         if (at == drawn.end())
             at = drawn.emplace(request.size, picture.drawnAt(request.size)).first;
-        const raster::Point hotSpot =
-            raster::fittedPoint(set.hotSpot, picture.width(), picture.height(), request.size);
-        images.push_back(makeImage(at->second, request, set, hotSpot, palettes));
+        images.push_back(imageFromDrawing(at->second, request, set,
+                                          scaledHotSpot(picture, set, request.size), palettes));
     }
     return images;
 }

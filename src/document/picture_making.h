@@ -66,10 +66,9 @@ struct MadeImage {
     bool storedAsPng = false;
 };
 
-// One image from the picture as drawn at its size (Picture::drawnAt), so that a preview
-// draws each size once for all its depths.
-MadeImage makeImage(const raster::RgbaImage& drawn, ImageRequest request, const PictureSet& set,
-                    raster::Point hotSpot, const DefaultPalettes& palettes);
+// One image of `set`, as a preview shows it size by size.
+MadeImage makeImage(const platform::Picture& picture, ImageRequest request, const PictureSet& set,
+                    const DefaultPalettes& palettes);
 
 // Every image of `set`, each size drawn once, in the order of the set. `set` must have no
 // fault (pictureSetFault).

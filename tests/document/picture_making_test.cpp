@@ -117,6 +117,20 @@ TEST(PictureMaking, ACursorsHotSpotIsScaledToEachSize) {
                  std::invalid_argument);
 }
 
+TEST(PictureMaking, OneImageMadeForAPreviewIsTheImageOfTheSet) {
+    const TempHome home;
+    platform::PosixFileSystem files;
+    const DefaultPalettes palettes = readDefaultPalettes(files, home.path());
+    PictureSet set = presetSet(Preset::WindowsApplicationIcon);
+    set.dithering = raster::Dithering::FloydSteinberg;
+    const std::vector<MadeImage> made = makeImages(band(), set, palettes);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const MadeImage one = makeImage(band(), set.images[i], set, palettes);
+        EXPECT_EQ(one.pixels, made[i].pixels) << i;
+        EXPECT_EQ(one.hotSpot, made[i].hotSpot) << i;
+    }
+}
+
 TEST(PictureMaking, WithoutTheDefaultPalettesNothingIsMade) {
     const TempHome home;
     std::filesystem::remove(home.file("defpal.dat"));
