@@ -106,6 +106,16 @@ std::optional<std::string> pictureSetFault(const PictureSet& set) {
     return std::nullopt;
 }
 
+std::optional<std::string> hotSpotFault(const platform::Picture& picture, const PictureSet& set) {
+    const raster::Point spot = set.hotSpot;
+    if (set.kind != Kind::Cursor ||
+        raster::Rect::sized(0, 0, picture.width(), picture.height()).contains(spot))
+        return std::nullopt;
+    return "The hot spot (" + std::to_string(spot.x) + ", " + std::to_string(spot.y) +
+           ") lies outside the picture, which is " + std::to_string(picture.width()) + "x" +
+           std::to_string(picture.height()) + " pixels.";
+}
+
 DefaultPalettes readDefaultPalettes(platform::FileSystem& files, const std::string& homeDir) {
     const std::string path = dataFilePath(homeDir, kDefaultPaletteFile);
     if (!files.fileExists(path))

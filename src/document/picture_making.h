@@ -47,6 +47,9 @@ std::vector<ImageRequest> imagesOf(const std::vector<int>& sizes, const std::vec
 // 4, an image asked for twice, a depth other than 32 in a cursor); none when it can.
 std::optional<std::string> pictureSetFault(const PictureSet& set);
 
+// Why a cursor's hot spot does not name a pixel of `picture`; none when it does.
+std::optional<std::string> hotSpotFault(const platform::Picture& picture, const PictureSet& set);
+
 // The default palettes: the standard 16 colours and the 256 of a new 256-colour document.
 struct DefaultPalettes {
     std::vector<raster::Colour> sixteen;

@@ -112,6 +112,10 @@ TEST(PictureMaking, ACursorsHotSpotIsScaledToEachSize) {
     for (const MadeImage& image : made) spots.push_back(image.hotSpot);
     EXPECT_EQ(spots,
               (std::vector<raster::Point>{{16, 18}, {24, 27}, {32, 36}, {48, 54}, {64, 72}}));
+    EXPECT_FALSE(hotSpotFault(band(), set));
+    set.hotSpot = {63, 32};
+    EXPECT_EQ(hotSpotFault(band(), set).value_or("none"),
+              "The hot spot (63, 32) lies outside the picture, which is 64x32 pixels.");
     EXPECT_THROW(makeImages(band(), {Kind::Cursor, {{32, 4}}, {}, {}},
                             readDefaultPalettes(files, home.path())),
                  std::invalid_argument);
