@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,9 +49,10 @@ class PictureError : public std::runtime_error {
 class PictureDecoder {
   public:
     virtual ~PictureDecoder() = default;
-    // The bytes of a picture file; throws PictureError for a damaged file, a format not read
-    // or a raster picture of more than kLargestPictureSide pixels a side.
-    virtual std::unique_ptr<Picture> decode(std::span<const std::uint8_t> bytes) = 0;
+    // The bytes of a picture file, let go of once decoded; throws PictureError for a damaged
+    // file, a format not read or a raster picture of more than kLargestPictureSide pixels a
+    // side.
+    virtual std::unique_ptr<Picture> decode(std::vector<std::uint8_t> bytes) = 0;
     // The formats read, by their usual file name ending ("png", "svg"...), sorted.
     virtual std::vector<std::string> formats() = 0;
 };

@@ -144,7 +144,7 @@ TEST(PictureMaking, WithoutTheDefaultPalettesNothingIsMade) {
 
 class RefusingDecoder final : public platform::PictureDecoder {
   public:
-    std::unique_ptr<platform::Picture> decode(std::span<const std::uint8_t> bytes) override {
+    std::unique_ptr<platform::Picture> decode(std::vector<std::uint8_t> bytes) override {
         if (bytes.size() != 3)
             throw platform::PictureError("Not three bytes.");
         return std::make_unique<platform::RasterPicture>(raster::RgbaImage(1, 1));

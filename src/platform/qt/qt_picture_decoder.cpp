@@ -82,21 +82,28 @@ raster::RgbaImage rgbaOf(const QImage& image) {
     return pixels;
 }
 
-std::unique_ptr<Picture> QtPictureDecoder::decode(std::span<const std::uint8_t> bytes) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format == "svg" || format == "svgz") {
-        if (!gui_)
-            gui_ = std::make_unique<OffscreenGui>();
-        auto drawing = std::make_unique<SvgPicture>(data);
-        if (!drawing->valid())
-            throw PictureError("The file is a damaged SVG drawing, or one of no size.");
-        return drawing;
+std::unique_ptr<Picture> QtPictureDecoder::decode(std::vector<std::uint8_t> bytes) {
+    QImage image;
+    {
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                  qsizetype(bytes.size()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        const QByteArray format = QImageReader::imageFormat(&buffer);
+        if (format == "svg" || format == "svgz") {
+            if (!gui_)
+                gui_ = std::make_unique<OffscreenGui>();
+            auto drawing = std::make_unique<SvgPicture>(data);
+            if (!drawing->valid())
+                throw PictureError("The file is a damaged SVG drawing, or one of no size.");
+            return drawing;
+        }
+        image = readRaster(buffer);
     }
-    return std::make_unique<RasterPicture>(rgbaOf(readRaster(buffer)));
+    // The file, the decoded picture and the program's copy of it are not held all at once.
+    std::vector<std::uint8_t>().swap(bytes);
+    image.convertTo(QImage::Format_ARGB32);
+    return std::make_unique<RasterPicture>(rgbaOf(image));
 }
 
 std::vector<std::string> QtPictureDecoder::formats() {

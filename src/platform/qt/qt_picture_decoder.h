@@ -15,7 +15,7 @@ namespace kelvo::platform {
 // therefore outlives the pictures it reads.
 class QtPictureDecoder final : public PictureDecoder {
   public:
-    std::unique_ptr<Picture> decode(std::span<const std::uint8_t> bytes) override;
+    std::unique_ptr<Picture> decode(std::vector<std::uint8_t> bytes) override;
     std::vector<std::string> formats() override;
 
   private:
