@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "document/document_io.h"
+#include "document/icon_family.h"
+#include "document/made_file.h"
 #include "document/picture_file.h"
 #include "document/picture_making.h"
 #include "temp_home.h"
@@ -132,6 +134,30 @@ TEST(PictureMaking, OneImageMadeForAPreviewIsTheImageOfTheSet) {
         const MadeImage one = makeImage(band(), set.images[i], set, palettes);
         EXPECT_EQ(one.pixels, made[i].pixels) << i;
         EXPECT_EQ(one.hotSpot, made[i].hotSpot) << i;
+    }
+}
+
+// What the reader of families finds in the file of made images is what was made.
+TEST(MadeFiles, HoldEveryImageAsMadeWithItsStorageAndHotSpot) {
+    const TempHome home;
+    platform::PosixFileSystem files;
+    const DefaultPalettes palettes = readDefaultPalettes(files, home.path());
+    PictureSet cursor = presetSet(Preset::Cursor);
+    cursor.hotSpot = {32, 20};
+    for (const PictureSet& set : {presetSet(Preset::WindowsApplicationIcon), cursor}) {
+        const std::vector<MadeImage> made = makeImages(band(), set, palettes);
+        const IconFamily family = readIconFamily(madeFileBytes(made, set.kind), "made");
+        EXPECT_EQ(family.type, set.kind == Kind::Cursor ? 2 : 1);
+        ASSERT_EQ(family.images.size(), made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const IconEntry& entry = family.images[i].entry;
+            EXPECT_EQ(entry.width, made[i].request.size) << i;
+            EXPECT_EQ(entry.bitCount, made[i].request.bitCount) << i;
+            EXPECT_EQ(entry.storage == EntryStorage::Png, made[i].storedAsPng) << i;
+            EXPECT_EQ((raster::Point{entry.hotSpotX, entry.hotSpotY}), made[i].hotSpot) << i;
+            ASSERT_TRUE(family.images[i].picture) << i;
+            EXPECT_EQ(family.images[i].picture->rgba, made[i].pixels) << i;
+        }
     }
 }
 
