@@ -26,9 +26,15 @@ void addOptions(QCommandLineParser& parser) {
         "It opens each FILE in its own window, in order.");
     parser.addOption({{"h", "help"}, "Shows this help and ends."});
     parser.addOption({{"v", "version"}, "Shows the version and ends."});
+    QStringList shared;
     for (const ProgramMode& mode : programModes()) {
         parser.addOption({mode.name, mode.description});
-        for (const QCommandLineOption& option : mode.options) parser.addOption(option);
+        // An option two modes share is the parser's once.
+        for (const QCommandLineOption& option : mode.options)
+            if (!shared.contains(option.names().first())) {
+                parser.addOption(option);
+                shared << option.names();
+            }
     }
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(name, "", "value");
