@@ -9,6 +9,7 @@ KELVO_BUILD="${KELVO_BUILD:-$KELVO_ROOT/build}"
 
 kelvo_packages=(cmake g++ make clang-14 libclang-rt-14-dev qt6-base-dev qt6-svg-dev
                 qt6-image-formats-plugins libgl1-mesa-dev libpng-dev librsvg2-bin
+                gir1.2-gdkpixbuf-2.0
                 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth icoutils imagemagick
                 fonts-dejavu-core python3-pil desktop-file-utils shared-mime-info dpkg-dev
                 pkg-config libxcursor-dev libxfixes-dev x11-xserver-utils lintian appstream
