@@ -61,12 +61,20 @@ ROWS += [
     for json, how in ((0, "text"), (1, "JSON"))
 ]
 
+ROWS += [
+    ("Windows application icon from a 1024x1024 PNG (wall)", "app/make_bench", "MakeIconFromPng",
+     "<= 2x ImageMagick", lambda f, r: r <= 2),
+    ("Windows application icon from an SVG (wall)", "app/make_bench", "MakeIconFromSvg",
+     "<= 2x rsvg-convert + ImageMagick", lambda f, r: r <= 2),
+]
+
 REFERENCES = {
     "app/check_bench": "icotool -l, same 1000 files",
     "app/memory_bench": "one document's view buffer",
     "app/startup_bench": "a bare QMainWindow with a menu bar",
     "app/windows_bench": "the frame with no file",
     "app/app_bench": "memset of the view",
+    "app/make_bench": "convert -define icon:auto-resize (after rsvg-convert for SVG)",
     "document/document_bench": "Pillow, same file",
     "document/family_bench": "open and save of one 32x32 image",
 }
