@@ -1,9 +1,15 @@
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "document/locations.h"
+#include "in_child_process.h"
+#include "own_folders.h"
 #include "temp_home.h"
 
 namespace kelvo::document {
@@ -128,6 +134,47 @@ TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
     fs::remove(start.file("defpal.dat"));
     const std::string elsewhere = openTempFolder(env, files)->path();
     EXPECT_EQ(fs::path(elsewhere).parent_path(), fs::path(runtime.file("kelvo-editor")));
+}
+
+// In a mount namespace of this child's own, the system's data folders hold the editor's data
+// files, as where the editor's package is installed.
+bool installDataInTheSystemFolders() {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    for (const char* system : {"/usr/local/share", "/usr/share"}) {
+        if (::mount("tmpfs", system, "tmpfs", 0, "size=1m") != 0)
+            return false;
+        const fs::path folder = fs::path(system) / "kelvo-editor";
+        fs::create_directory(folder);
+        for (const char* name : {"defpal.dat", "fileform.dat"})
+            fs::copy_file(fs::path(KELVO_RUN_DIR) / name, folder / name);
+    }
+    return true;
+}
+
+TEST(TestRun, SeesNoFolderOfTheMachine) {
+    const char* root = std::getenv("KELVO_TEST_ROOT");
+    ASSERT_NE(root, nullptr);
+    for (const kelvo::testing::OwnFolder& own : kelvo::testing::kOwnFolders) {
+        const char* value = std::getenv(own.variable);
+        ASSERT_NE(value, nullptr) << own.variable;
+        EXPECT_TRUE(std::string(value).starts_with(std::string(root) + "/"))
+            << own.variable << "=" << value;
+    }
+
+    test_support::TempHome start;
+    fs::remove(start.file("defpal.dat"));
+    const std::string found = kelvo::testing::inChildProcess(
+        installDataInTheSystemFolders,
+        [&] {
+            platform::PosixFileSystem files;
+            return findHomeDir(Environment::ofProcess(start.path()), files);
+        },
+        "no mount namespace");
+    if (found == "no mount namespace")
+        GTEST_SKIP() << "this process may not mount over the system's folders";
+    EXPECT_EQ(found, start.path());
 }
 
 }  // namespace

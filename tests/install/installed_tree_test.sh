@@ -58,6 +58,7 @@ done
 
 run_editor() {
     env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+        XDG_DATA_DIRS="$work/system" XDG_CONFIG_DIRS="$work/system" \
         QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" KELVO_DRIVE_SAVE_AS="$out/made.ico" "$@"

@@ -17,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 folder="$work/start"
-mkdir -p "$folder" "$work"/{one,two,three} "$work/runtime" "$work/home"
+mkdir -p "$folder" "$work"/{one,two,three,home,system} "$work/runtime"
 cp "$run/defpal.dat" "$run/fileform.dat" "$folder"
 for d in one two three; do cp "$run/../desktop/icons/kelvo-editor.ico" "$work/$d/a.ico"; done
 
@@ -28,9 +28,11 @@ fail() {
 
 # Starts an editor on $work/$1/a.ico that holds still, once the file is open, until told.
 start_editor() {
-    # A home of its own, so that the editors' settings (the recent files) stay in the test.
+    # A home and XDG folders of its own, so that the editors' settings (the recent files) stay
+    # in the test and no installed data files are found.
     (cd "$folder" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
-        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/data" \
+        XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_DIRS="$work/system" XDG_CONFIG_DIRS="$work/system" \
         LD_PRELOAD="$driver" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
         KELVO_DRIVE_HOLD="$work/$1.go" "$exe" "$work/$1/a.ico") &
     pids+=("$!")
