@@ -239,6 +239,8 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
             EXPECT_TRUE(doc.modified);
             EXPECT_EQ(doc.temp, oldTemp);
             EXPECT_TRUE(tempFilesExist(oldTemp));
+            // No other document may be given them.
+            EXPECT_FALSE(namesFree("old.cur"));
             // The temporary bitmaps stay whole: later commands load them for their format.
             EXPECT_NO_THROW(loadBitmapFile(files, oldTemp.body));
             EXPECT_NO_THROW(loadBitmapFile(files, oldTemp.mask));
