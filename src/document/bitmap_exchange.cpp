@@ -29,8 +29,8 @@ std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::
 
 }  // namespace
 
-bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
-                      const std::string& homeDir, Document& doc) {
+bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files, FileForm& fileForm,
+                      Document& doc) {
     std::string path;
     std::optional<raster::Bitmap> picture = askPicture(ui, files, path);
     if (!picture)
@@ -39,7 +39,7 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                    Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
-    reportingErrors(ui, [&] { importPicture(doc, files, homeDir, std::move(*picture)); });
+    reportingErrors(ui, [&] { importPicture(doc, files, fileForm, std::move(*picture)); });
     return true;
 }
 

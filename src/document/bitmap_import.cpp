@@ -76,7 +76,7 @@ raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string&
     return picture;
 }
 
-void importPicture(Document& doc, platform::FileSystem& files, const std::string& homeDir,
+void importPicture(Document& doc, platform::FileSystem& files, FileForm& fileForm,
                    raster::Bitmap picture) {
     const int detail = *importDetail(picture);
     padPalette(picture);
@@ -89,7 +89,7 @@ void importPicture(Document& doc, platform::FileSystem& files, const std::string
     replaceTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
     replaceTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     takeColourTable(doc, picture);
-    buildPaletteGrid(files, homeDir, doc, doc.palette);
+    buildPaletteGrid(files, fileForm, doc, doc.palette);
 }
 
 void exportPicture(const Document& doc, platform::FileSystem& files, const std::string& path) {

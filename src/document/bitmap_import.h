@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "document/file_form.h"
 #include "platform/file_system.h"
 #include "raster/bitmap.h"
 
@@ -25,7 +26,7 @@ raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string&
 // Kind, file name and hot spot stay. The document counts as changed, so closing it offers
 // to save the new image. A file failure throws platform::FileError with what was done
 // kept, as a half-rebuilt document is still the imported one.
-void importPicture(Document& doc, platform::FileSystem& files, const std::string& homeDir,
+void importPicture(Document& doc, platform::FileSystem& files, FileForm& fileForm,
                    raster::Bitmap picture);
 
 // Writes the colour bitmap, at the document's depth and colour table, under `path` as

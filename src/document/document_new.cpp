@@ -10,12 +10,12 @@ namespace kelvo::document {
 namespace {
 
 // Builds the temporary bitmaps and loads a blank, fully transparent image from them.
-void buildBlankImage(Document& doc, platform::FileSystem& files, const std::string& homeDir) {
+void buildBlankImage(Document& doc, platform::FileSystem& files, FileForm& fileForm) {
     const DetailInfo& info = detailInfo(doc.format.detail);
     // The pixel areas written are overwritten as soon as the bitmaps are loaded.
     const std::vector<std::uint8_t> colourRows(std::size_t(info.colourRowsBytes), 0);
     const std::vector<std::uint8_t> maskRows(std::size_t(info.maskRowsBytes), 0);
-    buildTempBitmaps(files, homeDir, doc, doc.palette, colourRows, maskRows);
+    buildTempBitmaps(files, fileForm, doc, doc.palette, colourRows, maskRows);
     doc.picToUse.bitmap().fill(raster::kBlack);
     doc.picMask.bitmap().fill(raster::kWhite);
 }
@@ -30,15 +30,14 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
     doc.hotSpotY = 0;
     doc.format.setDetail(detail);
 
-    const std::string homeDir = temps.homeDir();
-    const std::string palettePath = dataFilePath(homeDir, kDefaultPaletteFile);
+    const std::string palettePath = dataFilePath(temps.homeDir(), kDefaultPaletteFile);
     if (!files.fileExists(palettePath))
         throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
     doc.palette = readDefaultPalette(files, palettePath, doc.format.bitCount);
 
     doc.temp = temps.acquire(fileName);
     try {
-        buildBlankImage(doc, files, homeDir);
+        buildBlankImage(doc, files, temps.fileForm());
     } catch (...) {
         discardTempBitmaps(doc, files, temps);
         throw;

@@ -14,7 +14,7 @@ namespace {
 
 // Builds the temporary bitmaps from the image's own colour table and rows and loads them.
 // Pixels stay as read, so another program's colour under a transparent pixel is kept.
-void buildFromImage(Document& doc, platform::FileSystem& files, const std::string& homeDir,
+void buildFromImage(Document& doc, platform::FileSystem& files, FileForm& fileForm,
                     std::span<const std::uint8_t> bytes, const IconImage& image) {
     const DetailInfo& info = detailInfo(image.detail);
     const std::size_t tableAt = image.imageOffset + kInfoHeaderBytes;
@@ -25,7 +25,7 @@ void buildFromImage(Document& doc, platform::FileSystem& files, const std::strin
     doc.palette = {};
     const std::span<const std::uint8_t> table = bytes.subspan(tableAt, image.colourTableBytes);
     std::copy(table.begin(), table.end(), doc.palette.begin());
-    buildTempBitmaps(files, homeDir, doc, doc.palette,
+    buildTempBitmaps(files, fileForm, doc, doc.palette,
                      bytes.subspan(rowsAt, std::size_t(info.colourRowsBytes)),
                      bytes.subspan(maskAt, std::size_t(info.maskRowsBytes)));
 }
@@ -47,12 +47,11 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
     doc.hotSpotX = cursor ? image.hotSpotX : 0;
     doc.hotSpotY = cursor ? image.hotSpotY : 0;
 
-    const std::string homeDir = temps.homeDir();
-    if (!files.fileExists(dataFilePath(homeDir, kFileFormFile)))
+    if (!files.fileExists(dataFilePath(temps.homeDir(), kFileFormFile)))
         throw DocumentError("Cannot locate file \"fileform.dat\". Information reading error.");
     doc.temp = temps.acquire(fileName);
     try {
-        buildFromImage(doc, files, homeDir, bytes, image);
+        buildFromImage(doc, files, temps.fileForm(), bytes, image);
     } catch (...) {
         discardTempBitmaps(doc, files, temps);
         throw;

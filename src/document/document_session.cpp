@@ -62,7 +62,7 @@ std::optional<std::string> DocumentSession::askSaveAsName() {
 }
 
 bool DocumentSession::importBitmap() {
-    return importBitmapFile(services_.ui, services_.files, services_.temps.homeDir(), doc_);
+    return importBitmapFile(services_.ui, services_.files, services_.temps.fileForm(), doc_);
 }
 
 void DocumentSession::exportBitmap() {
@@ -106,7 +106,7 @@ bool DocumentSession::followStep(const EditStep* step) {
     if (!step || !step->replacesPicture())
         return false;
     reportingErrors(services_.ui,
-                    [&] { rewriteTempBitmaps(services_.files, services_.temps.homeDir(), doc_); });
+                    [&] { rewriteTempBitmaps(services_.files, services_.temps.fileForm(), doc_); });
     return true;
 }
 

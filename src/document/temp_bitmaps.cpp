@@ -1,14 +1,11 @@
 #include "document/temp_bitmaps.h"
 
-#include "platform/file_error.h"
-
-#include <algorithm>
 #include <array>
-#include <optional>
 #include <stdexcept>
 
 #include "document/bitmap_files.h"
 #include "document/data_files.h"
+#include "platform/file_error.h"
 #include "raster/bmp_codec.h"
 
 namespace kelvo::document {
@@ -62,57 +59,6 @@ std::vector<std::uint8_t> headerFor(std::vector<std::uint8_t> header, BitmapShap
     return header;
 }
 
-// What the temporary bitmaps take from fileform.dat, read in one go.
-struct FormParts {
-    std::vector<std::uint8_t> header;
-    std::vector<std::uint8_t> gridPixels;
-};
-
-FormParts readFormParts(platform::FileSystem& files, const std::string& homeDir, const Format& f) {
-    std::unique_ptr<platform::ByteFile> form = files.openRead(dataFilePath(homeDir, kFileFormFile));
-    FormParts parts;
-    parts.header = form->read(kBitmapHeaderTemplateOffset, kHeaderBytes);
-    const bool small = f.detail == 0;
-    parts.gridPixels =
-        form->read(small ? kGrid16Offset : kGrid256Offset, small ? kGrid16Bytes : kGrid256Bytes);
-    form->close();
-    return parts;
-}
-
-// fileform.dat is read once for each file system, path and grid, and again only when its
-// stamp changes; every document opened or made takes the same parts from it. The editor
-// builds its documents on one thread.
-FormParts formParts(platform::FileSystem& files, const std::string& homeDir, const Format& f) {
-    struct Remembered {
-        std::uint64_t instance;
-        std::string path;
-        bool small;
-        platform::FileStamp stamp;
-        FormParts parts;
-    };
-    constexpr std::size_t kMostRemembered = 4;
-    static std::vector<Remembered> remembered;
-
-    const std::string path = dataFilePath(homeDir, kFileFormFile);
-    const bool small = f.detail == 0;
-    // Taken before reading, so a change while it is read shows at the next look.
-    const std::optional<platform::FileStamp> stamp = files.fileStamp(path);
-    const auto same = std::find_if(remembered.begin(), remembered.end(), [&](const Remembered& r) {
-        return r.instance == files.instance() && r.small == small && r.path == path;
-    });
-    if (same != remembered.end() && stamp && same->stamp == *stamp)
-        return same->parts;
-    FormParts parts = readFormParts(files, homeDir, f);
-    if (same != remembered.end())
-        remembered.erase(same);
-    if (stamp) {
-        if (remembered.size() == kMostRemembered)
-            remembered.erase(remembered.begin());
-        remembered.push_back({files.instance(), path, small, *stamp, parts});
-    }
-    return parts;
-}
-
 std::vector<std::uint8_t> bitmapFile(const std::vector<std::uint8_t>& header, BitmapShape shape,
                                      std::span<const std::uint8_t> table,
                                      std::span<const std::uint8_t> pixels) {
@@ -145,7 +91,7 @@ void requireSize(std::span<const std::uint8_t> area, int bytes, const char* what
 
 }  // namespace
 
-void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, Document& doc,
+void buildTempBitmaps(platform::FileSystem& files, FileForm& fileForm, Document& doc,
                       std::span<const std::uint8_t> colourTable,
                       std::span<const std::uint8_t> colourRows,
                       std::span<const std::uint8_t> maskRows) {
@@ -155,7 +101,7 @@ void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, D
     requireSize(colourRows, info.colourRowsBytes, "colour rows of the wrong size");
     requireSize(maskRows, info.maskRowsBytes, "mask rows of the wrong size");
 
-    const FormParts form = formParts(files, homeDir, f);
+    const FormParts& form = fileForm.parts(files, f.detail);
     raster::Bitmap colour = writeScratchBitmap(
         files, doc.temp.body, bitmapFile(form.header, colourShape(f), table, colourRows));
     raster::Bitmap mask = writeScratchBitmap(
@@ -166,19 +112,19 @@ void buildTempBitmaps(platform::FileSystem& files, const std::string& homeDir, D
     doc.picMask.setBitmap(std::move(mask));
 }
 
-void buildPaletteGrid(platform::FileSystem& files, const std::string& homeDir, Document& doc,
+void buildPaletteGrid(platform::FileSystem& files, FileForm& fileForm, Document& doc,
                       std::span<const std::uint8_t> colourTable) {
     const Format& f = doc.format;
     const std::span<const std::uint8_t> table = tableFor(f, colourTable);
-    const FormParts form = formParts(files, homeDir, f);
+    const FormParts& form = fileForm.parts(files, f.detail);
     doc.paletteGrid = writeScratchBitmap(
         files, doc.temp.palette, bitmapFile(form.header, gridShape(f), table, form.gridPixels));
 }
 
-void rewriteTempBitmaps(platform::FileSystem& files, const std::string& homeDir, Document& doc) {
+void rewriteTempBitmaps(platform::FileSystem& files, FileForm& fileForm, Document& doc) {
     replaceTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
     replaceTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
-    buildPaletteGrid(files, homeDir, doc, doc.palette);
+    buildPaletteGrid(files, fileForm, doc, doc.palette);
 }
 
 void discardTempBitmaps(Document& doc, platform::FileSystem& files, TempNamePool& temps) {

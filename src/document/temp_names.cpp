@@ -21,13 +21,13 @@ TempNames inFolder(const std::string& folder, const std::vector<std::string>& na
 }  // namespace
 
 TempNamePool::TempNamePool(const std::string& homeDir)
-    : homeDir_(homeDir),
+    : fileForm_(homeDir),
       folder_(std::make_unique<platform::ProcessTempFolder>(homeDir)),
       backupFolder_(homeDir + "/backups") {}
 
 TempNamePool::TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFolder> folder,
                            std::string backupFolder)
-    : homeDir_(std::move(homeDir)),
+    : fileForm_(std::move(homeDir)),
       folder_(std::move(folder)),
       backupFolder_(std::move(backupFolder)) {}
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "document/file_form.h"
 #include "platform/temp_folder.h"
 
 namespace kelvo::document {
@@ -20,8 +21,9 @@ struct TempNames {
 // file-name part gets "temp body" + name + ".bmp" (and "temp mask", "temp palt"); another
 // open at the same time, from another folder or in another editor using the same folder,
 // gets " (2)" before ".bmp", and so on, so no two documents share or delete each other's
-// files. It also knows `HomeDir`, where the data files are read from, and the folder that
-// takes a backup copy of a file being written over where the file's own folder cannot.
+// files. It also knows `HomeDir`, where the data files are read from, with what the
+// temporary bitmaps take from fileform.dat there, and the folder that takes a backup copy of
+// a file being written over where the file's own folder cannot.
 class TempNamePool {
   public:
     // The start folder as both `HomeDir` and temporary folder, names kept apart within this
@@ -32,12 +34,13 @@ class TempNamePool {
 
     TempNames acquire(const std::string& fileName);
     void release(const TempNames& names);
-    const std::string& homeDir() const { return homeDir_; }
+    const std::string& homeDir() const { return fileForm_.homeDir(); }
+    FileForm& fileForm() { return fileForm_; }
     const std::string& folder() const { return folder_->path(); }
     const std::string& backupFolder() const { return backupFolder_; }
 
   private:
-    std::string homeDir_;
+    FileForm fileForm_;
     std::unique_ptr<platform::TempFolder> folder_;
     std::string backupFolder_;
     std::set<std::string> inUse_;  // upper-case body names

@@ -51,7 +51,7 @@ class BitmapImport : public ::testing::Test {
         return home.file(name);
     }
     void import(const Bitmap& b) {
-        importPicture(doc, files, home.path(), readImportPicture(files, write("in.bmp", b)));
+        importPicture(doc, files, temps.fileForm(), readImportPicture(files, write("in.bmp", b)));
     }
 };
 
@@ -232,7 +232,7 @@ TEST_F(BitmapImport, AFailedWriteIsReportedWithTheNewFormatKept) {
     const Bitmap picture = readImportPicture(files, write("in.bmp", pattern(32, 4, 16)));
     platform::FaultyFileSystem faulty(files);
     faulty.failWritesTo(".saving", platform::kDiskFull);
-    EXPECT_THROW(importPicture(doc, faulty, home.path(), picture), platform::FileError);
+    EXPECT_THROW(importPicture(doc, faulty, temps.fileForm(), picture), platform::FileError);
     EXPECT_EQ(doc.format.detail, 0);
     EXPECT_EQ(doc.picToUse.bitmap(), picture);
 }

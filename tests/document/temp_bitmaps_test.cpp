@@ -46,7 +46,7 @@ TEST_P(TempBitmaps, CopyTheGivenColourTableAndPixelAreasByteForByte) {
     const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
     const Bytes colourRows = pattern(std::size_t(info().colourRowsBytes), 2);
     const Bytes maskRows = pattern(std::size_t(info().maskRowsBytes), 3);
-    buildTempBitmaps(files, home.path(), doc, table, colourRows, maskRows);
+    buildTempBitmaps(files, pool.fileForm(), doc, table, colourRows, maskRows);
 
     const Bytes colour = readBytes(doc.temp.body);
     const Bytes mask = readBytes(doc.temp.mask);
@@ -69,24 +69,24 @@ TEST_P(TempBitmaps, RefuseWrongSizedAreasBeforeWritingAnything) {
     const Bytes maskRows(std::size_t(info().maskRowsBytes), 0);
     const Bytes shortRows(colourRows.size() - 1, 0);
     const Bytes shortTable(table.size() - 4, 0);
-    EXPECT_THROW(buildTempBitmaps(files, home.path(), doc, table, shortRows, maskRows),
+    EXPECT_THROW(buildTempBitmaps(files, pool.fileForm(), doc, table, shortRows, maskRows),
                  std::invalid_argument);
-    EXPECT_THROW(buildTempBitmaps(files, home.path(), doc, table, colourRows, colourRows),
+    EXPECT_THROW(buildTempBitmaps(files, pool.fileForm(), doc, table, colourRows, colourRows),
                  std::invalid_argument);
-    EXPECT_THROW(buildTempBitmaps(files, home.path(), doc, shortTable, colourRows, maskRows),
+    EXPECT_THROW(buildTempBitmaps(files, pool.fileForm(), doc, shortTable, colourRows, maskRows),
                  std::invalid_argument);
     EXPECT_FALSE(test_support::fileExists(doc.temp.body));
 }
 
 TEST_P(TempBitmaps, PaletteGridAloneTakesTheNewColourTable) {
     const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
-    buildTempBitmaps(files, home.path(), doc, table, Bytes(std::size_t(info().colourRowsBytes)),
+    buildTempBitmaps(files, pool.fileForm(), doc, table, Bytes(std::size_t(info().colourRowsBytes)),
                      Bytes(std::size_t(info().maskRowsBytes)));
     const Bytes colourBefore = readBytes(doc.temp.body);
     const Bytes gridBefore = readBytes(doc.temp.palette);
 
     const Bytes newTable = pattern(table.size(), 9);
-    buildPaletteGrid(files, home.path(), doc, newTable);
+    buildPaletteGrid(files, pool.fileForm(), doc, newTable);
     const Bytes grid = readBytes(doc.temp.palette);
     EXPECT_EQ(readBytes(doc.temp.body), colourBefore);
     ASSERT_EQ(grid.size(), gridBefore.size());
@@ -99,14 +99,14 @@ TEST_P(TempBitmaps, PaletteGridAloneTakesTheNewColourTable) {
 
 TEST_P(TempBitmaps, TheDocumentKeepsWhatWasWrittenWithoutReadingItBack) {
     const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
-    buildTempBitmaps(files, home.path(), doc, table,
+    buildTempBitmaps(files, pool.fileForm(), doc, table,
                      pattern(std::size_t(info().colourRowsBytes), 2),
                      pattern(std::size_t(info().maskRowsBytes), 3));
     EXPECT_EQ(doc.picToUse.bitmap(), loadBitmapFile(files, doc.temp.body));
     EXPECT_EQ(doc.picMask.bitmap(), loadBitmapFile(files, doc.temp.mask));
     EXPECT_EQ(doc.paletteGrid, loadBitmapFile(files, doc.temp.palette));
 
-    buildPaletteGrid(files, home.path(), doc, pattern(table.size(), 9));
+    buildPaletteGrid(files, pool.fileForm(), doc, pattern(table.size(), 9));
     EXPECT_EQ(doc.paletteGrid, loadBitmapFile(files, doc.temp.palette));
 }
 
@@ -117,12 +117,12 @@ TEST_P(TempBitmaps, FileformIsReadOnceAndAgainOnlyWhenItChanged) {
     const Bytes table = pattern(std::size_t(info().colourTableBytes), 1);
     const Bytes colourRows(std::size_t(info().colourRowsBytes), 0);
     const Bytes maskRows(std::size_t(info().maskRowsBytes), 0);
-    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    buildTempBitmaps(faulty, pool.fileForm(), doc, table, colourRows, maskRows);
     const Bytes first = readBytes(doc.temp.palette);
 
     faulty.failOn(platform::FaultyFileSystem::Operation::Open, kFileFormFile,
                   platform::kFileAccessDenied, 1, 1000);
-    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    buildTempBitmaps(faulty, pool.fileForm(), doc, table, colourRows, maskRows);
     EXPECT_EQ(readBytes(doc.temp.palette), first);
 
     // Another grid of the same size, stamped later as an edit would be.
@@ -135,10 +135,10 @@ TEST_P(TempBitmaps, FileformIsReadOnceAndAgainOnlyWhenItChanged) {
     const auto stamped = std::filesystem::last_write_time(home.file(kFileFormFile));
     kelvo::test_support::writeBytes(home.file(kFileFormFile), form);
     std::filesystem::last_write_time(home.file(kFileFormFile), stamped + std::chrono::seconds(1));
-    EXPECT_THROW(buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows),
+    EXPECT_THROW(buildTempBitmaps(faulty, pool.fileForm(), doc, table, colourRows, maskRows),
                  platform::FileError);
     faulty.clearFailures();
-    buildTempBitmaps(faulty, home.path(), doc, table, colourRows, maskRows);
+    buildTempBitmaps(faulty, pool.fileForm(), doc, table, colourRows, maskRows);
     EXPECT_EQ(slice(readBytes(doc.temp.palette), 54 + table.size(), gridBytes), grid);
 }
 

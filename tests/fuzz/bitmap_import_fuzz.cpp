@@ -27,7 +27,7 @@ void importInput(std::span<const std::uint8_t> input) {
     document::TempNamePool temps(kHome);
     document::Document doc;
     document::createNewDocument(doc, files, temps, document::Kind::Icon, 0, "untitled.ico");
-    document::importPicture(doc, files, kHome, picture);
+    document::importPicture(doc, files, temps.fileForm(), picture);
     if (doc.picToUse.bitmap().width() != picture.width() ||
         doc.picToUse.bitmap().bitCount() != picture.bitCount())
         __builtin_trap();
