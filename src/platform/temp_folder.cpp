@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "platform/file_error.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kLockStem = "kelvo-editor-";
 constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kBitmapStem = "temp ";
+constexpr const char* kBitmapSuffix = ".bmp";
 
 [[noreturn]] void throwErrno() {
     throw FileError(fileErrorText(errno));
@@ -31,6 +34,20 @@ bool endsWith(const std::string& s, const std::string& tail) {
 bool isLockName(const std::string& name) {
     const std::string bare = name.starts_with('.') ? name.substr(1) : name;
     return bare.starts_with(kLockStem) && endsWith(bare, kLockSuffix);
+}
+
+// A temporary bitmap's name in the folder itself, never one reaching elsewhere ("/", "..").
+bool isBitmapName(const std::string& name) {
+    return name.starts_with(kBitmapStem) && endsWith(name, kBitmapSuffix) &&
+           name.find('/') == std::string::npos;
+}
+
+// Removes a file of this user's under a name of the folder; a link, a folder or a file of
+// someone else's is left as it is.
+void removeOwnFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+        ::unlink(path.c_str());
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {
@@ -72,7 +89,8 @@ int createLock(const std::string& folder, const std::string& prefix, std::string
 }
 
 // The names a lock file notes as claimed: records "+name\0" and "-name\0", in order, only
-// ever appended; a record still being written is not counted.
+// ever appended; a record still being written is not counted, nor is a name that is not a
+// temporary bitmap's.
 std::set<std::string> notedNames(int fd) {
     std::string bytes;
     char buffer[4096];
@@ -89,7 +107,7 @@ std::set<std::string> notedNames(int fd) {
         if (end == std::string::npos)
             break;
         const std::string name = bytes.substr(at + 1, end - at - 1);
-        if (bytes[at] == '+')
+        if (bytes[at] == '+' && isBitmapName(name))
             names.insert(name);
         else
             names.erase(name);
@@ -106,17 +124,27 @@ void note(int fd, char sign, const std::vector<std::string>& names) {
         throwErrno();
 }
 
-// Calls `visit` with each lock file of `folder` but `own`, open for reading and writing,
-// and whether its editor still runs (it holds its lock then).
+// Whether an opened lock file is one an editor of this user's made: a plain file of theirs.
+bool isOwnLock(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// Calls `visit` with each lock file of this user's in `folder` but `own`, open for reading
+// and writing, and whether its editor still runs (it holds its lock then).
 void forEachLock(const std::string& folder, const std::string& own,
                  const std::function<void(const std::string&, int, bool)>& visit) {
     for (const std::string& name : entriesOf(folder)) {
         const std::string path = folder + "/" + name;
         if (!isLockName(name) || path == own)
             continue;
-        const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
+        if (!isOwnLock(fd)) {
+            ::close(fd);
+            continue;
+        }
         const bool running = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
         visit(path, fd, running);
         ::close(fd);
@@ -134,8 +162,12 @@ std::set<std::string> heldByOthers(const std::string& folder, const std::string&
     return held;
 }
 
+// Empties and removes a folder of this user's; a link in its place is not followed.
 void removeFolder(const std::string& folder) {
-    for (const std::string& name : entriesOf(folder)) ::unlink((folder + "/" + name).c_str());
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    for (const std::string& name : entriesOf(folder)) removeOwnFile(folder + "/" + name);
     ::rmdir(folder.c_str());
 }
 
@@ -155,7 +187,7 @@ void sweepShared(const std::string& folder, const std::string& own, int ownFd) {
         const std::set<std::string> held = heldByOthers(folder, own, path);
         for (const std::string& name : names)
             if (!held.contains(name))
-                ::unlink((folder + "/" + name).c_str());
+                removeOwnFile(folder + "/" + name);
         note(ownFd, '-', names);
         ::unlink(path.c_str());
     });
@@ -227,12 +259,14 @@ SharedTempFolder::~SharedTempFolder() {
     if (ownFolder_)
         removeFolder(path_);
     else
-        for (const std::string& name : notedNames(lockFd_)) ::unlink((path_ + "/" + name).c_str());
+        for (const std::string& name : notedNames(lockFd_)) removeOwnFile(path_ + "/" + name);
     ::unlink(lockPath_.c_str());
     ::close(lockFd_);
 }
 
 bool SharedTempFolder::claim(const std::vector<std::string>& names) {
+    if (!std::all_of(names.begin(), names.end(), isBitmapName))
+        throw std::invalid_argument("not the name of a temporary bitmap");
     // Noted before the files are made: of two editors after the same name, the later to
     // look always sees the other's note.
     note(lockFd_, '+', names);
@@ -269,7 +303,7 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
 }
 
 void SharedTempFolder::release(const std::vector<std::string>& names) {
-    for (const std::string& name : names) ::unlink((path_ + "/" + name).c_str());
+    for (const std::string& name : names) removeOwnFile(path_ + "/" + name);
     note(lockFd_, '-', names);
 }
 

@@ -32,14 +32,15 @@ class ProcessTempFolder final : public TempFolder {
     std::string path_;
 };
 
-// A folder shared with other editors. Each editor holds a lock file there for as long as it
-// runs and notes in it every name it claims; a bitmap is created exclusively, and one that
+// A folder shared with other editors of the user's. Each editor holds a lock file there for
+// as long as it runs and notes in it every name it claims. Names are plain names of
+// temporary bitmaps ("temp " ... ".bmp"); a bitmap is created exclusively, and one that
 // already exists is taken over only when no running editor has noted its name, so the files
 // of an editor that crashed are reused, never those of one still running.
 class SharedTempFolder final : public TempFolder {
   public:
-    // The folder itself receives the bitmaps; lock files left by editors that no longer run
-    // are removed, with the bitmaps they noted.
+    // The folder itself receives the bitmaps; lock files of this user's left by editors that
+    // no longer run are removed, with the bitmaps of this user's they noted.
     static std::unique_ptr<SharedTempFolder> open(const std::string& folder);
     // A folder of this process's own inside `root` (made private to the user if new), removed
     // at exit; the folders of processes that no longer run are removed first.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "file_test_support.h"
+#include "ordinary_user.h"
 #include "platform/temp_folder.h"
 
 namespace kelvo::platform {
@@ -68,17 +69,19 @@ TEST_F(SharedTempFolderTest, AFileNoRunningEditorHoldsIsTakenOver) {
 
 TEST_F(SharedTempFolderTest, WhatACrashedEditorHeldIsRemovedUnlessAnotherTookItOver) {
     auto running = SharedTempFolder::open(folder_);
-    ASSERT_TRUE(running->claim({"taken"}));
-    for (const char* name : {"held", "released", "taken", "unnoted"}) put(path(name), name);
+    ASSERT_TRUE(running->claim({"temp taken.bmp"}));
+    for (const char* name :
+         {"temp held.bmp", "temp released.bmp", "temp taken.bmp", "temp unnoted.bmp"})
+        put(path(name), name);
     const std::string dead = path(".kelvo-editor-1-AbCdEf.lock");
-    putDeadLock(dead, "+held\0+released\0+taken\0-released\0"s);
+    putDeadLock(dead, "+temp held.bmp\0+temp released.bmp\0+temp taken.bmp\0-temp released.bmp\0"s);
 
     auto next = SharedTempFolder::open(folder_);
     EXPECT_FALSE(fs::exists(dead));
-    EXPECT_FALSE(fs::exists(path("held")));
-    for (const char* name : {"released", "taken", "unnoted"})
+    EXPECT_FALSE(fs::exists(path("temp held.bmp")));
+    for (const char* name : {"temp released.bmp", "temp taken.bmp", "temp unnoted.bmp"})
         EXPECT_TRUE(fs::exists(path(name))) << name;
-    EXPECT_FALSE(next->claim({"taken"}));
+    EXPECT_FALSE(next->claim({"temp taken.bmp"}));
 }
 
 TEST_F(SharedTempFolderTest, LeavingRemovesTheLockAndWhatIsStillClaimed) {
@@ -87,9 +90,9 @@ TEST_F(SharedTempFolderTest, LeavingRemovesTheLockAndWhatIsStillClaimed) {
         auto editor = SharedTempFolder::open(folder_);
         EXPECT_TRUE(fs::exists(editor->lockPath()));
         EXPECT_EQ(fs::path(editor->lockPath()).parent_path(), fs::path(folder_));
-        ASSERT_TRUE(editor->claim({"kept"}));
-        ASSERT_TRUE(editor->claim({"given back"}));
-        editor->release({"given back"});
+        ASSERT_TRUE(editor->claim({"temp kept.bmp"}));
+        ASSERT_TRUE(editor->claim({"temp given back.bmp"}));
+        editor->release({"temp given back.bmp"});
     }
     EXPECT_EQ(entries(folder_), std::set<std::string>{"other"});
 }
@@ -132,6 +135,79 @@ TEST_F(SharedTempFolderTest, APrivateRootIsMadePrivateAndALinkInItsPlaceIsRefuse
 
     fs::create_directory_symlink(root, path("link"));
     EXPECT_EQ(errorOf([&] { SharedTempFolder::openPrivate(path("link")); }), kFileAccessDenied);
+}
+
+// What another user, or a file under a lock file's name, may leave in a folder the editor
+// sweeps; none of it may make the editor remove a file outside the folder, a file that is
+// not one of its bitmaps, or anyone else's.
+struct PlantedLock {
+    const char* name;
+    bool byAnotherUser;
+    std::string records;
+};
+
+void PrintTo(const PlantedLock& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const PlantedLock kPlantedLocks[] = {
+    {"AnotherUsersNotingAPathOutOfTheFolder", true, "+../victim/thesis.txt\0"s},
+    {"AnotherUsersNotingTheUsersBitmap", true, "+temp bodymine.bmp\0"s},
+    {"OwnNotingAPathOutOfTheFolder", false, "+../victim/thesis.txt\0"s},
+    {"OwnNotingAPathThatLooksLikeABitmap", false, "+temp body/../../victim/thesis.txt\0"s},
+    {"OwnNotingAFileThatIsNoBitmap", false, "+notes.txt\0"s},
+    {"OwnNotingAnotherUsersBitmap", false, "+temp bodytheirs.bmp\0"s},
+};
+
+class PlantedLockTest : public SharedTempFolderTest,
+                        public ::testing::WithParamInterface<PlantedLock> {};
+
+TEST_P(PlantedLockTest, RemovesNothingButTheUsersBitmaps) {
+    const PlantedLock& c = GetParam();
+    if (!kelvo::testing::runningAsRoot())
+        GTEST_SKIP() << "another user's files take root to make";
+    // A folder anyone may add to, as a sticky /tmp-like one is, beside the user's own files.
+    fs::permissions(folder_, fs::perms(0755));
+    const std::string shared = path("shared");
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    fs::create_directory(path("victim"));
+    fs::permissions(path("victim"), fs::perms(0700));
+    put(path("victim/thesis.txt"), "years of work");
+    put(shared + "/temp bodymine.bmp", "the user's");
+    put(shared + "/notes.txt", "the user's");
+    fs::create_directory(shared + "/temp body");
+    const std::string lock = shared + "/.kelvo-editor-4242-ZZZZZZ.lock";
+    const std::string planted = kelvo::testing::asOrdinaryUser([&] {
+        std::ofstream(shared + "/temp bodytheirs.bmp") << "theirs";
+        if (c.byAnotherUser)
+            putDeadLock(lock, c.records);
+        return std::string("planted");
+    });
+    ASSERT_EQ(planted, "planted");
+    if (!c.byAnotherUser)
+        putDeadLock(lock, c.records);
+
+    SharedTempFolder::open(shared);
+    EXPECT_EQ(contentOf(path("victim/thesis.txt")), "years of work");
+    for (const char* name : {"temp bodymine.bmp", "notes.txt", "temp bodytheirs.bmp"})
+        EXPECT_TRUE(fs::exists(shared + "/" + name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedTempFolder, PlantedLockTest, ::testing::ValuesIn(kPlantedLocks),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The folder of an editor that no longer runs is emptied only if it is a folder of the
+// user's: a link in its place is not followed.
+TEST_F(SharedTempFolderTest, ALinkInPlaceOfADeadEditorsFolderIsNotFollowed) {
+    const std::string root = path("kelvo-editor");
+    auto running = SharedTempFolder::openPrivate(root);
+    fs::create_directory(path("victim"));
+    put(path("victim/thesis.txt"), "years of work");
+    fs::create_directory_symlink(path("victim"), root + "/kelvo-editor-1-AbCdEf");
+    putDeadLock(root + "/kelvo-editor-1-AbCdEf.lock", "");
+    SharedTempFolder::openPrivate(root);
+    EXPECT_EQ(contentOf(path("victim/thesis.txt")), "years of work");
 }
 
 TEST(ProcessTempFolder, ClaimsEverythingAndWritesNothing) {
