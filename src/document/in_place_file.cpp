@@ -57,10 +57,12 @@ class BackupCopy {
                                                const std::string& fallbackFolder) {
         const std::string name = fileNamePart(original);
         try {
-            return createUniqueFile(files_, backupStem(original), kBackupEnding, path_);
+            return createUniqueFile(files_, backupStem(original), kBackupEnding, path_,
+                                    platform::NewFile::Usual);
         } catch (const platform::FileError&) {
             files_.makeFolders(fallbackFolder);
-            return createUniqueFile(files_, fallbackFolder + "/" + name, kBackupEnding, path_);
+            return createUniqueFile(files_, fallbackFolder + "/" + name, kBackupEnding, path_,
+                                    platform::NewFile::Usual);
         }
     }
     void discard() {

@@ -12,10 +12,11 @@ constexpr int kStagingNameTries = 100;
 
 std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,
                                                      const std::string& stem,
-                                                     const std::string& ending, std::string& path) {
+                                                     const std::string& ending, std::string& path,
+                                                     platform::NewFile kind) {
     for (int n = 0; n < kStagingNameTries; ++n) {
         const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ending;
-        if (std::unique_ptr<platform::ByteFile> file = files.createNew(candidate)) {
+        if (std::unique_ptr<platform::ByteFile> file = files.createNew(candidate, kind)) {
             path = candidate;
             return file;
         }
@@ -36,20 +37,20 @@ StagedFile::~StagedFile() {
     }
 }
 
-std::unique_ptr<platform::ByteFile> StagedFile::createCopy() {
+std::unique_ptr<platform::ByteFile> StagedFile::createCopy(platform::NewFile kind) {
     const std::string stem = directoryPart(finalName_) + "." + fileNamePart(finalName_);
-    return createUniqueFile(files_, stem, ".saving", path_);
+    return createUniqueFile(files_, stem, ".saving", path_, kind);
 }
 
 void StagedFile::write(std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<platform::ByteFile> file = createCopy();
+    std::unique_ptr<platform::ByteFile> file = createCopy(platform::NewFile::Usual);
     file->write(0, bytes);
     file->close();
 }
 
 // The copy is the editor's own once created, so the scratch write may go over it.
 void StagedFile::writeScratch(std::span<const std::uint8_t> bytes) {
-    createCopy()->close();
+    createCopy(platform::NewFile::Private)->close();
     files_.writeScratch(path_, bytes);
 }
 

@@ -13,7 +13,8 @@ namespace kelvo::document {
 // removed. Sets `path` to the name it got.
 std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,
                                                      const std::string& stem,
-                                                     const std::string& ending, std::string& path);
+                                                     const std::string& ending, std::string& path,
+                                                     platform::NewFile kind);
 
 // A file written beside its final place, under a name no other file has, and only then put
 // there, so a failure leaves the file it replaces untouched; unless put in place, it is
@@ -34,7 +35,7 @@ class StagedFile {
     void putInPlace();
 
   private:
-    std::unique_ptr<platform::ByteFile> createCopy();
+    std::unique_ptr<platform::ByteFile> createCopy(platform::NewFile kind);
 
     platform::FileSystem& files_;
     std::string finalName_;

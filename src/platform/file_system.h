@@ -35,6 +35,10 @@ struct FolderEntry {
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
+// Who may read a file the program makes: whom the user's umask lets, as for a file saved, or
+// the user alone, as for a scratch copy of what the program holds.
+enum class NewFile { Usual, Private };
+
 // A plain byte file read and written by offset and length. Every failure throws FileError.
 class ByteFile {
   public:
@@ -62,7 +66,7 @@ class FileSystem {
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
     // Creates a file that does not exist yet; null if anything (a link too) has the name.
-    virtual std::unique_ptr<ByteFile> createNew(const std::string& path) = 0;
+    virtual std::unique_ptr<ByteFile> createNew(const std::string& path, NewFile kind) = 0;
     // Opens an existing file to be written over in place: it stays the same file, with its
     // names, owner and mode, and nothing is emptied or created.
     virtual std::unique_ptr<ByteFile> openWrite(const std::string& path) = 0;
@@ -109,7 +113,8 @@ class FileSystem {
     void writeAll(const std::string& path, std::span<const std::uint8_t> bytes);
     // The whole file becomes `bytes`, a scratch copy of what the program holds in memory:
     // it is written over the old file in place and not waited for until it reaches the
-    // disk, which spares the file system freeing and finding its blocks again.
+    // disk, which spares the file system freeing and finding its blocks again. A new file is
+    // private to the user; one of someone else's is refused.
     virtual void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
   private:
@@ -122,7 +127,7 @@ class PosixFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
-    std::unique_ptr<ByteFile> createNew(const std::string& path) override;
+    std::unique_ptr<ByteFile> createNew(const std::string& path, NewFile kind) override;
     std::unique_ptr<ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string& path) override;
     bool renameKeepsFile(const std::string& path) override;

@@ -182,10 +182,15 @@ std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
 }
 
 void PosixFileSystem::writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ENXIO)
+        throw FileError(notAFileText(path));
     if (fd < 0)
         throwErrno();
     PosixByteFile file(fd, PosixByteFile::Flush::No);
+    // What the program holds is written into no one else's file.
+    if (regularFileStatus(fd, path).st_uid != ::geteuid())
+        throw FileError(kFileAccessDenied);
     file.write(0, bytes);
     // Cutting at the length the file already has still costs the file system a journal
     // entry, and a scratch file is mostly rewritten at its old length.
@@ -201,8 +206,9 @@ std::unique_ptr<ByteFile> PosixFileSystem::create(const std::string& path) {
     return std::make_unique<PosixByteFile>(fd);
 }
 
-std::unique_ptr<ByteFile> PosixFileSystem::createNew(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+std::unique_ptr<ByteFile> PosixFileSystem::createNew(const std::string& path, NewFile kind) {
+    const mode_t mode = kind == NewFile::Private ? 0600 : 0644;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST)
         return nullptr;
     if (fd < 0)

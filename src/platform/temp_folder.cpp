@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/file_error.h"
 
@@ -270,33 +271,37 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
     // Noted before the files are made: of two editors after the same name, the later to
     // look always sees the other's note.
     note(lockFd_, '+', names);
-    std::vector<std::string> made;
-    bool existed = false;
+    std::vector<std::pair<std::string, ino_t>> made;
+    const auto giveUp = [&] {
+        for (const auto& [path, inode] : made) {
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) == 0 && info.st_ino == inode)
+                ::unlink(path.c_str());
+        }
+        note(lockFd_, '-', names);
+    };
     for (const std::string& name : names) {
         const std::string path = path_ + "/" + name;
         const int fd =
             ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
+            struct stat info {};
+            ::fstat(fd, &info);
             ::close(fd);
-            made.push_back(path);
+            made.emplace_back(path, info.st_ino);
             continue;
         }
-        if (errno != EEXIST) {
-            const int error = errno;
-            for (const std::string& p : made) ::unlink(p.c_str());
-            note(lockFd_, '-', names);
-            throw FileError(fileErrorText(error));
-        }
-        existed = true;
+        const int error = errno;
+        giveUp();
+        // Whoever made the file under that name, the editor writes only files it made.
+        if (error == EEXIST)
+            return false;
+        throw FileError(fileErrorText(error));
     }
-    const auto heldElsewhere = [&] {
-        const std::set<std::string> held = heldByOthers(path_, lockPath_);
-        return std::any_of(names.begin(), names.end(),
-                           [&](const std::string& n) { return held.contains(n); });
-    };
-    if (existed && heldElsewhere()) {
-        for (const std::string& p : made) ::unlink(p.c_str());
-        note(lockFd_, '-', names);
+    const std::set<std::string> held = heldByOthers(path_, lockPath_);
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const std::string& n) { return held.contains(n); })) {
+        giveUp();
         return false;
     }
     return true;

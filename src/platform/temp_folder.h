@@ -13,7 +13,7 @@ class TempFolder {
     virtual ~TempFolder() = default;
     virtual const std::string& path() const = 0;
     // Reserves the files of one document (names inside path()) for this editor. False when
-    // another running editor holds one of them.
+    // one of them is taken, and so another name is to be tried.
     virtual bool claim(const std::vector<std::string>& names) = 0;
     // Gives the names up; whatever is still there under them is removed.
     virtual void release(const std::vector<std::string>& names) = 0;
@@ -34,9 +34,9 @@ class ProcessTempFolder final : public TempFolder {
 
 // A folder shared with other editors of the user's. Each editor holds a lock file there for
 // as long as it runs and notes in it every name it claims. Names are plain names of
-// temporary bitmaps ("temp " ... ".bmp"); a bitmap is created exclusively, and one that
-// already exists is taken over only when no running editor has noted its name, so the files
-// of an editor that crashed are reused, never those of one still running.
+// temporary bitmaps ("temp " ... ".bmp"); each bitmap is created exclusively, private to the
+// user, and a name that some file already has, or that another running editor noted, is
+// not taken: the editor writes only bitmaps it made itself in this run.
 class SharedTempFolder final : public TempFolder {
   public:
     // The folder itself receives the bitmaps; lock files of this user's left by editors that

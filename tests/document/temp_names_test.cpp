@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "document/document_io.h"
 #include "document/temp_names.h"
+#include "ordinary_user.h"
 #include "temp_home.h"
 
 namespace kelvo::document {
@@ -54,6 +59,34 @@ TEST(TempNamePool, KeepsApartTheNamesOfAnotherEditorInTheSameFolder) {
     EXPECT_EQ(second.acquire("/new/arrow.cur"), mine);
     EXPECT_EQ(second.homeDir(), home.path());
     EXPECT_EQ(second.folder(), home.path());
+}
+
+// Files named as a document's bitmaps, left open to all by another user in a folder anyone
+// may add to, are not written: the document takes the next names, and its own are private.
+TEST(TempNamePool, NeverWritesIntoAFileItDidNotMake) {
+    if (!kelvo::testing::runningAsRoot())
+        GTEST_SKIP() << "another user takes root to be";
+    test_support::TempHome home;
+    std::filesystem::permissions(home.path(), std::filesystem::perms(01777));
+    const std::vector<std::string> planted = {"temp bodysecret.ico.bmp", "temp masksecret.ico.bmp",
+                                              "temp paltsecret.ico.bmp"};
+    ASSERT_EQ(kelvo::testing::asOrdinaryUser([&] {
+                  for (const std::string& name : planted) {
+                      std::ofstream(home.file(name)).close();
+                      std::filesystem::permissions(home.file(name), std::filesystem::perms(0666));
+                  }
+                  return std::string("planted");
+              }),
+              "planted");
+    TempNamePool pool(home.path(), platform::SharedTempFolder::open(home.path()), "");
+    platform::PosixFileSystem files;
+    Document doc;
+    createNewDocument(doc, files, pool, Kind::Icon, 0, "/art/secret.ico");
+    EXPECT_EQ(doc.temp.body, home.file("temp bodysecret.ico (2).bmp"));
+    for (const std::string& name : planted)
+        EXPECT_EQ(std::filesystem::file_size(home.file(name)), 0u) << name;
+    for (const std::string* made : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette})
+        EXPECT_EQ(std::filesystem::status(*made).permissions(), std::filesystem::perms(0600));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ class MemoryFileSystem final : public platform::FileSystem {
 
     std::unique_ptr<platform::ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<platform::ByteFile> create(const std::string& path) override;
-    std::unique_ptr<platform::ByteFile> createNew(const std::string& path) override {
+    std::unique_ptr<platform::ByteFile> createNew(const std::string& path,
+                                                  platform::NewFile) override {
         return files_.contains(path) ? nullptr : create(path);
     }
     std::unique_ptr<platform::ByteFile> openWrite(const std::string& path) override;

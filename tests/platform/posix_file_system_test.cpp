@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -82,14 +83,17 @@ TEST_F(PosixFileSystemTest, CreateNewTakesOnlyAFreeNameAndNeverFollowsALink) {
     std::filesystem::create_symlink(path("taken.bin"), path("link.bin"));
     std::filesystem::create_symlink(path("nowhere.bin"), path("dangling.bin"));
     for (const char* name : {"taken.bin", "link.bin", "dangling.bin"})
-        EXPECT_EQ(files_.createNew(path(name)), nullptr) << name;
+        EXPECT_EQ(files_.createNew(path(name), NewFile::Usual), nullptr) << name;
     EXPECT_EQ(contentOf("taken.bin"), "theirs");
     EXPECT_FALSE(std::filesystem::exists(path("nowhere.bin")));
-    auto file = files_.createNew(path("free.bin"));
+    auto file = files_.createNew(path("free.bin"), NewFile::Usual);
     ASSERT_NE(file, nullptr);
     file->write(0, Bytes{7});
     file->close();
     EXPECT_EQ(contentOf("free.bin"), "\7");
+    files_.createNew(path("private.bin"), NewFile::Private)->close();
+    EXPECT_EQ(std::filesystem::status(path("private.bin")).permissions(),
+              std::filesystem::perms(0600));
 }
 
 TEST_F(PosixFileSystemTest, MayWriteAsOpeningForWritingWould) {
@@ -290,10 +294,29 @@ TEST_F(PosixFileSystemTest, AScratchWriteMakesTheWholeFileItsBytesAndRefusesLink
     EXPECT_EQ(contentOf("a.bin"), "new");
     files_.writeScratch(path("b.bin"), Bytes{1, 2});
     EXPECT_EQ(files_.readAll(path("b.bin")), (Bytes{1, 2}));
+    EXPECT_EQ(std::filesystem::status(path("b.bin")).permissions(), std::filesystem::perms(0600));
     put("target.bin", "keep");
     std::filesystem::create_symlink(path("target.bin"), path("link.bin"));
     EXPECT_EQ(errorOf([&] { files_.writeScratch(path("link.bin"), Bytes{1}); }), kFileAccessDenied);
     EXPECT_EQ(contentOf("target.bin"), "keep");
+}
+
+// A scratch copy holds what the user has open: it never goes into another's file, however
+// open that file is, nor into a pipe another waits on.
+TEST_F(PosixFileSystemTest, AScratchWriteRefusesAnotherUsersFileAndAPipe) {
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0666), 0);
+    const int reader = ::open(path("pipe.bmp").c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(errorOf([&] { files_.writeScratch(path("pipe.bmp"), Bytes{1}); }),
+              notAFileText(path("pipe.bmp")));
+    ::close(reader);
+    if (!testing::runningAsRoot())
+        GTEST_SKIP() << "only root can hand a file to another user";
+    put("theirs.bmp", "");
+    std::filesystem::permissions(path("theirs.bmp"), std::filesystem::perms(0666));
+    ASSERT_EQ(::chown(path("theirs.bmp").c_str(), testing::kNobodyUser, testing::kNobodyGroup), 0);
+    EXPECT_EQ(errorOf([&] { files_.writeScratch(path("theirs.bmp"), Bytes{1}); }),
+              kFileAccessDenied);
+    EXPECT_EQ(contentOf("theirs.bmp"), "");
 }
 
 TEST_F(PosixFileSystemTest, CreateRefusesASymbolicLinkAndLeavesItsTarget) {

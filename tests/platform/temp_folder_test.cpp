@@ -60,11 +60,25 @@ TEST_F(SharedTempFolderTest, TwoEditorsInOneFolderNeverHoldTheSameName) {
     EXPECT_TRUE(second->claim({"temp bodya.bmp", "temp maska.bmp"}));
 }
 
-TEST_F(SharedTempFolderTest, AFileNoRunningEditorHoldsIsTakenOver) {
+// The editor writes only bitmaps it made itself: whoever left a file under a name, and
+// however open that file is, the name is not taken.
+TEST_F(SharedTempFolderTest, ANameSomeFileHasIsNotTaken) {
     put(path("temp bodya.bmp"), "left over");
+    put(path("temp bodyb.bmp"), "");
+    fs::permissions(path("temp bodyb.bmp"), fs::perms(0666));
+    if (kelvo::testing::runningAsRoot()) {
+        ASSERT_EQ(::chown(path("temp bodyb.bmp").c_str(), kelvo::testing::kNobodyUser,
+                          kelvo::testing::kNobodyGroup),
+                  0);
+    }
     auto editor = SharedTempFolder::open(folder_);
-    EXPECT_TRUE(editor->claim({"temp bodya.bmp"}));
+    EXPECT_FALSE(editor->claim({"temp bodya.bmp"}));
+    EXPECT_FALSE(editor->claim({"temp bodyc.bmp", "temp bodyb.bmp"}));
+    EXPECT_FALSE(fs::exists(path("temp bodyc.bmp")));
     EXPECT_EQ(contentOf(path("temp bodya.bmp")), "left over");
+    EXPECT_EQ(contentOf(path("temp bodyb.bmp")), "");
+    ASSERT_TRUE(editor->claim({"temp bodya (2).bmp"}));
+    EXPECT_EQ(modeOf(path("temp bodya (2).bmp")), 0600);
 }
 
 TEST_F(SharedTempFolderTest, WhatACrashedEditorHeldIsRemovedUnlessAnotherTookItOver) {

@@ -128,9 +128,9 @@ void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std
     inner_.writeScratch(path, bytes);
 }
 
-std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path) {
+std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path, NewFile kind) {
     tick(path, Operation::Open);
-    std::unique_ptr<ByteFile> inner = inner_.createNew(path);
+    std::unique_ptr<ByteFile> inner = inner_.createNew(path, kind);
     if (!inner)
         return nullptr;
     made(path);

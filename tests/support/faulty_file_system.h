@@ -45,7 +45,7 @@ class FaultyFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> create(const std::string& path) override;
     // Counted as an open, a write and a flush.
     void writeScratch(const std::string& path, std::span<const std::uint8_t> bytes) override;
-    std::unique_ptr<ByteFile> createNew(const std::string& path) override;
+    std::unique_ptr<ByteFile> createNew(const std::string& path, NewFile kind) override;
     std::unique_ptr<ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string& path) override {
         return path != readOnly_ && inner_.mayWrite(path);
