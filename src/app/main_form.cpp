@@ -51,7 +51,7 @@ std::vector<std::string> droppedFiles(const QMimeData& data) {
 TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     : platform_(platform),
       commandLine_(std::move(commandLine)),
-      temps_(document::openEditorPlaces(platform.files)) {
+      temps_(document::openEditorPlaces(platform.files, platform.ui)) {
     setObjectName("MainForm");
     setAcceptDrops(true);
     setWindowTitle("Kelvo Editor (Incomplete version)");

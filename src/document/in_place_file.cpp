@@ -60,8 +60,8 @@ class BackupCopy {
             return createUniqueFile(files_, backupStem(original), kBackupEnding, path_,
                                     platform::NewFile::Usual);
         } catch (const platform::FileError&) {
-            files_.makeFolders(fallbackFolder);
-            return createUniqueFile(files_, fallbackFolder + "/" + name, kBackupEnding, path_,
+            const std::string folder = files_.makePrivateFolder(fallbackFolder);
+            return createUniqueFile(files_, folder + "/" + name, kBackupEnding, path_,
                                     platform::NewFile::Usual);
         }
     }

@@ -72,6 +72,15 @@ std::vector<std::string> installedDataFolders(const Environment& env) {
     return folders;
 }
 
+// "a, b or c".
+std::string listOfRoots(const Environment& env) {
+    const std::vector<std::string> roots = privateTempRoots(env);
+    std::string list;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == roots.size() ? " or " : ", ") + roots[i];
+    return list;
+}
+
 }  // namespace
 
 Environment Environment::ofProcess(std::string startFolder) {
@@ -107,7 +116,7 @@ std::string backupFolder(const Environment& env) {
         return env.dataHome + kFolderName + "/backups";
     if (absolute(env.home))
         return env.home + "/.local/share" + kFolderName + "/backups";
-    return privateTempRoots(env).back() + "/backups";
+    return privateTempRoots(env).back() + "-backups";
 }
 
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
@@ -131,9 +140,27 @@ std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
     throw platform::FileError(failure);
 }
 
-TempNamePool openEditorPlaces(platform::FileSystem& files) {
-    const Environment env = Environment::ofProcess(files.currentDirectory());
-    return TempNamePool(findHomeDir(env, files), openTempFolder(env, files), backupFolder(env));
+TempNamePool openEditorPlaces(const Environment& env, platform::FileSystem& files,
+                              platform::UserInterface& ui) {
+    std::unique_ptr<platform::TempFolder> folder;
+    try {
+        folder = openTempFolder(env, files);
+    } catch (const platform::FileError& e) {
+        const std::string roots = listOfRoots(env);
+        ui.message(platform::MessageKind::Warning,
+                   "The editor cannot make a private folder for its temporary files in " + roots +
+                       " (" + e.what() + ").\r\nIt goes on, but no icon or cursor can be " +
+                       "opened or made.",
+                   unsigned(platform::Button::Ok));
+        folder = std::make_unique<platform::NoTempFolder>(
+            "There is no private folder for the temporary files (none could be made in " + roots +
+            "), so no icon or cursor can be opened or made.");
+    }
+    return TempNamePool(findHomeDir(env, files), std::move(folder), backupFolder(env));
+}
+
+TempNamePool openEditorPlaces(platform::FileSystem& files, platform::UserInterface& ui) {
+    return openEditorPlaces(Environment::ofProcess(files.currentDirectory()), files, ui);
 }
 
 }  // namespace kelvo::document

@@ -7,6 +7,7 @@
 #include "document/temp_names.h"
 #include "platform/file_system.h"
 #include "platform/temp_folder.h"
+#include "platform/user_interface.h"
 
 namespace kelvo::document {
 
@@ -39,15 +40,21 @@ std::vector<std::string> privateTempRoots(const Environment& env);
 // Where a backup copy of a file being written over goes when the file's own folder takes no
 // new files: a lasting folder of the user's, so a copy kept after a failure survives the
 // editor and a restart: the user's data folder's, else one in the system's temporary folder.
+// It is made private when first used (platform::FileSystem::makePrivateFolder).
 std::string backupFolder(const Environment& env);
 
 // The start folder keeps receiving the temporary bitmaps when it holds the data files and
 // can be written; otherwise this editor gets a folder of its own under a private root.
+// Throws platform::FileError when no private root can be made.
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
                                                      platform::FileSystem& files);
 
-// `HomeDir` and the temporary folder of an editor started in the file system's current
-// directory.
-TempNamePool openEditorPlaces(platform::FileSystem& files);
+// `HomeDir` and the folders of an editor started in `env`. When no folder for the temporary
+// bitmaps can be made, a box says so and the editor goes on without one: opening or making a
+// document then fails with a message.
+TempNamePool openEditorPlaces(const Environment& env, platform::FileSystem& files,
+                              platform::UserInterface& ui);
+// The same for the file system's current directory and this process's variables.
+TempNamePool openEditorPlaces(platform::FileSystem& files, platform::UserInterface& ui);
 
 }  // namespace kelvo::document

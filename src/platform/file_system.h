@@ -76,8 +76,9 @@ class FileSystem {
     // its owner and group (this user's own, or any to root), no extended attributes (an
     // access list, say) beyond the system's labels, and a folder this user may add files to.
     virtual bool renameKeepsFile(const std::string& path) = 0;
-    // Makes the folder and any missing above it, new ones private to this user.
-    virtual void makeFolders(const std::string& path) = 0;
+    // A folder of this user's alone at `path`, or a fresh one beside it where another file
+    // or folder has the name (see makePrivateFolder); returns the one made or taken.
+    virtual std::string makePrivateFolder(const std::string& path) = 0;
     // Makes one folder, readable by others as the user's umask allows, for what is shared
     // such as a cursor theme; false if anything (a link too) already has the name.
     virtual bool makeFolder(const std::string& path) = 0;
@@ -131,7 +132,7 @@ class PosixFileSystem final : public FileSystem {
     std::unique_ptr<ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string& path) override;
     bool renameKeepsFile(const std::string& path) override;
-    void makeFolders(const std::string& path) override;
+    std::string makePrivateFolder(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
     void removeFolder(const std::string& path) override;
     std::optional<EntryKind> entryKind(const std::string& path) override;

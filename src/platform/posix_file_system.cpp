@@ -13,6 +13,7 @@
 
 #include "platform/file_error.h"
 #include "platform/file_system.h"
+#include "platform/private_folder.h"
 
 namespace kelvo::platform {
 
@@ -164,11 +165,6 @@ struct stat regularFileStatus(int fd, const std::string& path) {
     return info;
 }
 
-void makePrivateFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throwErrno();
-}
-
 }  // namespace
 
 std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
@@ -243,10 +239,8 @@ bool PosixFileSystem::renameKeepsFile(const std::string& path) {
     return ::geteuid() == 0 || (info.st_uid == ::geteuid() && inGroup(info.st_gid));
 }
 
-void PosixFileSystem::makeFolders(const std::string& path) {
-    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
-        makePrivateFolder(path.substr(0, at));
-    makePrivateFolder(path);
+std::string PosixFileSystem::makePrivateFolder(const std::string& path) {
+    return platform::makePrivateFolder(path);
 }
 
 bool PosixFileSystem::makeFolder(const std::string& path) {

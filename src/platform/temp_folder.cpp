@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/file_error.h"
+#include "platform/private_folder.h"
 
 namespace kelvo::platform {
 
@@ -204,27 +205,11 @@ void sweepPrivate(const std::string& root, const std::string& own) {
     });
 }
 
-void makeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throwErrno();
-}
-
-// Makes `root` and any missing parents; `root` itself must end up a real folder of this
-// user's that no one else may enter.
-void makePrivateRoot(const std::string& root) {
-    for (std::size_t at = root.find('/', 1); at != std::string::npos; at = root.find('/', at + 1))
-        makeFolder(root.substr(0, at));
-    makeFolder(root);
-    struct stat info {};
-    if (::lstat(root.c_str(), &info) != 0)
-        throwErrno();
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        throw FileError(kFileAccessDenied);
-    if ((info.st_mode & 077) != 0 && ::chmod(root.c_str(), 0700) != 0)
-        throwErrno();
-}
-
 }  // namespace
+
+bool NoTempFolder::claim(const std::vector<std::string>&) {
+    throw FileError(reason_);
+}
 
 SharedTempFolder::SharedTempFolder(std::string path, std::string lockPath, int lockFd,
                                    bool ownFolder)
@@ -241,8 +226,8 @@ std::unique_ptr<SharedTempFolder> SharedTempFolder::open(const std::string& fold
     return opened;
 }
 
-std::unique_ptr<SharedTempFolder> SharedTempFolder::openPrivate(const std::string& root) {
-    makePrivateRoot(root);
+std::unique_ptr<SharedTempFolder> SharedTempFolder::openPrivate(const std::string& wanted) {
+    const std::string root = makePrivateFolder(wanted);
     std::string lockPath;
     const int fd = createLock(root, "", lockPath);
     sweepPrivate(root, lockPath);

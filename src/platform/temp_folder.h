@@ -32,6 +32,19 @@ class ProcessTempFolder final : public TempFolder {
     std::string path_;
 };
 
+// Stands in for the folder when none could be made: every claim fails with the reason.
+class NoTempFolder final : public TempFolder {
+  public:
+    explicit NoTempFolder(std::string reason) : reason_(std::move(reason)) {}
+    const std::string& path() const override { return path_; }
+    bool claim(const std::vector<std::string>&) override;
+    void release(const std::vector<std::string>&) override {}
+
+  private:
+    std::string path_;
+    std::string reason_;
+};
+
 // A folder shared with other editors of the user's. Each editor holds a lock file there for
 // as long as it runs and notes in it every name it claims. Names are plain names of
 // temporary bitmaps ("temp " ... ".bmp"); each bitmap is created exclusively, private to the
@@ -40,10 +53,12 @@ class ProcessTempFolder final : public TempFolder {
 class SharedTempFolder final : public TempFolder {
   public:
     // The folder itself receives the bitmaps; lock files of this user's left by editors that
-    // no longer run are removed, with the bitmaps of this user's they noted.
+    // no longer run are removed, with the bitmaps of this user's they noted. Only for a folder
+    // that no one but the user and root may write.
     static std::unique_ptr<SharedTempFolder> open(const std::string& folder);
-    // A folder of this process's own inside `root` (made private to the user if new), removed
-    // at exit; the folders of processes that no longer run are removed first.
+    // A folder of this process's own inside a private folder of the user's, `root` or a fresh
+    // one beside it where `root` is not that (makePrivateFolder), removed at exit; the folders
+    // of processes that no longer run are removed first.
     static std::unique_ptr<SharedTempFolder> openPrivate(const std::string& root);
     ~SharedTempFolder() override;
     SharedTempFolder(const SharedTempFolder&) = delete;

@@ -5,6 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "app/about_box.h"
 #include "canvas/ui/text_input_form.h"
@@ -125,6 +129,54 @@ TEST_F(StartupTest, ToolButtonsWithoutADocumentOnlyChangeTheTool) {
     EXPECT_FALSE(button("B3")->isChecked());
     button("B2")->click();
     EXPECT_TRUE(button("B2")->isChecked());
+    EXPECT_EQ(documentCount(), 0);
+}
+
+// Sets a variable of the process until it goes out of scope.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The start folder is no run folder, and no private folder can be made anywhere: the frame
+// still starts, says why, and refuses New with a message.
+TEST_F(StartupTest, WithoutAFolderForTheTemporaryFilesTheFrameStartsAndSaysSo) {
+    std::filesystem::remove(home("fileform.dat"));
+    const std::string blocked = home("a file");
+    std::ofstream(blocked) << "x";
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", blocked);
+    const ScopedVariable cache("XDG_CACHE_HOME", blocked);
+    const ScopedVariable tmp("TMPDIR", blocked);
+    ui.answerMessage(platform::Button::Ok);
+    start();
+    ASSERT_EQ(ui.questions().size(), 1u);
+    EXPECT_EQ(ui.lastQuestion().kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(ui.lastQuestion().text.starts_with(
+        "The editor cannot make a private folder for its temporary files in " + blocked))
+        << ui.lastQuestion().text;
+    EXPECT_TRUE(frame->isVisible());
+
+    newDocument(0, 1, home("p.ico"), {platform::Button::Ok});
+    EXPECT_EQ(ui.lastQuestion().kind, platform::MessageKind::Error);
+    EXPECT_TRUE(ui.lastQuestion().text.starts_with("There is no private folder for the temporary"))
+        << ui.lastQuestion().text;
+    settle();
     EXPECT_EQ(documentCount(), 0);
 }
 

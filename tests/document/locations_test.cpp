@@ -9,7 +9,10 @@
 
 #include "document/locations.h"
 #include "in_child_process.h"
+#include "ordinary_user.h"
 #include "own_folders.h"
+#include "platform/file_error.h"
+#include "scripted_user_interface.h"
 #include "temp_home.h"
 
 namespace kelvo::document {
@@ -121,7 +124,7 @@ TEST(Locations, BackupsGoToTheUsersDataFolder) {
     };
     EXPECT_EQ(folder("/h", "/d"), "/d/kelvo-editor/backups");
     EXPECT_EQ(folder("/h", "relative"), "/h/.local/share/kelvo-editor/backups");
-    EXPECT_EQ(folder("", ""), "/scratch/kelvo-editor-" + std::to_string(::geteuid()) + "/backups");
+    EXPECT_EQ(folder("", ""), "/scratch/kelvo-editor-" + std::to_string(::geteuid()) + "-backups");
 }
 
 TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
@@ -134,6 +137,56 @@ TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
     fs::remove(start.file("defpal.dat"));
     const std::string elsewhere = openTempFolder(env, files)->path();
     EXPECT_EQ(fs::path(elsewhere).parent_path(), fs::path(runtime.file("kelvo-editor")));
+}
+
+// The system's temporary folder is shared: another user may have made the editor's folder
+// there first. The editor makes a fresh one beside it and says nothing.
+TEST(Locations, AnotherUsersPrivateRootGivesWayToAFreshOne) {
+    if (!kelvo::testing::runningAsRoot())
+        GTEST_SKIP() << "another user's folder takes root to give";
+    test_support::TempHome tmp;
+    const std::string theirs = tmp.file("kelvo-editor-" + std::to_string(::geteuid()));
+    fs::create_directory(theirs);
+    fs::permissions(theirs, fs::perms(0700));
+    ASSERT_EQ(::chown(theirs.c_str(), kelvo::testing::kNobodyUser, kelvo::testing::kNobodyGroup),
+              0);
+    fs::remove(tmp.file("defpal.dat"));
+    platform::PosixFileSystem files;
+    platform::ScriptedUserInterface ui;
+    TempNamePool pool =
+        openEditorPlaces({tmp.path(), "", "", "", "", "", "", tmp.path()}, files, ui);
+    EXPECT_TRUE(pool.folder().starts_with(theirs + "-")) << pool.folder();
+    EXPECT_TRUE(fs::is_empty(theirs));
+    EXPECT_TRUE(ui.questions().empty());
+}
+
+// Where no private folder can be made at all, the editor says so and goes on; opening or
+// making a document then fails with a message rather than stopping the editor.
+TEST(Locations, NoPrivateFolderAnywhereIsToldAndTheEditorGoesOn) {
+    test_support::TempHome start;
+    const std::string blocked = start.file("defpal.dat");
+    fs::remove(start.file("fileform.dat"));
+    const Environment env{start.path(), "", "", "", "", blocked, blocked + "/c", blocked};
+    platform::PosixFileSystem files;
+    platform::ScriptedUserInterface ui;
+    ui.answerMessage(platform::Button::Ok);
+    TempNamePool pool = openEditorPlaces(env, files, ui);
+    const std::string roots = blocked + "/kelvo-editor, " + blocked + "/c/kelvo-editor or " +
+                              blocked + "/kelvo-editor-" + std::to_string(::geteuid());
+    ASSERT_EQ(ui.questions().size(), 1u);
+    EXPECT_EQ(ui.lastQuestion().kind, platform::MessageKind::Warning);
+    EXPECT_EQ(ui.lastQuestion().text,
+              "The editor cannot make a private folder for its temporary files in " + roots +
+                  " (File not found).\r\nIt goes on, but no icon or cursor can be opened or made.");
+    std::string refusal;
+    try {
+        pool.acquire("/art/a.ico");
+    } catch (const platform::FileError& e) {
+        refusal = e.what();
+    }
+    EXPECT_EQ(refusal,
+              "There is no private folder for the temporary files (none could be made in " + roots +
+                  "), so no icon or cursor can be opened or made.");
 }
 
 // In a mount namespace of this child's own, the system's data folders hold the editor's data

@@ -31,7 +31,7 @@ class MemoryFileSystem final : public platform::FileSystem {
     std::unique_ptr<platform::ByteFile> openWrite(const std::string& path) override;
     bool mayWrite(const std::string&) override { return true; }
     bool renameKeepsFile(const std::string&) override { return true; }
-    void makeFolders(const std::string&) override {}
+    std::string makePrivateFolder(const std::string& path) override { return path; }
     // Folders are implied by the files' names; a link is refused.
     bool makeFolder(const std::string&) override { return true; }
     void removeFolder(const std::string&) override {}

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "failing_sync.h"
@@ -243,14 +244,15 @@ TEST_F(PosixFileSystemTest, CopyOwnerGivesTheNewFileTheOldOnesOwnerAndGroup) {
     EXPECT_NO_THROW(files_.copyOwner(path("gone.ico"), path("new.ico")));
 }
 
-TEST_F(PosixFileSystemTest, MakeFoldersMakesTheMissingOnesPrivate) {
+TEST_F(PosixFileSystemTest, APrivateFolderIsMadeWithTheMissingOnesAboveItPrivateToo) {
     std::filesystem::create_directory(path("kept"));
-    files_.makeFolders(path("kept/a/b"));
-    files_.makeFolders(path("kept/a/b"));
-    EXPECT_TRUE(std::filesystem::is_directory(path("kept/a/b")));
+    EXPECT_EQ(files_.makePrivateFolder(path("kept/a/b")), path("kept/a/b"));
+    EXPECT_EQ(files_.makePrivateFolder(path("kept/a/b")), path("kept/a/b"));
     EXPECT_EQ(std::filesystem::status(path("kept/a")).permissions(), std::filesystem::perms(0700));
+    EXPECT_EQ(std::filesystem::status(path("kept/a/b")).permissions(),
+              std::filesystem::perms(0700));
     put("file", "x");
-    EXPECT_EQ(errorOf([&] { files_.makeFolders(path("file/sub")); }), kFileNotFound);
+    EXPECT_EQ(errorOf([&] { files_.makePrivateFolder(path("file/sub")); }), kFileNotFound);
 }
 
 TEST_F(PosixFileSystemTest, MakesListsAndRemovesFoldersAndLinksWithoutFollowingThem) {
@@ -279,6 +281,79 @@ TEST_F(PosixFileSystemTest, MakesListsAndRemovesFoldersAndLinksWithoutFollowingT
     files_.removeFolder(path("theme"));
     EXPECT_FALSE(std::filesystem::exists(path("theme")));
 }
+
+// The folder above must keep others from swapping the one made in it, as a sticky one does.
+TEST_F(PosixFileSystemTest, APrivateFolderIsMadeOnlyWhereNoOneElseCanSwapIt) {
+    std::filesystem::create_directory(path("tmp"));
+    std::filesystem::permissions(path("tmp"), std::filesystem::perms(01777));
+    EXPECT_EQ(files_.makePrivateFolder(path("tmp/mine")), path("tmp/mine"));
+    std::filesystem::create_directory(path("open"));
+    std::filesystem::permissions(path("open"), std::filesystem::perms(0777));
+    EXPECT_EQ(errorOf([&] { files_.makePrivateFolder(path("open/mine")); }), kFileAccessDenied);
+    EXPECT_TRUE(std::filesystem::is_empty(path("open")));
+    if (!testing::runningAsRoot())
+        return;
+    std::filesystem::create_directory(path("theirs"));
+    ASSERT_EQ(::chown(path("theirs").c_str(), testing::kNobodyUser, testing::kNobodyGroup), 0);
+    EXPECT_EQ(errorOf([&] { files_.makePrivateFolder(path("theirs/mine")); }), kFileAccessDenied);
+    EXPECT_TRUE(std::filesystem::is_empty(path("theirs")));
+}
+
+// What may stand where a private folder is wanted; none of it is taken, or changed.
+struct InTheWay {
+    const char* name;
+    std::function<void(const std::string&)> make;
+};
+
+void PrintTo(const InTheWay& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const InTheWay kInTheWay[] = {
+    {"AnOwnFolderOthersMayEnter",
+     [](const std::string& at) {
+         std::filesystem::create_directory(at);
+         std::filesystem::permissions(at, std::filesystem::perms(0755));
+     }},
+    {"AnotherUsersFolder",
+     [](const std::string& at) {
+         std::filesystem::create_directory(at);
+         std::filesystem::permissions(at, std::filesystem::perms(0700));
+         ASSERT_EQ(::chown(at.c_str(), testing::kNobodyUser, testing::kNobodyGroup), 0);
+     }},
+    {"ALinkToAPrivateFolder",
+     [](const std::string& at) {
+         std::filesystem::create_directory(at + ".real");
+         std::filesystem::permissions(at + ".real", std::filesystem::perms(0700));
+         std::filesystem::create_directory_symlink(at + ".real", at);
+     }},
+    {"AFile", [](const std::string& at) { std::ofstream(at) << "x"; }},
+};
+
+class PrivateFolderInTheWay : public PosixFileSystemTest,
+                              public ::testing::WithParamInterface<InTheWay> {};
+
+TEST_P(PrivateFolderInTheWay, GivesAFreshOneBesideIt) {
+    if (!testing::runningAsRoot() && std::string(GetParam().name) == "AnotherUsersFolder")
+        GTEST_SKIP() << "only root can hand a folder to another user";
+    const std::string wanted = path("kelvo-editor");
+    GetParam().make(wanted);
+    const auto before = std::filesystem::symlink_status(wanted);
+    const std::string made = files_.makePrivateFolder(wanted);
+    EXPECT_NE(made, wanted);
+    EXPECT_TRUE(made.starts_with(wanted + "-")) << made;
+    struct stat info {};
+    ASSERT_EQ(::lstat(made.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(std::filesystem::symlink_status(wanted).type(), before.type());
+    EXPECT_EQ(std::filesystem::symlink_status(wanted).permissions(), before.permissions());
+    EXPECT_EQ(files_.makePrivateFolder(made), made);
+}
+
+INSTANTIATE_TEST_SUITE_P(PosixFileSystem, PrivateFolderInTheWay, ::testing::ValuesIn(kInTheWay),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
     put("short.bin", "abc");

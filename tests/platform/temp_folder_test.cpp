@@ -140,15 +140,21 @@ TEST_F(SharedTempFolderTest, FoldersOfProcessesThatNoLongerRunAreRemoved) {
                                      fs::path(next->lockPath()).filename().string()}));
 }
 
-TEST_F(SharedTempFolderTest, APrivateRootIsMadePrivateAndALinkInItsPlaceIsRefused) {
-    const std::string root = path("loose");
-    fs::create_directory(root);
-    fs::permissions(root, fs::perms::all);
-    SharedTempFolder::openPrivate(root);
-    EXPECT_EQ(modeOf(root), 0700);
-
-    fs::create_directory_symlink(root, path("link"));
-    EXPECT_EQ(errorOf([&] { SharedTempFolder::openPrivate(path("link")); }), kFileAccessDenied);
+// A root that others may enter, or that is a link, is left as it is: the editor's folder
+// goes into a fresh private root beside it.
+TEST_F(SharedTempFolderTest, ARootThatIsNotPrivateIsLeftForAFreshOne) {
+    const std::string loose = path("loose");
+    fs::create_directory(loose);
+    fs::permissions(loose, fs::perms::all);
+    fs::create_directory_symlink(loose, path("link"));
+    for (const std::string& root : {loose, path("link")}) {
+        auto editor = SharedTempFolder::openPrivate(root);
+        const fs::path madeRoot = fs::path(editor->path()).parent_path();
+        EXPECT_TRUE(madeRoot.string().starts_with(root + "-")) << madeRoot;
+        EXPECT_EQ(modeOf(madeRoot.string()), 0700);
+    }
+    EXPECT_EQ(modeOf(loose), 0777);
+    EXPECT_TRUE(entries(loose).empty());
 }
 
 // What another user, or a file under a lock file's name, may leave in a folder the editor

@@ -142,9 +142,9 @@ std::unique_ptr<ByteFile> FaultyFileSystem::openWrite(const std::string& path) {
     return wrap(inner_.openWrite(path), path, true);
 }
 
-void FaultyFileSystem::makeFolders(const std::string& path) {
+std::string FaultyFileSystem::makePrivateFolder(const std::string& path) {
     tick(path, Operation::Other);
-    inner_.makeFolders(path);
+    return inner_.makePrivateFolder(path);
 }
 
 bool FaultyFileSystem::makeFolder(const std::string& path) {

@@ -53,7 +53,7 @@ class FaultyFileSystem final : public FileSystem {
     bool renameKeepsFile(const std::string& path) override {
         return path != renameLoses_ && inner_.renameKeepsFile(path);
     }
-    void makeFolders(const std::string& path) override;
+    std::string makePrivateFolder(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
     void removeFolder(const std::string& path) override;
     std::optional<EntryKind> entryKind(const std::string& path) override {
