@@ -6,6 +6,7 @@
 
 #include "document/data_files.h"
 #include "platform/file_error.h"
+#include "platform/private_folder.h"
 
 namespace kelvo::document {
 
@@ -121,7 +122,10 @@ std::string backupFolder(const Environment& env) {
 
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
                                                      platform::FileSystem& files) {
-    if (holdsDataFiles(files, env.startFolder)) {
+    // Another user who could write the folder, or who put the data files there, could have
+    // planted what the editor would write into or remove.
+    if (holdsDataFiles(files, env.startFolder) &&
+        platform::onlyUserOrRootMayChange(env.startFolder, {kDefaultPaletteFile, kFileFormFile})) {
         try {
             return platform::SharedTempFolder::open(env.startFolder);
         } catch (const platform::FileError&) {

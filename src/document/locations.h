@@ -43,8 +43,9 @@ std::vector<std::string> privateTempRoots(const Environment& env);
 // It is made private when first used (platform::FileSystem::makePrivateFolder).
 std::string backupFolder(const Environment& env);
 
-// The start folder keeps receiving the temporary bitmaps when it holds the data files and
-// can be written; otherwise this editor gets a folder of its own under a private root.
+// The start folder keeps receiving the temporary bitmaps when it holds the data files, can
+// be written, and it and the data files belong to the user or root with no one else allowed
+// to write the folder; otherwise this editor gets a folder of its own under a private root.
 // Throws platform::FileError when no private root can be made.
 std::unique_ptr<platform::TempFolder> openTempFolder(const Environment& env,
                                                      platform::FileSystem& files);

@@ -42,6 +42,18 @@ std::string parentOf(const std::string& path) {
 
 }  // namespace
 
+bool onlyUserOrRootMayChange(const std::string& folder, const std::vector<std::string>& names) {
+    struct stat info {};
+    // The group's and others' write bits also bound what an access list grants them.
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !ownerIsUserOrRoot(info) ||
+        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return false;
+    for (const std::string& name : names)
+        if (::stat((folder + "/" + name).c_str(), &info) != 0 || !ownerIsUserOrRoot(info))
+            return false;
+    return true;
+}
+
 std::string makePrivateFolder(const std::string& path) {
     // A parent that cannot be made shows when the folder itself is made.
     for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kelvo::platform {
+
+// Whether only this user, or root, can have put the folder and the named files in it there
+// and can change them: each belongs to one of the two, and no one else may write the folder.
+bool onlyUserOrRootMayChange(const std::string& folder, const std::vector<std::string>& names);
 
 // A folder of this user's alone at `path`, made with any folders missing above it (those
 // private too). One already there is taken only when it is a folder of this user's that no

@@ -139,6 +139,71 @@ TEST(Locations, TheStartFolderHoldingTheDataKeepsTheTemporaryBitmaps) {
     EXPECT_EQ(fs::path(elsewhere).parent_path(), fs::path(runtime.file("kelvo-editor")));
 }
 
+// Who owns a folder or file: the user the editor runs as, root, or someone else.
+enum class Owner { User, Root, Other };
+
+uid_t uidOf(Owner owner) {
+    return owner == Owner::User ? kelvo::testing::kNobodyUser : owner == Owner::Root ? 0 : 1234;
+}
+
+// A start folder holding the data files, and whether the editor may keep its temporary
+// bitmaps there.
+struct RunFolderCase {
+    const char* name;
+    Owner folderOwner;
+    fs::perms folderMode;
+    Owner dataOwner;
+    bool used;
+};
+
+void PrintTo(const RunFolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const RunFolderCase kRunFolders[] = {
+    {"TheUsersOwn", Owner::User, fs::perms(0755), Owner::User, true},
+    {"TheUsersWithRootsDataFiles", Owner::User, fs::perms(0755), Owner::Root, true},
+    {"OneOthersMayWrite", Owner::User, fs::perms(0777), Owner::User, false},
+    {"OneTheGroupMayWrite", Owner::User, fs::perms(0775), Owner::User, false},
+    {"AStickyOneAnyoneMayAddTo", Owner::Root, fs::perms(01777), Owner::Other, false},
+    {"AnotherUsersOneTheUserMayWrite", Owner::Other, fs::perms(0757), Owner::Other, false},
+    {"WithAnotherUsersDataFile", Owner::User, fs::perms(0755), Owner::Other, false},
+};
+
+class RunFolder : public ::testing::TestWithParam<RunFolderCase> {};
+
+TEST_P(RunFolder, KeepsTheBitmapsOnlyWhenNoOneElseCanChangeIt) {
+    const RunFolderCase& c = GetParam();
+    if (!kelvo::testing::runningAsRoot())
+        GTEST_SKIP() << "owners other than the user take root to give";
+    test_support::TempHome root;
+    fs::permissions(root.path(), fs::perms(0755));
+    const std::string start = root.file("start");
+    const std::string runtime = root.file("runtime");
+    fs::create_directories(start);
+    fs::create_directories(runtime);
+    for (const char* name : {"defpal.dat", "fileform.dat"}) {
+        fs::copy_file(root.file(name), start + "/" + name);
+        ASSERT_EQ(::chown((start + "/" + name).c_str(), uidOf(c.dataOwner), 0), 0);
+    }
+    ASSERT_EQ(::chown(start.c_str(), uidOf(c.folderOwner), uidOf(c.folderOwner)), 0);
+    fs::permissions(start, c.folderMode);
+    ASSERT_EQ(::chown(runtime.c_str(), kelvo::testing::kNobodyUser, 0), 0);
+
+    const std::string folder = kelvo::testing::asOrdinaryUser([&] {
+        platform::PosixFileSystem files;
+        Environment env{start, "", "", "", "", runtime, "", ""};
+        return openTempFolder(env, files)->path();
+    });
+    if (c.used)
+        EXPECT_EQ(folder, start);
+    else
+        EXPECT_TRUE(folder.starts_with(runtime + "/kelvo-editor/")) << folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, RunFolder, ::testing::ValuesIn(kRunFolders),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // The system's temporary folder is shared: another user may have made the editor's folder
 // there first. The editor makes a fresh one beside it and says nothing.
 TEST(Locations, AnotherUsersPrivateRootGivesWayToAFreshOne) {
