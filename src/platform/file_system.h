@@ -100,8 +100,13 @@ class FileSystem {
     // The stamp of the file a path reaches, links followed; none if nothing is there.
     virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
+    // Removes the file if it is a plain file of this user's; a link, a folder or another
+    // user's file is left. True when it removed one.
+    virtual bool removeOwnFile(const std::string& path) = 0;
     // Replaces `to` if it exists.
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    // Renames unless something (a link too) has the name `to`; false then.
+    virtual bool renameToFreeName(const std::string& from, const std::string& to) = 0;
     virtual std::string currentDirectory() = 0;
     // The file a path names once symbolic links are followed; the path itself if none exists.
     virtual std::string resolveLinks(const std::string& path) = 0;
@@ -143,7 +148,9 @@ class PosixFileSystem final : public FileSystem {
     std::optional<FileId> fileId(const std::string& path) override;
     std::optional<FileStamp> fileStamp(const std::string& path) override;
     void remove(const std::string& path) override;
+    bool removeOwnFile(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
+    bool renameToFreeName(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;
     std::string resolveLinks(const std::string& path) override;
     void copyPermissions(const std::string& from, const std::string& to) override;

@@ -332,9 +332,30 @@ void PosixFileSystem::remove(const std::string& path) {
         throwErrno();
 }
 
+bool PosixFileSystem::removeOwnFile(const std::string& path) {
+    return platform::removeOwnFile(path);
+}
+
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         throwErrno();
+}
+
+bool PosixFileSystem::renameToFreeName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // A file system that cannot refuse to replace on a rename still refuses a new link.
+    if (errno != EINVAL && errno != ENOSYS)
+        throwErrno();
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST)
+            return false;
+        throwErrno();
+    }
+    ::unlink(from.c_str());
+    return true;
 }
 
 std::string PosixFileSystem::currentDirectory() {

@@ -42,6 +42,12 @@ std::string parentOf(const std::string& path) {
 
 }  // namespace
 
+bool removeOwnFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_uid == ::geteuid() && ::unlink(path.c_str()) == 0;
+}
+
 bool onlyUserOrRootMayChange(const std::string& folder, const std::vector<std::string>& names) {
     struct stat info {};
     // The group's and others' write bits also bound what an access list grants them.

@@ -5,6 +5,10 @@
 
 namespace kelvo::platform {
 
+// Removes the file if it is a plain file of this user's; a link, a folder or another user's
+// file is left. True when it removed one.
+bool removeOwnFile(const std::string& path);
+
 // Whether only this user, or root, can have put the folder and the named files in it there
 // and can change them: each belongs to one of the two, and no one else may write the folder.
 bool onlyUserOrRootMayChange(const std::string& folder, const std::vector<std::string>& names);

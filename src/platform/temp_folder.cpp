@@ -44,14 +44,6 @@ bool isBitmapName(const std::string& name) {
            name.find('/') == std::string::npos;
 }
 
-// Removes a file of this user's under a name of the folder; a link, a folder or a file of
-// someone else's is left as it is.
-void removeOwnFile(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-        ::unlink(path.c_str());
-}
-
 std::vector<std::string> entriesOf(const std::string& folder) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());

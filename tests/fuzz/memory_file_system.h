@@ -59,7 +59,14 @@ class MemoryFileSystem final : public platform::FileSystem {
                                    std::int64_t(std::hash<std::string_view>{}(content)), 0};
     }
     void remove(const std::string& path) override;
+    bool removeOwnFile(const std::string& path) override { return files_.erase(path) > 0; }
     void rename(const std::string& from, const std::string& to) override;
+    bool renameToFreeName(const std::string& from, const std::string& to) override {
+        if (files_.contains(to))
+            return false;
+        rename(from, to);
+        return true;
+    }
     std::string currentDirectory() override { return "/home"; }
     std::string resolveLinks(const std::string& path) override { return path; }
     void copyPermissions(const std::string&, const std::string&) override {}

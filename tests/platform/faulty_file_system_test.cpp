@@ -109,5 +109,32 @@ TEST_F(FaultyFileSystemTest, ARenameLosesTheChosenFileOnly) {
     EXPECT_TRUE(files_.renameKeepsFile(path("b.ico")));
 }
 
+TEST_F(FaultyFileSystemTest, AKilledProgramDoesNothingMore) {
+    files_.killAt(2);
+    auto file = files_.create(path("a.bin"));
+    EXPECT_EQ(errorOf([&] { file->write(0, Bytes{1}); }), "Killed");
+    EXPECT_EQ(errorOf([&] { files_.remove(path("a.bin")); }), "Killed");
+    EXPECT_TRUE(disk_.fileExists(path("a.bin")));
+    EXPECT_EQ(disk_.readAll(path("a.bin")), Bytes{});
+    files_.killAt(0);
+    EXPECT_NO_THROW(files_.remove(path("a.bin")));
+}
+
+// What a cut loses: names not yet flushed with their folder, and files written but not yet
+// flushed, the one being written at the cut among them; a rename takes the loss along.
+TEST_F(FaultyFileSystemTest, APowerCutLosesWhatWasNotFlushed) {
+    files_.writeAll(path("flushed.bin"), Bytes{1});
+    files_.flushFolder(folder_);
+    files_.writeScratch(path("scratch.bin"), Bytes{1});
+    files_.rename(path("scratch.bin"), path("moved.bin"));
+    std::vector<std::string> lostAtCut;
+    files_.cutPowerAt(2, [&] { lostAtCut = *files_.namesLostAtCut(); });
+    auto file = files_.openWrite(path("flushed.bin"));
+    file->write(0, Bytes{2});
+    EXPECT_EQ(lostAtCut, std::vector<std::string>{path("moved.bin")});
+    EXPECT_EQ(*files_.filesUnflushedAtCut(),
+              (std::vector<std::string>{path("flushed.bin"), path("moved.bin")}));
+}
+
 }  // namespace
 }  // namespace kelvo::platform

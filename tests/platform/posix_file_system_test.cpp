@@ -355,6 +355,38 @@ TEST_P(PrivateFolderInTheWay, GivesAFreshOneBesideIt) {
 INSTANTIATE_TEST_SUITE_P(PosixFileSystem, PrivateFolderInTheWay, ::testing::ValuesIn(kInTheWay),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(PosixFileSystemTest, ARenameToAFreeNameReplacesNothing) {
+    put("a.bin", "a");
+    put("taken.bin", "theirs");
+    std::filesystem::create_symlink(path("nowhere.bin"), path("dangling.bin"));
+    for (const char* name : {"taken.bin", "dangling.bin"})
+        EXPECT_FALSE(files_.renameToFreeName(path("a.bin"), path(name))) << name;
+    EXPECT_EQ(contentOf("taken.bin"), "theirs");
+    EXPECT_TRUE(std::filesystem::is_symlink(path("dangling.bin")));
+    EXPECT_TRUE(files_.renameToFreeName(path("a.bin"), path("free.bin")));
+    EXPECT_EQ(contentOf("free.bin"), "a");
+    EXPECT_FALSE(std::filesystem::exists(path("a.bin")));
+}
+
+TEST_F(PosixFileSystemTest, RemovingAnOwnFileLeavesLinksFoldersAndOtherUsersFiles) {
+    put("mine.bin", "x");
+    put("target.bin", "x");
+    std::filesystem::create_symlink(path("target.bin"), path("link.bin"));
+    std::filesystem::create_directory(path("folder.bin"));
+    EXPECT_TRUE(files_.removeOwnFile(path("mine.bin")));
+    EXPECT_FALSE(std::filesystem::exists(path("mine.bin")));
+    for (const char* name : {"link.bin", "folder.bin", "missing.bin"})
+        EXPECT_FALSE(files_.removeOwnFile(path(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.bin")));
+    EXPECT_TRUE(std::filesystem::exists(path("target.bin")));
+    if (!testing::runningAsRoot())
+        return;
+    put("theirs.bin", "x");
+    ASSERT_EQ(::chown(path("theirs.bin").c_str(), testing::kNobodyUser, testing::kNobodyGroup), 0);
+    EXPECT_FALSE(files_.removeOwnFile(path("theirs.bin")));
+    EXPECT_TRUE(std::filesystem::exists(path("theirs.bin")));
+}
+
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {
     put("short.bin", "abc");
     auto file = files_.openRead(path("short.bin"));

@@ -60,6 +60,29 @@ std::string folderOf(const std::string& path) {
 void FaultyFileSystem::cutPowerOn(Operation kind, std::string suffix) {
     powerCut_ = Rule{kind, std::move(suffix), {}, 1, 1};
     lostAtCut_.reset();
+    unflushedAtCut_.reset();
+}
+
+void FaultyFileSystem::cutPowerAt(int n, std::function<void()> atCut) {
+    cutAt_ = count_ + n;
+    atCut_ = std::move(atCut);
+    lostAtCut_.reset();
+    unflushedAtCut_.reset();
+}
+
+void FaultyFileSystem::cutPower() {
+    lostAtCut_ = unflushed_;
+    unflushedAtCut_ = std::vector<std::string>(unflushedFiles_.begin(), unflushedFiles_.end());
+    if (atCut_)
+        atCut_();
+}
+
+void FaultyFileSystem::moved(const std::string& from, const std::string& to) {
+    made(to);
+    if (unflushedFiles_.erase(from) > 0)
+        unflushedFiles_.insert(to);
+    else
+        unflushedFiles_.erase(to);
 }
 
 void FaultyFileSystem::flushFolder(const std::string& folder) {
@@ -86,8 +109,17 @@ void FaultyFileSystem::failOn(Operation kind, std::string suffix, std::string te
 
 void FaultyFileSystem::tick(const std::string& path, Operation kind) {
     ++count_;
-    if (powerCut_ && !lostAtCut_ && powerCut_->kind == kind && endsWith(path, powerCut_->suffix))
-        lostAtCut_ = unflushed_;
+    if (killAt_ > 0 && count_ >= killAt_)
+        throw FileError("Killed");
+    // A write under way at the cut may have reached the disk in part.
+    if (kind == Operation::Write || kind == Operation::Truncate)
+        unflushedFiles_.insert(path);
+    if (!lostAtCut_ &&
+        ((powerCut_ && powerCut_->kind == kind && endsWith(path, powerCut_->suffix)) ||
+         count_ == cutAt_))
+        cutPower();
+    if (kind == Operation::Flush)
+        unflushedFiles_.erase(path);
     if (count_ == failAt_) {
         failAt_ = 0;
         throw FileError(failText_);
@@ -126,6 +158,8 @@ void FaultyFileSystem::writeScratch(const std::string& path, std::span<const std
     tick(path, Operation::Write);
     tick(path, Operation::Flush);
     inner_.writeScratch(path, bytes);
+    // A scratch copy is not waited for.
+    unflushedFiles_.insert(path);
 }
 
 std::unique_ptr<ByteFile> FaultyFileSystem::createNew(const std::string& path, NewFile kind) {
@@ -178,12 +212,27 @@ bool FaultyFileSystem::fileExists(const std::string& path) {
 void FaultyFileSystem::remove(const std::string& path) {
     tick(path, Operation::Remove);
     inner_.remove(path);
+    unflushedFiles_.erase(path);
+}
+
+bool FaultyFileSystem::removeOwnFile(const std::string& path) {
+    tick(path, Operation::Remove);
+    unflushedFiles_.erase(path);
+    return inner_.removeOwnFile(path);
 }
 
 void FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     tick(from, Operation::Rename);
     inner_.rename(from, to);
-    made(to);
+    moved(from, to);
+}
+
+bool FaultyFileSystem::renameToFreeName(const std::string& from, const std::string& to) {
+    tick(from, Operation::Rename);
+    if (!inner_.renameToFreeName(from, to))
+        return false;
+    moved(from, to);
+    return true;
 }
 
 std::string FaultyFileSystem::currentDirectory() {

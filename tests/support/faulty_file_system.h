@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,23 @@ class FaultyFileSystem final : public FileSystem {
     void makeRenameLoseFile(std::string path) { renameLoses_ = std::move(path); }
     int operationCount() const { return count_; }
     // The power fails at the first operation of `kind` on a path ending in `suffix`: the
-    // names made since their folder was last flushed are noted as lost; all else goes on.
+    // names made since their folder was last flushed are noted as lost, and so are the files
+    // written since they were last flushed (the one being written at the cut among them);
+    // all else goes on.
     void cutPowerOn(Operation kind, std::string suffix);
+    // The same at the n-th operation from now, whatever it is; `atCut` is called then, while
+    // the disk is as the cut found it.
+    void cutPowerAt(int n, std::function<void()> atCut);
     // The names the cut lost, none if the power was not cut.
     const std::optional<std::vector<std::string>>& namesLostAtCut() const { return lostAtCut_; }
+    // The files whose content the cut left unknown, none if the power was not cut.
+    const std::optional<std::vector<std::string>>& filesUnflushedAtCut() const {
+        return unflushedAtCut_;
+    }
+    // The program is killed at the n-th operation from now: it and every one after it throw
+    // FileError("Killed") before they reach the disk, so nothing more is done, not even a
+    // clean-up. 0 brings it back.
+    void killAt(int n) { killAt_ = n > 0 ? count_ + n : 0; }
 
     std::unique_ptr<ByteFile> openRead(const std::string& path) override;
     std::unique_ptr<ByteFile> create(const std::string& path) override;
@@ -68,7 +83,11 @@ class FaultyFileSystem final : public FileSystem {
         return inner_.fileStamp(path);
     }
     void remove(const std::string& path) override;
+    // Counted as a remove.
+    bool removeOwnFile(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
+    // Counted as a rename.
+    bool renameToFreeName(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;
     std::string resolveLinks(const std::string& path) override;
     void copyPermissions(const std::string& from, const std::string& to) override;
@@ -99,10 +118,18 @@ class FaultyFileSystem final : public FileSystem {
     std::string readOnly_;
     std::string renameLoses_;
     std::optional<Rule> powerCut_;
+    int cutAt_ = 0;
+    std::function<void()> atCut_;
     std::optional<std::vector<std::string>> lostAtCut_;
+    std::optional<std::vector<std::string>> unflushedAtCut_;
+    int killAt_ = 0;
     // Names made or renamed to since their folder was last flushed.
     std::vector<std::string> unflushed_;
+    // Files written since they were last flushed.
+    std::set<std::string> unflushedFiles_;
     void made(const std::string& path) { unflushed_.push_back(path); }
+    void moved(const std::string& from, const std::string& to);
+    void cutPower();
 };
 
 }  // namespace kelvo::platform
