@@ -4,7 +4,7 @@
 #include "document/document_files.h"
 #include "document/error_report.h"
 #include "document/file_names.h"
-#include "document/in_place_file.h"
+#include "document/leftover_files.h"
 #include "document/temp_bitmaps.h"
 
 namespace kelvo::document {
@@ -32,7 +32,7 @@ std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
             fileNamePart(doc_.fileName) + " holds several images; the editor opened its " +
                 formatDescription(doc_.format.detail) + " image.\r\nSaving keeps only that image.",
             unsigned(Button::Ok));
-    if (const auto backup = backupLeftBeside(services_.files, doc_.fileName))
+    if (const auto backup = settleLeftovers(services_.files, doc_.fileName))
         services_.ui.message(MessageKind::Warning,
                              "A save of " + fileNamePart(doc_.fileName) +
                                  " did not finish, so the file may not hold the image last "

@@ -13,23 +13,22 @@ namespace {
 
 constexpr const char* kBackupEnding = ".backup";
 
-// Hidden beside the file, so a listing of the folder does not show it.
-std::string backupStem(const std::string& original) {
-    return directoryPart(original) + "." + fileNamePart(original);
-}
-
-// A flushed copy of a file's old content; removed again unless kept.
+// A flushed copy of a file's old content; removed again unless kept. It is written under a
+// staging name and only then takes its name as a backup, so a backup copy that has that name
+// is always whole.
 class BackupCopy {
   public:
     BackupCopy(platform::FileSystem& files, const std::string& original,
                const std::string& fallbackFolder, std::span<const std::uint8_t> bytes)
         : files_(files) {
-        std::unique_ptr<platform::ByteFile> file = create(original, fallbackFolder);
+        std::string stem;
+        std::unique_ptr<platform::ByteFile> file = createStaged(original, fallbackFolder, stem);
         try {
             // Readable only by whom the file itself lets read it.
             files_.copyPermissions(original, path_);
             file->write(0, bytes);
             file->close();
+            takeBackupName(stem);
             // A new name reaches the disk with its folder; until then a power cut loses it.
             const std::string folder = directoryPart(path_);
             files_.flushFolder(folder.empty() ? "." : folder);
@@ -52,18 +51,29 @@ class BackupCopy {
 
   private:
     // Beside the file if its folder takes new files, so it stays on the same disk and near
-    // at hand; in a folder of the editor's own otherwise.
-    std::unique_ptr<platform::ByteFile> create(const std::string& original,
-                                               const std::string& fallbackFolder) {
-        const std::string name = fileNamePart(original);
+    // at hand; in a folder of the editor's own otherwise. `stem` is the backup's name
+    // without its ending.
+    std::unique_ptr<platform::ByteFile> createStaged(const std::string& original,
+                                                     const std::string& fallbackFolder,
+                                                     std::string& stem) {
         try {
-            return createUniqueFile(files_, backupStem(original), kBackupEnding, path_,
-                                    platform::NewFile::Usual);
+            stem = hiddenStem(original);
+            return createUniqueFile(files_, stem, kStagingEnding, path_, platform::NewFile::Usual);
         } catch (const platform::FileError&) {
-            const std::string folder = files_.makePrivateFolder(fallbackFolder);
-            return createUniqueFile(files_, folder + "/" + name, kBackupEnding, path_,
-                                    platform::NewFile::Usual);
+            stem = files_.makePrivateFolder(fallbackFolder) + "/" + fileNamePart(original);
+            return createUniqueFile(files_, stem, kStagingEnding, path_, platform::NewFile::Usual);
         }
+    }
+    // The first free name of stem + ".backup", stem + ".1.backup"...
+    void takeBackupName(const std::string& stem) {
+        for (int n = 0; n < kUniqueNameTries; ++n) {
+            const std::string name = numberedName(stem, n, kBackupEnding);
+            if (files_.renameToFreeName(path_, name)) {
+                path_ = name;
+                return;
+            }
+        }
+        throw platform::FileError(platform::kFileAccessDenied);
     }
     void discard() {
         try {
@@ -105,13 +115,8 @@ void overwriteInPlace(platform::FileSystem& files, const std::string& path,
     }
 }
 
-// Only the first of the names a backup may take is looked at: the others are taken only
-// while it exists.
-std::optional<std::string> backupLeftBeside(platform::FileSystem& files, const std::string& path) {
-    const std::string backup = backupStem(files.resolveLinks(path)) + kBackupEnding;
-    if (files.fileExists(backup))
-        return backup;
-    return std::nullopt;
+std::string firstBackupName(const std::string& path) {
+    return numberedName(hiddenStem(path), 0, kBackupEnding);
 }
 
 }  // namespace kelvo::document

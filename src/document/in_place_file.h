@@ -17,8 +17,8 @@ namespace kelvo::document {
 void overwriteInPlace(platform::FileSystem& files, const std::string& path,
                       std::span<const std::uint8_t> bytes, const std::string& backupFolder);
 
-// The backup copy beside the file at `path` that a save left behind: it stopped before it
-// ended, or could not put the old content back. Empty when there is none.
-std::optional<std::string> backupLeftBeside(platform::FileSystem& files, const std::string& path);
+// The name a backup copy beside the file at `path` takes first; it takes the next ones only
+// while that one is there.
+std::string firstBackupName(const std::string& path);
 
 }  // namespace kelvo::document

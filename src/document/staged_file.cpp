@@ -5,17 +5,21 @@
 
 namespace kelvo::document {
 
-namespace {
-// Enough free names to try where earlier failed saves left copies behind.
-constexpr int kStagingNameTries = 100;
-}  // namespace
+std::string hiddenStem(const std::string& path) {
+    return directoryPart(path) + "." + fileNamePart(path);
+}
+
+std::string numberedName(const std::string& stem, int n, const std::string& ending) {
+    return stem + (n ? "." + std::to_string(n) : "") + ending;
+}
 
 std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,
                                                      const std::string& stem,
                                                      const std::string& ending, std::string& path,
                                                      platform::NewFile kind) {
-    for (int n = 0; n < kStagingNameTries; ++n) {
-        const std::string candidate = stem + (n ? "." + std::to_string(n) : "") + ending;
+    // Enough free names to try where earlier failed saves left copies behind.
+    for (int n = 0; n < kUniqueNameTries; ++n) {
+        const std::string candidate = numberedName(stem, n, ending);
         if (std::unique_ptr<platform::ByteFile> file = files.createNew(candidate, kind)) {
             path = candidate;
             return file;
@@ -38,8 +42,7 @@ StagedFile::~StagedFile() {
 }
 
 std::unique_ptr<platform::ByteFile> StagedFile::createCopy(platform::NewFile kind) {
-    const std::string stem = directoryPart(finalName_) + "." + fileNamePart(finalName_);
-    return createUniqueFile(files_, stem, ".saving", path_, kind);
+    return createUniqueFile(files_, hiddenStem(finalName_), kStagingEnding, path_, kind);
 }
 
 void StagedFile::write(std::span<const std::uint8_t> bytes) {

@@ -8,6 +8,20 @@
 
 namespace kelvo::document {
 
+// The ending of a file written beside its final place before it is put there.
+inline constexpr const char* kStagingEnding = ".saving";
+
+// How the names of the editor's own files beside a file begin: its folder, a dot, so a
+// listing does not show them, and its name.
+std::string hiddenStem(const std::string& path);
+
+// How many of the names below a file may try.
+inline constexpr int kUniqueNameTries = 100;
+
+// The n-th name a file of the editor's beside others may take, counted from 0: `stem` +
+// `ending`, then with ".1", ".2"... between them.
+std::string numberedName(const std::string& stem, int n, const std::string& ending);
+
 // A new file named `stem` + `ending`, or with ".1", ".2"... between them where the name is
 // taken, created exclusively so no file or link of the user's is written, followed or
 // removed. Sets `path` to the name it got.

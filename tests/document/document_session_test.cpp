@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "document/document_io.h"
 #include "document/document_session.h"
 #include "document/file_names.h"
 #include "faulty_file_system.h"
@@ -190,6 +191,98 @@ TEST_F(DocumentSessionTest, OpeningAFileWithABackupLeftBesideItNamesTheBackup) {
                       home.file(".art.ico.backup") + ".");
     }
 }
+
+// What a backup copy left beside the file holds, and whether opening the file names it; one
+// that is of no use goes without a word.
+TEST_F(DocumentSessionTest, OpeningRemovesABackupCopyOfNoUseAndNamesOneThatMayBe) {
+    newSession("art.ico").save(home.file("art.ico"));
+    DocumentSession& other = newSession("other.ico");
+    other.document().picToUse.bitmap().setIndex(1, 1, 5);
+    other.save(home.file("other.ico"));
+    const std::vector<std::uint8_t> file = test_support::readBytes(home.file("art.ico"));
+    const std::vector<std::uint8_t> cut(file.begin(), file.begin() + 100);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> kept;
+        bool named;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"what the file holds", file, false},
+        {"an icon cut short", cut, false},
+        {"another whole icon", test_support::readBytes(home.file("other.ico")), true},
+        {"bytes of another kind", {'t', 'e', 'x', 't'}, true},
+    };
+    const std::string backup = home.file(".art.ico.backup");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::writeBytes(backup, c.kept);
+        test_support::writeBytes(home.file(".art.ico.saving"), cut);
+        ui.clearQuestions();
+        if (c.named)
+            ui.answerMessage(Button::Ok);
+        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        ASSERT_EQ(session.open(home.file("art.ico")), OpenOutcome::Opened);
+        EXPECT_EQ(ui.questions().size(), c.named ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(backup), c.named);
+        EXPECT_FALSE(std::filesystem::exists(home.file(".art.ico.saving")));
+        session.removeFiles();
+    }
+}
+
+// A save killed at any step, writing the file over in place or replacing it, leaves nothing
+// beside it that misleads the next open: staged copies go without a word, and so does a
+// backup copy that holds what the file holds or nothing at all; only one that holds the
+// file's earlier content while the file holds something else is named, in a warning.
+class KilledSave : public DocumentSessionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledSave, LeavesNothingThatMisleadsTheNextOpen) {
+    const bool inPlace = GetParam();
+    DocumentSession& first = newSession("a.ico");
+    const std::string file = first.document().fileName;
+    ASSERT_TRUE(first.save(file));
+    const std::vector<std::uint8_t> before = test_support::readBytes(file);
+    first.document().picToUse.bitmap().setIndex(3, 3, 7);
+    const std::string backup = home.file(".a.ico.backup");
+    bool killed = true;
+    for (int n = 1; killed; ++n) {
+        SCOPED_TRACE("killed at operation " + std::to_string(n));
+        test_support::writeBytes(file, before);
+        if (inPlace)
+            files.makeRenameLoseFile(file);
+        files.killAt(n);
+        killed = false;
+        try {
+            saveDocument(first.document(), files, temps, file);
+        } catch (const platform::FileError&) {
+            killed = true;
+        }
+        files.killAt(0);
+
+        // A backup copy that has its name is whole.
+        const bool backedUp = std::filesystem::exists(backup);
+        if (backedUp) {
+            EXPECT_EQ(test_support::readBytes(backup), before);
+        }
+        const bool warned = backedUp && test_support::readBytes(file) != before;
+        if (warned)
+            ui.answerMessage(Button::Ok);
+        DocumentSession next(SessionServices{ui, files, temps, targets, recent});
+        ASSERT_EQ(next.open(file), OpenOutcome::Opened);
+        EXPECT_EQ(std::filesystem::exists(backup), warned);
+        if (warned) {
+            EXPECT_TRUE(ui.lastQuestion().text.ends_with("kept in " + backup + "."));
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+            EXPECT_NE(entry.path().extension(), ".saving") << entry.path();
+        next.removeFiles();
+        std::filesystem::remove(backup);
+        ui.clearQuestions();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentSession, KilledSave, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "InPlace" : "ByRename"; });
 
 TEST_F(DocumentSessionTest, RemovingTheTemporaryFilesReportsAFailureAndKeepsTheRestForLater) {
     DocumentSession& session = newSession();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "faulty_file_system.h"
@@ -223,13 +224,16 @@ void PrintTo(const InPlaceFault& c, std::ostream* out) {
 
 constexpr const char* kTarget = "/a.ico";
 constexpr const char* kBackup = ".backup";
+// The backup copy beside the file, before it takes its name.
+constexpr const char* kStagedBackup = "/.a.ico.saving";
 
 const InPlaceFault kInPlaceFaults[] = {
     {"ReadingTheOldContent", {Operation::Read, kTarget}, {}, Backup::Removed},
-    {"BackupWrite", {Operation::Write, kBackup}, {}, Backup::Removed},
-    {"BackupFlush", {Operation::Flush, kBackup}, {}, Backup::Removed},
+    {"BackupWrite", {Operation::Write, kStagedBackup}, {}, Backup::Removed},
+    {"BackupFlush", {Operation::Flush, kStagedBackup}, {}, Backup::Removed},
+    {"BackupRename", {Operation::Rename, kStagedBackup}, {}, Backup::Removed},
     {"BackupFolderOfTheEditor",
-     {Operation::Open, kBackup},
+     {Operation::Open, kStagedBackup},
      {{Operation::Other, "/backups"}},
      Backup::Removed},
     {"OpenForWriting", {Operation::Open, kTarget, 2}, {}, Backup::Removed},
@@ -247,7 +251,7 @@ const InPlaceFault kInPlaceFaults[] = {
     {"RestoreFlush", {Operation::Flush, kTarget, 1, 2}, {}, Backup::KeptBeside},
     {"RestoreWithTheBackupInTheEditorsFolder",
      {Operation::Write, kTarget, 1, 2},
-     {{Operation::Open, kBackup}},
+     {{Operation::Open, kStagedBackup}},
      Backup::KeptInEditorsFolder},
 };
 
@@ -259,13 +263,55 @@ TEST_F(InPlaceSaveTest, TheBackupsNameIsOnTheDiskBeforeTheFileIsWrittenOver) {
         platform::FaultyFileSystem faulty(files);
         faulty.makeRenameLoseFile(doc.fileName);
         if (besideRefused)
-            faulty.failOn(Operation::Open, "/.a.ico.backup", platform::kFileAccessDenied);
+            faulty.failOn(Operation::Open, kStagedBackup, platform::kFileAccessDenied);
         faulty.cutPowerOn(Operation::Write, kTarget);
         saveDocument(doc, faulty, temps, doc.fileName);
         ASSERT_TRUE(faulty.namesLostAtCut());
         for (const std::string& lost : *faulty.namesLostAtCut())
             EXPECT_NE(fs::path(lost).extension().string(), kBackup) << lost;
         doc.modified = true;
+    }
+}
+
+// A backup copy under its name is always whole: a power cut at any step of writing a file
+// over finds under that name either nothing or the old content, flushed; and whenever the
+// file itself may be half written, such a copy is on the disk, beside the file or in the
+// editor's folder.
+TEST_F(InPlaceSaveTest, APowerCutAtAnyStepLeavesTheOldContentWholeOnTheDisk) {
+    const auto holds = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const bool besideRefused : {false, true}) {
+        SCOPED_TRACE(besideRefused ? "in the editor's folder" : "beside the file");
+        bool cut = true;
+        for (int n = 1; cut; ++n) {
+            SCOPED_TRACE("power cut at operation " + std::to_string(n));
+            platform::FaultyFileSystem faulty(files);
+            faulty.makeRenameLoseFile(doc.fileName);
+            if (besideRefused)
+                faulty.failOn(Operation::Open, kStagedBackup, platform::kFileAccessDenied);
+            cut = false;
+            faulty.cutPowerAt(n, [&] {
+                cut = true;
+                const std::vector<std::string>& lost = *faulty.namesLostAtCut();
+                const std::vector<std::string>& unflushed = *faulty.filesUnflushedAtCut();
+                int whole = 0;
+                for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+                    const std::string copy = entry.path().string();
+                    if (entry.path().extension() != kBackup || holds(lost, copy))
+                        continue;
+                    EXPECT_FALSE(holds(unflushed, copy)) << copy;
+                    EXPECT_EQ(readBytes(copy), before) << copy;
+                    ++whole;
+                }
+                if (holds(unflushed, doc.fileName)) {
+                    EXPECT_EQ(whole, 1);
+                }
+            });
+            saveDocument(doc, faulty, temps, doc.fileName);
+            writeBytes(doc.fileName, before);
+            doc.modified = true;
+        }
     }
 }
 
