@@ -73,11 +73,12 @@ void DocumentWindows::bringForward(TChildForm* window) {
     activate(window);
 }
 
-// The name is looked up once, not once for every open window.
+// Only the new name is looked at: each document keeps what its own name reached.
 bool DocumentWindows::isFileOpen(const std::string& fileName) const {
-    const document::DocumentFileMatch match(files_, fileName);
-    return std::any_of(windows_.rbegin(), windows_.rend(),
-                       [&](const TChildForm* w) { return match.matches(w->document().fileName); });
+    const document::FileIdentity wanted = document::FileIdentity::of(files_, fileName);
+    return std::any_of(windows_.rbegin(), windows_.rend(), [&](TChildForm* w) {
+        return wanted.sameDocumentAs(w->session().fileOnDisk());
+    });
 }
 
 bool DocumentWindows::queryCloseAll() {

@@ -13,12 +13,16 @@ using platform::Button;
 using platform::MessageKind;
 
 bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileName) {
+    // The user has agreed to replace what is there now.
+    onDisk_ = FileIdentity::of(services_.files, fileName);
     return reportingErrors(services_.ui, [&] {
         createNewDocument(doc_, services_.files, services_.temps, kind, detail, fileName);
     });
 }
 
 std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
+    // Looked at before it is read, so a change while it is read shows at the next save.
+    onDisk_ = FileIdentity::of(services_.files, fileName);
     OpenOutcome outcome{};
     if (!reportingErrors(services_.ui, [&] {
             outcome = openDocument(doc_, services_.files, services_.temps, fileName);
@@ -52,6 +56,7 @@ bool DocumentSession::save(const std::string& fileName) {
     if (!reportingErrors(services_.ui,
                          [&] { saveDocument(doc_, services_.files, services_.temps, fileName); }))
         return false;
+    onDisk_ = FileIdentity::of(services_.files, fileName);
     history_.markSaved(doc_);
     services_.recent.add(fileName);
     return true;

@@ -10,6 +10,7 @@
 #include "document/file_targets.h"
 #include "document/icon_check.h"
 #include "document/recent_files.h"
+#include "document/same_file.h"
 #include "document/temp_names.h"
 #include "platform/file_system.h"
 #include "platform/user_interface.h"
@@ -80,11 +81,14 @@ class DocumentSession {
 
     // The window's caption: the kind, the file name and a mark while modified.
     std::string caption() const;
+    // The document's file as it was when last made, opened or saved.
+    const FileIdentity& fileOnDisk() const { return onDisk_; }
 
   private:
     SessionServices services_;
     Document doc_;
     EditHistory history_;
+    FileIdentity onDisk_;
 };
 
 }  // namespace kelvo::document

@@ -1,24 +1,22 @@
 #include "document/same_file.h"
 
-#include <utility>
-
 #include "document/file_names.h"
 
 namespace kelvo::document {
 
-DocumentFileMatch::DocumentFileMatch(platform::FileSystem& files, std::string name)
-    : files_(files), name_(std::move(name)), id_(files.fileId(name_)) {}
+FileIdentity FileIdentity::of(platform::FileSystem& files, const std::string& name) {
+    const std::string here = name.starts_with('/') ? std::string() : files.currentDirectory();
+    return {cleanAbsolutePath(name, here), files.fileStamp(name)};
+}
 
-bool DocumentFileMatch::matches(const std::string& other) const {
-    const std::optional<platform::FileId> otherId = files_.fileId(other);
-    if (id_ || otherId)
-        return id_ == otherId;
-    const std::string here = files_.currentDirectory();
-    return cleanAbsolutePath(name_, here) == cleanAbsolutePath(other, here);
+bool FileIdentity::sameDocumentAs(const FileIdentity& other) const {
+    if (stamp && other.stamp && stamp->file == other.stamp->file)
+        return true;
+    return cleanPath == other.cleanPath;
 }
 
 bool sameDocumentFile(platform::FileSystem& files, const std::string& a, const std::string& b) {
-    return DocumentFileMatch(files, a).matches(b);
+    return FileIdentity::of(files, a).sameDocumentAs(FileIdentity::of(files, b));
 }
 
 }  // namespace kelvo::document

@@ -7,20 +7,22 @@
 
 namespace kelvo::document {
 
-// Whether two names reach one document: the same file (device and inode) where a file
-// exists, else the same cleaned absolute path. Letter case counts, as it does here.
-bool sameDocumentFile(platform::FileSystem& files, const std::string& a, const std::string& b);
+// The file a document's name reached when it was last looked at, kept so that the document
+// is told apart from others, and a change by another program is seen, without looking at
+// its file again.
+struct FileIdentity {
+    std::string cleanPath;  // absolute, with "." and ".." steps and doubled slashes taken out
+    std::optional<platform::FileStamp> stamp;  // none when nothing was there
 
-// One name looked up once, to be compared with many as sameDocumentFile would.
-class DocumentFileMatch {
-  public:
-    DocumentFileMatch(platform::FileSystem& files, std::string name);
-    bool matches(const std::string& other) const;
+    // `name` as it is now: one look at the file.
+    static FileIdentity of(platform::FileSystem& files, const std::string& name);
 
-  private:
-    platform::FileSystem& files_;
-    std::string name_;
-    std::optional<platform::FileId> id_;
+    // Whether the two reach one document: the same file (device and inode) where both were
+    // found, or the same cleaned path. Letter case counts, as it does here.
+    bool sameDocumentAs(const FileIdentity& other) const;
 };
+
+// Whether two names reach one document, both looked at now.
+bool sameDocumentFile(platform::FileSystem& files, const std::string& a, const std::string& b);
 
 }  // namespace kelvo::document

@@ -264,6 +264,21 @@ TEST_F(OpenTest, TheSameFileTwiceIsRefusedByWhateverNameItIsReached) {
     EXPECT_EQ(documentCount(), 2);
 }
 
+// Each document keeps what its name reached, so however many are open, only the new name is
+// looked at.
+TEST_F(OpenTest, AlreadyOpenIsAnsweredWithOneLookAtTheNewFileOnly) {
+    const std::string name = saved(0, 0, "a.ico");
+    for (const char* other : {"b.ico", "c.ico", "d.ico"}) fs::copy_file(name, home(other));
+    for (const char* open : {"a.ico", "b.ico", "c.ico", "d.ico"}) openDocument(home(open));
+    ASSERT_EQ(documentCount(), 4);
+    fs::copy_file(name, home("e.ico"));
+    for (const char* asked : {"e.ico", "b.ico"}) {
+        const int looks = files.looks();
+        EXPECT_EQ(frame->documents().isFileOpen(home(asked)), std::string(asked) == "b.ico");
+        EXPECT_EQ(files.looks() - looks, 1) << asked;
+    }
+}
+
 TEST_F(OpenTest, AnAnimatedCursorIsRefusedAndItsWindowCloses) {
     start();
     openDocument(home("walk.ani"), {Button::Ok});

@@ -206,6 +206,7 @@ void FaultyFileSystem::makeSymbolicLink(const std::string& target, const std::st
 }
 
 bool FaultyFileSystem::fileExists(const std::string& path) {
+    ++looks_;
     return inner_.fileExists(path);
 }
 

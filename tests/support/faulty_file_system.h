@@ -78,10 +78,17 @@ class FaultyFileSystem final : public FileSystem {
     void makeSymbolicLink(const std::string& target, const std::string& path) override;
     void flushFolder(const std::string& folder) override;
     bool fileExists(const std::string& path) override;
-    std::optional<FileId> fileId(const std::string& path) override { return inner_.fileId(path); }
+    std::optional<FileId> fileId(const std::string& path) override {
+        ++looks_;
+        return inner_.fileId(path);
+    }
     std::optional<FileStamp> fileStamp(const std::string& path) override {
+        ++looks_;
         return inner_.fileStamp(path);
     }
+    // How often whether a file exists, which it is or its stamp was looked up: a look at the
+    // file each, which the operations do not count.
+    int looks() const { return looks_; }
     void remove(const std::string& path) override;
     // Counted as a remove.
     bool removeOwnFile(const std::string& path) override;
@@ -110,6 +117,7 @@ class FaultyFileSystem final : public FileSystem {
 
     FileSystem& inner_;
     int count_ = 0;
+    int looks_ = 0;
     int failAt_ = 0;
     std::string failText_;
     std::string writeSuffix_;
