@@ -52,7 +52,19 @@ void DocumentSession::tellAnimatedCursorRefused() {
                          unsigned(Button::Ok));
 }
 
+bool DocumentSession::maySaveOver(const std::string& fileName) {
+    if (fileName != doc_.fileName ||
+        !onDisk_.changedIn(FileIdentity::of(services_.files, fileName)))
+        return true;
+    return services_.ui.message(
+               MessageKind::Confirm,
+               fileNamePart(fileName) + " has changed on disk since it was opened. Save over it?",
+               Button::Yes | Button::No) == Button::Yes;
+}
+
 bool DocumentSession::save(const std::string& fileName) {
+    if (!maySaveOver(fileName))
+        return false;
     if (!reportingErrors(services_.ui,
                          [&] { saveDocument(doc_, services_.files, services_.temps, fileName); }))
         return false;

@@ -54,7 +54,9 @@ class DocumentSession {
     // Animated cursors are refused with a message.
     void tellAnimatedCursorRefused();
 
-    // Writes the document to `fileName`; false when it was not saved.
+    // Writes the document to `fileName`; false when it was not saved. Before writing over its
+    // own file where another program changed that file since the document was made, opened
+    // or saved, asks; No saves nothing.
     bool save(const std::string& fileName);
     // Save As: the name the document is to be saved under, by the rule of the files.
     std::optional<std::string> askSaveAsName();
@@ -85,6 +87,10 @@ class DocumentSession {
     const FileIdentity& fileOnDisk() const { return onDisk_; }
 
   private:
+    // Whether the user lets a save over the document's own file go on after another program
+    // changed it.
+    bool maySaveOver(const std::string& fileName);
+
     SessionServices services_;
     Document doc_;
     EditHistory history_;

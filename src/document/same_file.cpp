@@ -15,6 +15,13 @@ bool FileIdentity::sameDocumentAs(const FileIdentity& other) const {
     return cleanPath == other.cleanPath;
 }
 
+bool FileIdentity::changedIn(const FileIdentity& now) const {
+    if (!now.stamp)
+        return false;
+    return !stamp || stamp->file != now.stamp->file || stamp->size != now.stamp->size ||
+           stamp->modifiedNs != now.stamp->modifiedNs;
+}
+
 bool sameDocumentFile(platform::FileSystem& files, const std::string& a, const std::string& b) {
     return FileIdentity::of(files, a).sameDocumentAs(FileIdentity::of(files, b));
 }

@@ -20,6 +20,10 @@ struct FileIdentity {
     // Whether the two reach one document: the same file (device and inode) where both were
     // found, or the same cleaned path. Letter case counts, as it does here.
     bool sameDocumentAs(const FileIdentity& other) const;
+    // Whether `now`, the same name looked at later, holds something this did not: another
+    // file, or this one with another size or time of its last change. Nothing there now is
+    // nothing to lose.
+    bool changedIn(const FileIdentity& now) const;
 };
 
 // Whether two names reach one document, both looked at now.

@@ -212,6 +212,36 @@ TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {
     EXPECT_TRUE(doc->document().modified);
 }
 
+// Another program wrote the file after the editor saved it: Save asks before writing over it,
+// and No keeps the window, its changes and the other program's file, from the close question
+// too.
+TEST_F(SaveTest, AFileChangedOnDiskIsWrittenOverOnlyIfTheUserSaysSo) {
+    make(0, "x.ico");
+    button("BSave")->click();
+    touch(doc);
+    { std::ofstream(home("x.ico")) << "theirs"; }
+    ui.answerMessage(Button::No);
+    button("BSave")->click();
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
+    EXPECT_EQ(ui.lastQuestion().text,
+              "x.ico has changed on disk since it was opened. Save over it?");
+    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(button("BSave")->isEnabled());
+
+    ui.answerMessage(Button::Yes);
+    ui.answerMessage(Button::No);
+    doc->parentWidget()->close();
+    settle();
+    EXPECT_EQ(documentCount(), 1);
+    EXPECT_EQ(bytesOf(home("x.ico")), (std::vector<char>{'t', 'h', 'e', 'i', 'r', 's'}));
+
+    ui.answerMessage(Button::Yes);
+    button("BSave")->click();
+    EXPECT_EQ(fs::file_size(home("x.ico")), 766u);
+    EXPECT_FALSE(doc->document().modified);
+    EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
 class OpenTest : public FrameTest {
   protected:
     std::string saved(int kind, int detail, const std::string& name, int hotX = 0, int hotY = 0) {

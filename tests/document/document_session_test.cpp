@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -191,6 +193,100 @@ TEST_F(DocumentSessionTest, OpeningAFileWithABackupLeftBesideItNamesTheBackup) {
                       home.file(".art.ico.backup") + ".");
     }
 }
+
+// What another program may do to a document's file while it is open.
+struct OutsideChange {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool asked;
+};
+
+void PrintTo(const OutsideChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void stampLater(const std::string& file) {
+    std::filesystem::last_write_time(
+        file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+}
+
+const OutsideChange kOutsideChanges[] = {
+    {"NewContent",
+     [](const std::string& f) {
+         test_support::writeBytes(f, {1, 2, 3});
+     },
+     true},
+    {"SameSizeLater",
+     [](const std::string& f) {
+         std::vector<std::uint8_t> bytes = test_support::readBytes(f);
+         bytes[100] ^= 0xFF;
+         test_support::writeBytes(f, bytes);
+         stampLater(f);
+     },
+     true},
+    {"AnotherFileInItsPlace",
+     [](const std::string& f) {
+         std::filesystem::copy_file(f, f + ".new");
+         std::filesystem::last_write_time(f + ".new", std::filesystem::last_write_time(f));
+         std::filesystem::rename(f + ".new", f);
+     },
+     true},
+    {"Removed", [](const std::string& f) { std::filesystem::remove(f); }, false},
+    {"OnlyItsModeChanged",
+     [](const std::string& f) { std::filesystem::permissions(f, std::filesystem::perms(0600)); },
+     false},
+};
+
+class SaveOverAChangedFile : public DocumentSessionTest,
+                             public ::testing::WithParamInterface<OutsideChange> {};
+
+// A save over the document's own file, changed by another program since the document was
+// opened or last saved, asks first; No saves nothing, and the document keeps its changes.
+TEST_P(SaveOverAChangedFile, AsksFirstAndNoSavesNothing) {
+    const OutsideChange& c = GetParam();
+    newSession("x.ico").save(home.file("x.ico"));
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "since it was opened" : "since it was saved");
+        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        const std::string file = home.file("x.ico");
+        ASSERT_EQ(session.open(file), OpenOutcome::Opened);
+        if (!opened) {
+            ASSERT_TRUE(session.save(file));
+        }
+        ASSERT_TRUE(ui.questions().empty());
+        session.document().picToUse.bitmap().setIndex(2, 2, 9);
+        session.document().modified = true;
+        c.make(file);
+        const bool there = std::filesystem::exists(file);
+        const std::vector<std::uint8_t> theirs =
+            there ? test_support::readBytes(file) : std::vector<std::uint8_t>{};
+        if (c.asked) {
+            ui.answerMessage(Button::No);
+            EXPECT_FALSE(session.save(file));
+            EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
+            EXPECT_EQ(ui.lastQuestion().text,
+                      "x.ico has changed on disk since it was opened. Save over it?");
+            EXPECT_EQ(ui.lastQuestion().buttons, Button::Yes | Button::No);
+            EXPECT_EQ(test_support::readBytes(file), theirs);
+            EXPECT_TRUE(session.document().modified);
+            ui.answerMessage(Button::Yes);
+        }
+        EXPECT_TRUE(session.save(file));
+        EXPECT_EQ(ui.questions().size(), c.asked ? 2u : 0u);
+        EXPECT_FALSE(session.document().modified);
+        EXPECT_EQ(test_support::readBytes(file).size(), 766u);
+        // Once saved, the file is the document's again.
+        session.document().modified = true;
+        EXPECT_TRUE(session.save(file));
+        EXPECT_EQ(ui.questions().size(), c.asked ? 2u : 0u);
+        session.removeFiles();
+        ui.clearQuestions();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentSession, SaveOverAChangedFile,
+                         ::testing::ValuesIn(kOutsideChanges),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // What a backup copy left beside the file holds, and whether opening the file names it; one
 // that is of no use goes without a word.
