@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 namespace kelvo::document {
@@ -63,6 +65,23 @@ std::string cleanAbsolutePath(const std::string& path, const std::string& curren
     if (clean.size() > 1 && clean.back() == '/')
         clean.pop_back();
     return clean;
+}
+
+std::string fittedFileName(const std::string& before, const std::string& name,
+                           const std::string& after) {
+    if (before.size() + name.size() + after.size() <= kLongestFileName)
+        return before + name + after;
+    // FNV-1a: stable from run to run, so the names a save gave are found again later.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    char mark[16];
+    const std::size_t markBytes =
+        std::size_t(std::snprintf(mark, sizeof mark, "~%08x", unsigned(hash)));
+    const std::size_t taken = std::min(kLongestFileName, before.size() + after.size() + markBytes);
+    std::size_t cut = std::min(kLongestFileName - taken, name.size());
+    // Not inside a character of several bytes, whose later bytes are 10xxxxxx.
+    while (cut > 0 && (std::uint8_t(name[cut]) & 0xC0) == 0x80) --cut;
+    return before + name.substr(0, cut) + mark + after;
 }
 
 std::string documentCaption(Kind kind, const std::string& fileName) {

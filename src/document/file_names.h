@@ -26,6 +26,15 @@ bool sameFileName(const std::string& a, const std::string& b);
 // The absolute path with "." and ".." steps and doubled slashes taken out, by its text alone.
 std::string cleanAbsolutePath(const std::string& path, const std::string& currentDirectory);
 
+// The longest name of a file in a folder here, in bytes.
+inline constexpr std::size_t kLongestFileName = 255;
+
+// `before` + `name` + `after` as the name of a file beside others made the same way. Where
+// that is longer than a folder takes, `name` is cut short, at a character's boundary, and
+// ends in "~" and a hash of the whole of it, so names made from two long names stay apart.
+std::string fittedFileName(const std::string& before, const std::string& name,
+                           const std::string& after);
+
 // "Icon : ", "Cursor : " or "Animated Cursor : " followed by the file-name part.
 std::string documentCaption(Kind kind, const std::string& fileName);
 

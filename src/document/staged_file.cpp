@@ -10,7 +10,8 @@ std::string hiddenStem(const std::string& path) {
 }
 
 std::string numberedName(const std::string& stem, int n, const std::string& ending) {
-    return stem + (n ? "." + std::to_string(n) : "") + ending;
+    return directoryPart(stem) +
+           fittedFileName("", fileNamePart(stem), (n ? "." + std::to_string(n) : "") + ending);
 }
 
 std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files,

@@ -19,7 +19,8 @@ std::string hiddenStem(const std::string& path);
 inline constexpr int kUniqueNameTries = 100;
 
 // The n-th name a file of the editor's beside others may take, counted from 0: `stem` +
-// `ending`, then with ".1", ".2"... between them.
+// `ending`, then with ".1", ".2"... between them, the part of `stem` after its folder cut
+// short where the whole is too long for a file name (fittedFileName).
 std::string numberedName(const std::string& stem, int n, const std::string& ending);
 
 // A new file named `stem` + `ending`, or with ".1", ".2"... between them where the name is

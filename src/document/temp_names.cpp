@@ -6,12 +6,10 @@ namespace kelvo::document {
 
 namespace {
 
-std::string tailFor(const std::string& base, int number) {
-    return base + (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".bmp";
-}
-
-std::vector<std::string> fileNames(const std::string& tail) {
-    return {"temp body" + tail, "temp mask" + tail, "temp palt" + tail};
+std::vector<std::string> fileNames(const std::string& base, int number) {
+    const std::string tail = (number == 1 ? "" : " (" + std::to_string(number) + ")") + ".bmp";
+    return {fittedFileName("temp body", base, tail), fittedFileName("temp mask", base, tail),
+            fittedFileName("temp palt", base, tail)};
 }
 
 TempNames inFolder(const std::string& folder, const std::vector<std::string>& names) {
@@ -34,7 +32,7 @@ TempNamePool::TempNamePool(std::string homeDir, std::unique_ptr<platform::TempFo
 TempNames TempNamePool::acquire(const std::string& fileName) {
     const std::string base = fileNamePart(fileName);
     for (int number = 1;; ++number) {
-        const std::vector<std::string> names = fileNames(tailFor(base, number));
+        const std::vector<std::string> names = fileNames(base, number);
         TempNames paths = inFolder(folder(), names);
         const std::string key = upperCase(paths.body);
         if (!inUse_.contains(key) && folder_->claim(names)) {

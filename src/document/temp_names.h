@@ -21,9 +21,10 @@ struct TempNames {
 // file-name part gets "temp body" + name + ".bmp" (and "temp mask", "temp palt"); another
 // open at the same time, from another folder or in another editor using the same folder,
 // gets " (2)" before ".bmp", and so on, so no two documents share or delete each other's
-// files. It also knows `HomeDir`, where the data files are read from, with what the
-// temporary bitmaps take from fileform.dat there, and the folder that takes a backup copy of
-// a file being written over where the file's own folder cannot.
+// files. A file-name part too long for those names is cut short (fittedFileName). It also knows
+// `HomeDir`, where the data files are read from, with what the temporary bitmaps take from
+// fileform.dat there, and the folder that takes a backup copy of a file being written over where
+// the file's own folder cannot.
 class TempNamePool {
   public:
     // The start folder as both `HomeDir` and temporary folder, names kept apart within this

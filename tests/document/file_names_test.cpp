@@ -44,6 +44,30 @@ TEST(FileNames, CleanAbsolutePathsByTheirTextAlone) {
         EXPECT_EQ(cleanAbsolutePath(c.path, "/here"), c.clean) << c.path;
 }
 
+// A legal name of 255 bytes leaves no room for what the editor adds around it in the names of
+// its own files; those are cut short, never inside a character, and stay apart.
+TEST(FileNames, NamesOfTheEditorsOwnFilesFitAFolderAndStayApart) {
+    EXPECT_EQ(fittedFileName("temp body", "a.ico", ".bmp"), "temp bodya.ico.bmp");
+    const std::string longest = std::string(251, 'x') + ".ico";
+    const std::string twin = std::string(250, 'x') + "y.ico";
+    // Two-byte characters, "é", from the first byte on.
+    std::string accented;
+    for (int i = 0; i < 125; ++i) accented += "\xc3\xa9";
+    accented += "x.ico";
+    for (const std::string& name : {longest, twin, accented}) {
+        const std::string fitted = fittedFileName("temp body", name, " (2).bmp");
+        EXPECT_LE(fitted.size(), kLongestFileName);
+        EXPECT_TRUE(fitted.starts_with("temp body" + name.substr(0, 200)));
+        EXPECT_TRUE(fitted.ends_with(" (2).bmp"));
+        EXPECT_EQ(fittedFileName("temp body", name, " (2).bmp"), fitted);
+    }
+    EXPECT_NE(fittedFileName(".", longest, ".saving"), fittedFileName(".", twin, ".saving"));
+    const std::string fitted = fittedFileName("temp body", accented, ".bmp");
+    const std::size_t mark = fitted.rfind('~');
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_NE(std::uint8_t(fitted[mark - 1]), 0xc3);
+}
+
 TEST(SameDocumentFile, IsTheSameFileWhereOneExistsElseTheSameCleanedPath) {
     test_support::TempHome home;
     platform::PosixFileSystem files;

@@ -194,6 +194,28 @@ TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
     EXPECT_FALSE(fs::exists(home.file("one/.a.ico.saving")));
 }
 
+// A legal name of 255 bytes: the editor's own files beside it and its temporary bitmaps
+// take shortened names, so it is made, saved, opened and written over in place.
+TEST_F(SaveFileTest, AFileNameOfTheLongestLengthIsSavedAndOpened) {
+    const std::string longest = home.file("one/" + std::string(251, 'x') + ".ico");
+    const std::string twin = home.file("one/" + std::string(250, 'x') + "y.ico");
+    Document doc = paintedDocument(Kind::Icon, 0, longest);
+    saveDocument(doc, files, temps, longest);
+    saveDocument(doc, files, temps, longest);
+    Document other = paintedDocument(Kind::Icon, 0, twin);
+    saveDocument(other, files, temps, twin);
+    EXPECT_NE(other.temp.body, doc.temp.body);
+    expectSameImage(opened(longest), doc);
+
+    platform::FaultyFileSystem faulty(files);
+    faulty.makeRenameLoseFile(longest);
+    doc.picToUse.bitmap().setIndex(3, 3, 7);
+    saveDocument(doc, faulty, temps, longest);
+    expectSameImage(opened(longest), doc);
+    expectSameImage(opened(twin), other);
+    EXPECT_FALSE(anyStagingFile());
+}
+
 // A save that fails at any one of its file operations (open, read, write, close, rename)
 // leaves the file it would replace, the document and its temporary files as they were.
 struct FailureCase {
