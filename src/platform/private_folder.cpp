@@ -12,6 +12,8 @@ namespace kelvo::platform {
 
 namespace {
 
+constexpr int kNumberedTries = 9;
+
 bool ownerIsUserOrRoot(const struct stat& info) {
     return info.st_uid == ::geteuid() || info.st_uid == 0;
 }
@@ -70,6 +72,14 @@ std::string makePrivateFolder(const std::string& path) {
         throw FileError(fileErrorText(errno));
     if (isPrivateFolder(path))
         return path;
+    // Numbered first, so the next start takes the same one again and clears what an editor
+    // that crashed left there; names another has taken too are passed over.
+    for (int n = 1; n <= kNumberedTries; ++n) {
+        std::string numbered = path + "-" + std::to_string(n);
+        ::mkdir(numbered.c_str(), 0700);
+        if (isPrivateFolder(numbered))
+            return numbered;
+    }
     std::string fresh = path + "-XXXXXX";
     if (::mkdtemp(fresh.data()) == nullptr)
         throw FileError(fileErrorText(errno));

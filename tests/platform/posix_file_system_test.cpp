@@ -300,6 +300,7 @@ TEST_F(PosixFileSystemTest, APrivateFolderIsMadeOnlyWhereNoOneElseCanSwapIt) {
 }
 
 // What may stand where a private folder is wanted; none of it is taken, or changed.
+// Each is also put in place of the first numbered fresh name.
 struct InTheWay {
     const char* name;
     std::function<void(const std::string&)> make;
@@ -338,6 +339,7 @@ TEST_P(PrivateFolderInTheWay, GivesAFreshOneBesideIt) {
         GTEST_SKIP() << "only root can hand a folder to another user";
     const std::string wanted = path("kelvo-editor");
     GetParam().make(wanted);
+    GetParam().make(wanted + "-1");
     const auto before = std::filesystem::symlink_status(wanted);
     const std::string made = files_.makePrivateFolder(wanted);
     EXPECT_NE(made, wanted);
@@ -350,6 +352,8 @@ TEST_P(PrivateFolderInTheWay, GivesAFreshOneBesideIt) {
     EXPECT_EQ(std::filesystem::symlink_status(wanted).type(), before.type());
     EXPECT_EQ(std::filesystem::symlink_status(wanted).permissions(), before.permissions());
     EXPECT_EQ(files_.makePrivateFolder(made), made);
+    // The next start takes the same one again.
+    EXPECT_EQ(files_.makePrivateFolder(wanted), made);
 }
 
 INSTANTIATE_TEST_SUITE_P(PosixFileSystem, PrivateFolderInTheWay, ::testing::ValuesIn(kInTheWay),
