@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/file_error.h"
 #include "platform/private_folder.h"
@@ -197,6 +197,32 @@ void sweepPrivate(const std::string& root, const std::string& own) {
     });
 }
 
+// A temporary bitmap this editor made, known by its inode.
+struct MadeFile {
+    std::string path;
+    ino_t inode;
+};
+
+// A new, empty file private to the user; none, with errno set, if the name is taken.
+std::optional<MadeFile> createExclusively(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    ::fstat(fd, &info);
+    ::close(fd);
+    return MadeFile{path, info.st_ino};
+}
+
+// Removes the files made, unless another has put a file of its own under the name since.
+void removeMade(const std::vector<MadeFile>& made) {
+    for (const MadeFile& file : made) {
+        struct stat info {};
+        if (::lstat(file.path.c_str(), &info) == 0 && info.st_ino == file.inode)
+            ::unlink(file.path.c_str());
+    }
+}
+
 }  // namespace
 
 bool NoTempFolder::claim(const std::vector<std::string>&) {
@@ -248,24 +274,15 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
     // Noted before the files are made: of two editors after the same name, the later to
     // look always sees the other's note.
     note(lockFd_, '+', names);
-    std::vector<std::pair<std::string, ino_t>> made;
+    std::vector<MadeFile> made;
     const auto giveUp = [&] {
-        for (const auto& [path, inode] : made) {
-            struct stat info {};
-            if (::lstat(path.c_str(), &info) == 0 && info.st_ino == inode)
-                ::unlink(path.c_str());
-        }
+        removeMade(made);
         note(lockFd_, '-', names);
     };
     for (const std::string& name : names) {
-        const std::string path = path_ + "/" + name;
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            struct stat info {};
-            ::fstat(fd, &info);
-            ::close(fd);
-            made.emplace_back(path, info.st_ino);
+        const std::optional<MadeFile> file = createExclusively(path_ + "/" + name);
+        if (file) {
+            made.push_back(*file);
             continue;
         }
         const int error = errno;
@@ -275,6 +292,10 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
             return false;
         throw FileError(fileErrorText(error));
     }
+    // Another editor may hold a name whose file is gone for a moment, as while an import
+    // replaces it; a folder of this editor's own has no other.
+    if (ownFolder_)
+        return true;
     const std::set<std::string> held = heldByOthers(path_, lockPath_);
     if (std::any_of(names.begin(), names.end(),
                     [&](const std::string& n) { return held.contains(n); })) {
