@@ -52,11 +52,18 @@ struct ProgramRun {
 
 // The program started in the build's run folder, beside its data files, with no display:
 // the platform asked for is one that needs it, so only one forced offscreen can draw.
+// Who runs: the editor sees only the test run's folders; a peer reads the system's MIME
+// database, which the test run's own system data folder would hide.
+enum class Runner { Editor, Peer };
+
 ProgramRun runProgram(const std::string& program, const QStringList& arguments,
-                      const MakeFolder& home, const QString& folder = KELVO_RUN_DIR) {
+                      const MakeFolder& home, Runner runner = Runner::Editor,
+                      const QString& folder = KELVO_RUN_DIR) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+    if (runner == Runner::Peer)
+        environment.remove("XDG_DATA_DIRS");
     environment.insert("QT_QPA_PLATFORM", "xcb");
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(name, QString::fromStdString(home.folder().string()));
@@ -99,10 +106,12 @@ struct PeerImage {
 
 std::vector<PeerImage> readByImageMagick(const std::string& file, const MakeFolder& home) {
     const ProgramRun sizes =
-        runProgram("/usr/bin/identify", {"-format", "%w %h\n", QString::fromStdString(file)}, home);
+        runProgram("/usr/bin/identify", {"-format", "%w %h\n", QString::fromStdString(file)}, home,
+                   Runner::Peer);
     EXPECT_EQ(sizes.status, 0) << sizes.err;
-    const ProgramRun rgba = runProgram(
-        "/usr/bin/convert", {QString::fromStdString(file), "-depth", "8", "rgba:-"}, home);
+    const ProgramRun rgba =
+        runProgram("/usr/bin/convert", {QString::fromStdString(file), "-depth", "8", "rgba:-"},
+                   home, Runner::Peer);
     EXPECT_EQ(rgba.status, 0) << rgba.err;
     std::vector<PeerImage> images;
     std::istringstream lines(sizes.out);
@@ -144,7 +153,7 @@ std::string readByGdkPixbuf(const std::string& file, const MakeFolder& home) {
                        "p = GdkPixbuf.Pixbuf.new_from_file(sys.argv[1]); "
                        "print(p.get_width(), p.get_height(), p.get_has_alpha())",
                        QString::fromStdString(file)},
-                      home)
+                      home, Runner::Peer)
         .out;
 }
 
@@ -330,7 +339,7 @@ TEST(MakeCursor, EachSizeKeepsTheHotSpotScaled) {
                                      folder);
     EXPECT_EQ(run.status, checkStatusOf(folder.path("arrow.cur"), folder)) << run.err;
     const ProgramRun listed =
-        runProgram("/usr/bin/icotool", {"-l", folder.qPath("arrow.cur")}, folder);
+        runProgram("/usr/bin/icotool", {"-l", folder.qPath("arrow.cur")}, folder, Runner::Peer);
     EXPECT_EQ(listed.out,
               "--cursor --index=1 --width=32 --height=32 --bit-depth=32 --palette-size=0 "
               "--hotspot-x=5 --hotspot-y=10\n"
