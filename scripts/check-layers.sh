@@ -19,7 +19,7 @@ declare -A below=(
     [selection/ui]="widgets selection document platform/qt platform raster"
     [document/ui]="canvas/ui selection/ui widgets canvas selection colours document platform/qt
                    platform raster"
-    [app/cli]="document platform/qt platform raster"
+    [app/cli]="document platform raster"
     [app]="app/cli document/ui colours/ui canvas/ui selection/ui widgets canvas selection colours document
            platform/qt platform raster"
 )

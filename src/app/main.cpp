@@ -9,6 +9,7 @@
 #include "app/program_style.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
+#include "platform/qt/qt_picture_decoder.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_user_interface.h"
 
@@ -18,8 +19,10 @@
 int main(int argc, char** argv) {
     kelvo::platform::PosixFileSystem files;
     const kelvo::app::CommandLine line = kelvo::app::readCommandLine({argv, argv + argc});
-    if (line.action != kelvo::app::CommandLine::Action::Edit)
-        return kelvo::app::runWithoutWindow(line, files, std::cout, std::cerr);
+    if (line.action != kelvo::app::CommandLine::Action::Edit) {
+        kelvo::platform::QtPictureDecoder pictures;
+        return kelvo::app::runWithoutWindow(line, files, std::cout, std::cerr, &pictures);
+    }
 
     // The application object sees only Qt's own options; the files are opened by their bytes.
     std::vector<std::string> qtArguments = line.qtArguments;

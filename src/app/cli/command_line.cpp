@@ -164,7 +164,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
 }
 
 int runWithoutWindow(const CommandLine& line, platform::FileSystem& files, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, platform::PictureDecoder* pictures) {
     switch (line.action) {
         case CommandLine::Action::Help:
             out << helpText(*line.parser).toStdString();
@@ -173,7 +173,7 @@ int runWithoutWindow(const CommandLine& line, platform::FileSystem& files, std::
             out << "Kelvo Editor " << KELVO_VERSION << "\n";
             return 0;
         case CommandLine::Action::RunMode:
-            return line.mode->run({*line.parser, line.arguments, files, out, err});
+            return line.mode->run({*line.parser, line.arguments, files, out, err, pictures});
         case CommandLine::Action::Refuse:
         case CommandLine::Action::Edit:
             break;

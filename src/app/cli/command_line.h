@@ -25,13 +25,19 @@ struct CommandLine {
     std::vector<std::string> qtArguments;
     QString refusal;  // what is wrong, for Refuse
     std::unique_ptr<QCommandLineParser> parser;
+
+    // The editor's program runs it: the windows, or a mode that reads pictures.
+    bool needsEditorProgram() const {
+        return action == Action::Edit || (action == Action::RunMode && mode->drawsPictures);
+    }
 };
 
 // `arguments` is the whole command line, the program's name first.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 // Help, the version, a mode or a refusal, written to `out` or `err`; returns the exit status.
+// `pictures` is the decoder for the modes that draw pictures, where the program has one.
 int runWithoutWindow(const CommandLine& line, platform::FileSystem& files, std::ostream& out,
-                     std::ostream& err);
+                     std::ostream& err, platform::PictureDecoder* pictures = nullptr);
 
 }  // namespace kelvo::app

@@ -14,7 +14,6 @@
 #include "document/picture_file.h"
 #include "document/whole_file_save.h"
 #include "platform/file_error.h"
-#include "platform/qt/qt_picture_decoder.h"
 
 namespace kelvo::app {
 
@@ -193,8 +192,7 @@ int runMakeMode(const ModeRun& run, document::Kind kind, const ProgramMode& mode
         run.err << "KelvoEdit: " << *refusal << "\n" << usageLine(mode).toStdString() << "\n";
         return kUsageError;
     }
-    platform::QtPictureDecoder decoder;
-    return runMake(std::get<MakeRequest>(request), run.files, decoder, run.out, run.err);
+    return runMake(std::get<MakeRequest>(request), run.files, *run.pictures, run.out, run.err);
 }
 
 }  // namespace
@@ -207,7 +205,8 @@ ProgramMode makeIconMode() {
         "PICTURE OUT.ico [--sizes 16,32,...] [--depths 32,8,4] [--dither]",
         2,
         {kSizes, kDepths, kDither},
-        [](const ModeRun& run) { return runMakeMode(run, document::Kind::Icon, makeIconMode()); }};
+        [](const ModeRun& run) { return runMakeMode(run, document::Kind::Icon, makeIconMode()); },
+        true};
 }
 
 ProgramMode makeCursorMode() {
@@ -219,7 +218,8 @@ ProgramMode makeCursorMode() {
             {kSizes, kHotSpot},
             [](const ModeRun& run) {
                 return runMakeMode(run, document::Kind::Cursor, makeCursorMode());
-            }};
+            },
+            true};
 }
 
 }  // namespace kelvo::app

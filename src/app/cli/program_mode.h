@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/picture.h"
 
 namespace kelvo::app {
 
@@ -21,6 +22,9 @@ struct ModeRun {
     platform::FileSystem& files;
     std::ostream& out;
     std::ostream& err;
+    // Null in KelvoEdit itself, which leaves the modes that read pictures to the editor's
+    // program (drawsPictures below).
+    platform::PictureDecoder* pictures = nullptr;
 };
 
 // A job the program does without a window, chosen by one option such as "--check". It runs
@@ -33,6 +37,9 @@ struct ProgramMode {
     // Options that only this mode takes; given without it they are refused.
     QList<QCommandLineOption> options;
     std::function<int(const ModeRun&)> run;  // returns the exit status
+    // Pictures are read with Qt Gui, which only the editor's program links: KelvoEdit hands
+    // such a mode over to it, so that the other modes start on Qt's core alone.
+    bool drawsPictures = false;
 };
 
 // Every mode of the program (program_modes.cpp holds the list).
