@@ -1,10 +1,10 @@
 #include "app/status_panels.h"
 
-#include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
 #include <iterator>
 
+#include "app/status_panel_view.h"
 #include "document/detail.h"
 
 namespace kelvo::ui {
@@ -38,12 +38,12 @@ QStringList longestTexts(std::size_t panel, QChar digit) {
     }
 }
 
-int fixedWidth(const QLabel& label, std::size_t panel, int setWidth) {
-    const QFontMetrics metrics = label.fontMetrics();
+int fixedWidth(const StatusPanelView& view, std::size_t panel, int setWidth) {
+    const QFontMetrics metrics = view.fontMetrics();
     int widest = 0;
     for (const QString& text : longestTexts(panel, widestDigit(metrics)))
         widest = std::max(widest, metrics.horizontalAdvance(text));
-    return std::max(setWidth, widest + 2 * label.frameWidth() + 4);
+    return std::max(setWidth, widest + 2 * view.frameWidth() + 4);
 }
 
 }  // namespace
@@ -55,18 +55,20 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
     bar->setSizeGripEnabled(false);
     constexpr int kWidths[] = {80, 80, 90};
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        auto* label = new QLabel(bar);
-        label->setObjectName(QString("StatusPanel%1").arg(i));
         const bool last = i == panels_.size() - 1;
-        label->setAlignment(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        label->setFrameShape(i == 0 ? QFrame::NoFrame : QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
+        auto* panel = new StatusPanelView(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
+                                          i == 0 ? QFrame::NoFrame : QFrame::Panel, bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
         // Fixed, so that the panels never move as their texts change; wider than set only
-        // where the desktop's font needs it.
-        if (i < std::size(kWidths))
-            label->setFixedWidth(fixedWidth(*label, i, kWidths[i]));
-        bar->addWidget(label, last ? 1 : 0);
-        panels_[i] = label;
+        // where the desktop's font needs it. The hint panel takes the rest of the bar.
+        if (i < std::size(kWidths)) {
+            panel->setFixedSize(fixedWidth(*panel, i, kWidths[i]), panel->panelHeight());
+        } else {
+            panel->setFixedHeight(panel->panelHeight());
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        }
+        bar->addWidget(panel, last ? 1 : 0);
+        panels_[i] = panel;
     }
 }
 

@@ -5,10 +5,11 @@
 
 #include "document/ui/document_environment.h"
 
-class QLabel;
 class QStatusBar;
 
 namespace kelvo::ui {
+
+class StatusPanelView;
 
 // The status bar's four panels.
 class StatusPanels : public StatusLine {
@@ -23,7 +24,7 @@ class StatusPanels : public StatusLine {
     void clearDocumentPanels();
 
   private:
-    std::array<QLabel*, 4> panels_{};
+    std::array<StatusPanelView*, 4> panels_{};
 };
 
 }  // namespace kelvo::ui

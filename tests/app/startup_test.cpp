@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <cstdlib>
 #include <filesystem>
@@ -67,26 +68,67 @@ TEST_F(StartupTest, TheFormsOfTheRunExistHidden) {
     EXPECT_EQ(frame->newForm().detail(), 2);
 }
 
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QWidget* watched, QEvent::Type type) : type_(type) {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == type_;
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+};
+
 TEST_F(StartupTest, StatusPanelsKeepTheirWidthsWhateverTheyShow) {
     start();
     const int setWidths[] = {80, 80, 90};
     const QStringList texts[] = {
         {"32x32 (16c)", "48x48 (256c)"},
         {"X = 9 Y = 9", "X = 10 Y = 10", "X = 47 Y = 47", "[X = -47 Y = -47]"},
-        {"", "Hot spot (0, 0)", "Hot spot (47, 47)"}};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = frame->findChild<QLabel*>(QString("StatusPanel%1").arg(i));
+        {"", "Hot spot (0, 0)", "Hot spot (47, 47)"},
+        {"Draw straight line.", "From (3, 4) to (47, 47)", ""}};
+    const EventCounter relayouts(frame->statusBar(), QEvent::LayoutRequest);
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = frame->findChild<QFrame*>(QString("StatusPanel%1").arg(i));
         ASSERT_NE(panel, nullptr);
-        const int width = panel->width();
-        EXPECT_GE(width, setWidths[i]) << i;
+        const QRect place = panel->geometry();
+        if (i < 3) {
+            EXPECT_GE(place.width(), setWidths[i]) << i;
+        }
         for (const QString& text : texts[i]) {
             frame->statusPanels().setStatusPanel(ui::StatusPanel(i), text.toStdString());
             settle();
-            EXPECT_EQ(panel->width(), width) << text.toStdString();
-            EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width())
-                << text.toStdString();
+            EXPECT_EQ(panel->geometry(), place) << text.toStdString();
+            if (i < 3) {
+                EXPECT_LE(panel->fontMetrics().horizontalAdvance(text),
+                          panel->contentsRect().width())
+                    << text.toStdString();
+            }
         }
     }
+    EXPECT_EQ(relayouts.count, 0);
+}
+
+TEST_F(StartupTest, AStatusPanelRepaintsOnlyWhenItsTextChanges) {
+    start();
+    auto* cell = frame->findChild<QFrame*>("StatusPanel1");
+    frame->statusPanels().setStatusPanel(ui::StatusPanel::Cell, "X = 1 Y = 1");
+    settle();
+    const EventCounter paints(cell, QEvent::Paint);
+    frame->statusPanels().setStatusPanel(ui::StatusPanel::Cell, "X = 1 Y = 1");
+    settle();
+    EXPECT_EQ(paints.count, 0);
+    frame->statusPanels().setStatusPanel(ui::StatusPanel::Cell, "X = 2 Y = 1");
+    settle();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = 2 Y = 1");
 }
 
 TEST_F(StartupTest, HintsSplitIntoTooltipAndStatusText) {
