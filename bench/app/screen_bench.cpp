@@ -32,7 +32,7 @@ struct ImageFormat {
 };
 constexpr ImageFormat kFormats[] = {{2, 48, 8}};
 
-constexpr int kRounds = 6;
+constexpr int kRounds = 12;
 // A repaint is over once nothing more is drawn for this long.
 constexpr auto kQuiet = 4ms;
 constexpr auto kPatience = 20s;
@@ -180,24 +180,27 @@ void runDrag(Stage& stage, const OnScreen& program, const Drag& drag,
 void sideBySideOnScreen(benchmark::State& state, Stage& stage, OnScreen& editor, OnScreen& bare,
                         const std::function<Drag(const OnScreen&, int round)>& makeDrag,
                         const std::function<ScreenRect(const OnScreen&, ScreenPoint)>& expected) {
-    std::vector<double> figures, references;
+    std::vector<double> figures, references, ratios;
     int missed = 0;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
-            for (OnScreen* program : {&editor, &bare}) {
-                std::vector<double>& samples = program == &editor ? figures : references;
+            std::vector<double> figure, reference;
+            for (OnScreen* program : {&editor, &bare})
                 runDrag(
                     stage, *program, makeDrag(*program, round),
-                    [&](ScreenPoint at) { return expected(*program, at); }, samples, missed);
-            }
+                    [&](ScreenPoint at) { return expected(*program, at); },
+                    program == &editor ? figure : reference, missed);
+            if (figure.empty() || reference.empty())
+                throw std::runtime_error("no repaint reached the screen");
+            ratios.push_back(bench::median(figure) / bench::median(reference));
+            figures.insert(figures.end(), figure.begin(), figure.end());
+            references.insert(references.end(), reference.begin(), reference.end());
         }
     }
-    if (figures.empty() || references.empty())
-        throw std::runtime_error("no repaint reached the screen");
-    const double f = bench::median(figures), r = bench::median(references);
-    state.counters["figure_us"] = f * 1e6;
-    state.counters["reference_us"] = r * 1e6;
-    state.counters["ratio"] = f / r;
+    state.counters["figure_us"] = bench::median(figures) * 1e6;
+    state.counters["reference_us"] = bench::median(references) * 1e6;
+    // The machine's load drifts over seconds: each round's two programs see the same.
+    state.counters["ratio"] = bench::median(ratios);
     state.counters["moves"] = double(figures.size());
     state.counters["missed"] = missed;
 }
@@ -206,9 +209,9 @@ const ImageFormat& formatOf(const benchmark::State& state) {
     return kFormats[std::size_t(state.range(0))];
 }
 
-// Two rows of cells, the first from left to right and the second back, from row `round`
-// times two; the left button paints and the right one clears on every other pass over the
-// image, so that each move enters a new cell and changes it.
+// A row of cells from left to right, the next row in the next round; the left button paints
+// and the right one clears on every other pass over the image, so that each move enters a
+// new cell and changes it.
 void PencilMoveOnScreen(benchmark::State& state) {
     Stage stage(formatOf(state));
     OnScreen editor, bare;
@@ -218,10 +221,8 @@ void PencilMoveOnScreen(benchmark::State& state) {
     sideBySideOnScreen(
         state, stage, editor, bare,
         [&](const OnScreen& program, int round) {
-            const int row = (round * 2) % size;
-            Drag drag{(round * 2 / size) % 2 ? 3 : 1, {}};
-            for (int x = 0; x < size; ++x) drag.path.push_back(program.cell(x, row, zoom));
-            for (int x = size - 1; x >= 0; --x) drag.path.push_back(program.cell(x, row + 1, zoom));
+            Drag drag{(round / size) % 2 ? 3 : 1, {}};
+            for (int x = 0; x < size; ++x) drag.path.push_back(program.cell(x, round % size, zoom));
             return drag;
         },
         [&](const OnScreen& program, ScreenPoint at) { return program.cellInWindow(at, zoom); });
@@ -271,7 +272,7 @@ void SelectionDragOnScreen(benchmark::State& state) {
     stage.settle();
     stage.startBare(bare, "drag");
     const int zoom = stage.format().zoom;
-    constexpr int kMoves = 100;
+    constexpr int kMoves = 50;
     sideBySideOnScreen(
         state, stage, editor, bare,
         [&](const OnScreen& program, int) {
