@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
+    // On X, repaints travel in the request rather than through shared memory: with shared
+    // memory Qt asks the server to catch up before painting again where it last drew, which
+    // the cell panel does at every move of the mouse over the view.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     kelvo::ui::GuardedApplication application(qtArgc, qtArgv.data());
     kelvo::ui::nameTheProgram();
     kelvo::ui::useProgramStyle();
