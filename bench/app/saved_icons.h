@@ -1,7 +1,10 @@
 #pragma once
 
 // A start-up folder for the frame benchmarks: the data files and a number of saved 32x32
-// icons, made the current folder, removed at the end.
+// icons, made the current folder, removed at the end. It lies in memory where the machine
+// has a tmpfs, as the runtime folder that holds an installed editor's temporary bitmaps
+// does: on a disk's file system, creating the files of hundreds of documents again and
+// again times the file system's search for free inodes more than the editor.
 
 #include <filesystem>
 #include <stdexcept>
@@ -16,7 +19,9 @@ namespace kelvo::bench {
 struct SavedIcons {
     explicit SavedIcons(int count) {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+        const fs::path memory = "/dev/shm";
+        const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+        std::string pattern = (base / "kelvo-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot make a temp folder");
         path = pattern;

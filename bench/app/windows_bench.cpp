@@ -17,7 +17,7 @@ namespace {
 
 using namespace kelvo;
 
-constexpr int kMostFiles = 50;
+constexpr int kMostFiles = 400;
 
 bench::SavedIcons* theHome = nullptr;
 
@@ -58,9 +58,12 @@ void WindowsFromTheCommandLine(benchmark::State& state) {
 BENCHMARK(WindowsFromTheCommandLine)
     ->Arg(1)
     ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
     ->Arg(kMostFiles)
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
