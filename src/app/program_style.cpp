@@ -1,6 +1,7 @@
 #include "app/program_style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 
 namespace kelvo::ui {
@@ -41,6 +42,12 @@ void useProgramStyle() {
         return;
     if (QStyle* base = QStyleFactory::create(QApplication::style()->name()))
         QApplication::setStyle(new ProgramStyle(base));
+    // Each activation of a document window measures every window's caption for its title
+    // bar; a caption that needs no shaping (Latin letters, digits) is measured without it.
+    // Set after the style, which sets the title bar's font anew.
+    QFont titles = QApplication::font("QMdiSubWindowTitleBar");
+    titles.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(titles, "QMdiSubWindowTitleBar");
 }
 
 }  // namespace kelvo::ui

@@ -51,6 +51,9 @@ int fixedWidth(const StatusPanelView& view, std::size_t panel, int setWidth) {
 StatusPanels::StatusPanels(QStatusBar* bar) {
     QFont font("MS Sans Serif");
     font.setPixelSize(12);
+    // The cell panel's text changes at every move over the view; its letters and digits
+    // need no shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     bar->setFont(font);
     bar->setSizeGripEnabled(false);
     constexpr int kWidths[] = {80, 80, 90};
