@@ -65,15 +65,23 @@ double secondsTo(Until until, bench::VirtualDisplay& display, bench::Scratch& sc
     return std::chrono::duration<double>(end - start).count();
 }
 
-// The figure's and the reference's starts in turn, the first of each warming the disk cache.
+// The figure's and the reference's starts in turn, the first of each warming the disk cache;
+// medians of the seconds each start took.
 void startsSideBySide(benchmark::State& state, Until until, const std::vector<std::string>& figure,
                       const std::vector<std::string>& reference, bench::VirtualDisplay& display,
                       bench::Scratch& scratch) {
     secondsTo(until, display, scratch, figure);
     secondsTo(until, display, scratch, reference);
-    bench::sideBySide(
-        state, [&] { secondsTo(until, display, scratch, figure); },
-        [&] { secondsTo(until, display, scratch, reference); });
+    std::vector<double> figures, references;
+    for (auto _ : state) {
+        figures.push_back(secondsTo(until, display, scratch, figure));
+        state.SetIterationTime(figures.back());
+        references.push_back(secondsTo(until, display, scratch, reference));
+    }
+    const double f = bench::median(figures), r = bench::median(references);
+    state.counters["figure_us"] = f * 1e6;
+    state.counters["reference_us"] = r * 1e6;
+    state.counters["ratio"] = f / r;
 }
 
 void StartUpToTheFrameShown(benchmark::State& state) {
