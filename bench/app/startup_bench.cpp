@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace kelvo;
 
-constexpr int kStarts = 11;
+constexpr int kStarts = 21;
 constexpr auto kPatience = 20s;
 // Painted and idle: nothing more is drawn for this long.
 constexpr auto kIdle = 300ms;
