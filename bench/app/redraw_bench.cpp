@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWindow>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "app/document_windows.h"
 #include "app/main_form.h"
+#include "bare_view_widget.h"
 #include "canvas/ui/view_widget.h"
 #include "document/ui/child_form.h"
 #include "platform/file_system.h"
@@ -87,30 +90,108 @@ void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
 
 constexpr int kMoves = 100;
 
-// A drag of 100 moves through the real view widget, from press to release; the moves step
-// `step` view pixels along both axes, the release recomposes the view once. Reported per
-// move, beside one memset of the view.
-void drag(benchmark::State& state, QToolButton* tool, int step) {
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(std::initializer_list<QWidget*> watched) {
+        for (QWidget* w : watched) w->installEventFilter(this);
+    }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A mouse event posted to the top-level window that holds `widget`, at `at` in the widget's
+// pixels, as the window system delivers one: through the event loop, to the widget under
+// the mouse or the one holding the grab. The loop runs until `paints` saw a repaint (a few
+// rounds at most: a move that changes nothing paints nothing).
+void postAndPaint(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                  PaintCounter& paints) {
+    QWidget* top = widget->window();
+    const QPointF local = widget->mapTo(top, at);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QCoreApplication::postEvent(
+        top->windowHandle(),
+        new QMouseEvent(type, local, local, top->mapToGlobal(local), button, held, Qt::NoModifier));
+    const int before = paints.paints;
+    for (int round = 0; round < 4 && paints.paints == before; ++round)
+        QCoreApplication::processEvents();
+}
+
+// One drag along `path` (view pixels): the press and the release untimed, the seconds of
+// each move through the event loop and its repaint in `samples`.
+void timedDrag(QWidget* receiver, PaintCounter& paints, Qt::MouseButton button,
+               const std::vector<QPoint>& path, std::vector<double>& samples) {
+    postAndPaint(receiver, QEvent::MouseButtonPress, button, path.front(), paints);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        samples.push_back(bench::secondsOf(
+            [&] { postAndPaint(receiver, QEvent::MouseMove, button, path[i], paints); }));
+    postAndPaint(receiver, QEvent::MouseButtonRelease, button, path.back(), paints);
+}
+
+// The editor's drag and the bare view's along the same path, in turn; per move, medians.
+// `path` gives iteration i's drag.
+void dragsSideBySide(benchmark::State& state, QWidget* receiver, PaintCounter& paints,
+                     const char* bareMode, const std::function<std::vector<QPoint>(int)>& path) {
+    const raster::Bitmap& view = editor().doc->viewPicture().bitmap();
+    bench::BareView bare(bareMode, view.width(), editor().doc->document().format.zoom, 0xFF00FF,
+                         nullptr);
+    bare.show();
+    PaintCounter barePaints{&bare};
+    std::vector<double> figures, references;
+    int iteration = 0;
+    for (auto _ : state) {
+        const std::vector<QPoint> points = path(iteration);
+        const Qt::MouseButton button = iteration++ % 2 ? Qt::RightButton : Qt::LeftButton;
+        const std::size_t first = figures.size();
+        timedDrag(receiver, paints, button, points, figures);
+        double seconds = 0;
+        for (std::size_t i = first; i < figures.size(); ++i) seconds += figures[i];
+        state.SetIterationTime(seconds);
+        timedDrag(&bare, barePaints, button, points, references);
+    }
+    const double f = bench::median(figures), r = bench::median(references);
+    state.counters["figure_us"] = f * 1e6;
+    state.counters["reference_us"] = r * 1e6;
+    state.counters["ratio"] = f / r;
+}
+
+// The centre of each cell in turn, a row from left to right and the next back, from row
+// `row`: every move enters a new cell.
+std::vector<QPoint> cellByCell(int row, int cells, int zoom) {
+    std::vector<QPoint> path;
+    for (int i = 0; i <= kMoves; ++i) {
+        const int y = (row + i / cells) % cells;
+        const int x = (i / cells) % 2 ? cells - 1 - i % cells : i % cells;
+        path.push_back({x * zoom + zoom / 2, y * zoom + zoom / 2});
+    }
+    return path;
+}
+
+// A drag of 100 moves through the real view widget with the tool of `button`, each move into
+// a new cell, beside the bare view repainting what the move needs in the same event loop.
+void drag(benchmark::State& state, QToolButton* tool, const char* bareMode) {
     ui::TChildForm* doc = editor().doc;
+    editor().frame->documents().activate(doc);
     tool->click();
     QWidget* view = doc->viewWidget();
-    const auto oneDrag = [&] {
-        send(view, QEvent::MouseButtonPress, Qt::LeftButton, {4, 4});
-        for (int i = 1; i <= kMoves; ++i)
-            send(view, QEvent::MouseMove, Qt::LeftButton, {4 + i * step, 4 + i * step});
-        send(view, QEvent::MouseButtonRelease, Qt::LeftButton,
-             {4 + kMoves * step, 4 + kMoves * step});
-    };
-    bench::sideBySide(state, oneDrag, memsetTheView, kMoves);
+    PaintCounter paints{view};
+    const int cells = doc->document().format.imageSize, zoom = doc->document().format.zoom;
+    dragsSideBySide(state, view, paints, bareMode,
+                    [&](int i) { return cellByCell(i * 3 % cells, cells, zoom); });
 }
 
 void PencilDragThroughTheView(benchmark::State& state) {
-    drag(state, editor().frame->findChild<QToolButton*>("B3"), 3);
+    drag(state, editor().frame->findChild<QToolButton*>("B3"), "pencil");
 }
 BENCHMARK(PencilDragThroughTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void LineDragAcrossTheView(benchmark::State& state) {
-    drag(state, editor().frame->findChild<QToolButton*>("B2"), 3);
+    drag(state, editor().frame->findChild<QToolButton*>("B2"), "line");
 }
 BENCHMARK(LineDragAcrossTheView)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -129,18 +210,34 @@ ui::TChildForm* wholeImageFloating(bool opaque) {
     return doc;
 }
 
-// 100 moves of the grasped selection image, each to the other of two cells, as a drag of
-// the whole image sends them; reported per move, beside one memset of the view.
+// 100 moves of the grasped selection image through the event loop, each to the other of two
+// cells, as a drag of the whole image makes them, beside the bare view repainting itself
+// whole for each.
 void SelectionDragOfTheWholeImage(benchmark::State& state) {
     ui::TChildForm* doc = wholeImageFloating(state.range(0) == 1);
     QWidget* image = doc->selectionController().image();
-    send(image, QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
-    const auto moves = [&] {
-        for (int i = 1; i <= kMoves; ++i)
-            send(image, QEvent::MouseMove, Qt::LeftButton, {100 + (i % 2) * 8 - image->x(), 100});
-    };
-    bench::sideBySide(state, moves, memsetTheView, kMoves);
-    send(image, QEvent::MouseButtonRelease, Qt::LeftButton, {100, 100});
+    PaintCounter paints{doc->viewWidget(), image};
+    // Positions in the view's pixels, which the image leaves as it moves.
+    QWidget* view = doc->viewWidget();
+    const int zoom = doc->document().format.zoom;
+    std::vector<QPoint> path;
+    for (int i = 0; i <= kMoves; ++i) path.push_back({100 + (i % 2) * zoom, 100});
+    bench::BareView bare("drag", view->width(), zoom, 0xFF00FF, nullptr);
+    bare.show();
+    PaintCounter barePaints{&bare};
+    std::vector<double> figures, references;
+    for (auto _ : state) {
+        const std::size_t first = figures.size();
+        timedDrag(view, paints, Qt::LeftButton, path, figures);
+        double seconds = 0;
+        for (std::size_t i = first; i < figures.size(); ++i) seconds += figures[i];
+        state.SetIterationTime(seconds);
+        timedDrag(&bare, barePaints, Qt::LeftButton, path, references);
+    }
+    const double f = bench::median(figures), r = bench::median(references);
+    state.counters["figure_us"] = f * 1e6;
+    state.counters["reference_us"] = r * 1e6;
+    state.counters["ratio"] = f / r;
 }
 BENCHMARK(SelectionDragOfTheWholeImage)
     ->ArgName("opaque")
