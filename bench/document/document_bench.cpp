@@ -1,11 +1,16 @@
-// Opening and saving an icon of each format through the real file system, temporary
-// bitmaps included.
+// Opening and saving a cursor of each format through the real file system, temporary
+// bitmaps included: an open beside Pillow decoding the same files, a save beside the system
+// calls that a durable save of the same bytes must make.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include <filesystem>
 #include <stdexcept>
@@ -56,30 +61,39 @@ document::Document savedDocument(platform::FileSystem& files, document::TempName
     return doc;
 }
 
-// One open of the file as File Open does it, its temporary bitmaps given back after.
-void openOnce(platform::FileSystem& files, document::TempNamePool& temps, const std::string& path) {
+// Copies of a saved file under new names, each opened once: an open reads a file the editor
+// has not opened before and writes its temporary bitmaps under names not used before.
+class FreshCopies {
+  public:
+    FreshCopies(const BenchHome& home, const std::string& saved, int count) {
+        const fs::path folder = fs::path(home.path()) / "copies";
+        fs::create_directory(folder);
+        for (int i = 0; i < count; ++i) {
+            const fs::path copy = folder / ("copy" + std::to_string(i) + ".cur");
+            fs::copy_file(saved, copy);
+            names_.push_back(copy.string());
+        }
+        folder_ = folder.string();
+    }
+    const std::string& next() { return names_.at(next_++ % names_.size()); }
+    const std::string& folder() const { return folder_; }
+
+  private:
+    std::vector<std::string> names_;
+    std::string folder_;
+    std::size_t next_ = 0;
+};
+
+// One open as File Open does it, then the window's close: its temporary bitmaps removed and
+// their names given back.
+void openAndClose(platform::FileSystem& files, document::TempNamePool& temps,
+                  const std::string& path) {
     document::Document doc;
     document::openDocument(doc, files, temps, path);
     benchmark::DoNotOptimize(doc.picToUse.bitmap().indices().data());
+    for (const std::string& temp : {doc.temp.body, doc.temp.mask, doc.temp.palette})
+        files.remove(temp);
     temps.release(doc.temp);
-}
-
-void BM_Open(benchmark::State& state) {
-    BenchHome home;
-    platform::PosixFileSystem files;
-    document::TempNamePool temps(home.path());
-    const std::string path = home.file("bench.cur");
-    document::Document saved = savedDocument(files, temps, int(state.range(0)), path);
-    for (auto _ : state) openOnce(files, temps, path);
-}
-
-void BM_Save(benchmark::State& state) {
-    BenchHome home;
-    platform::PosixFileSystem files;
-    document::TempNamePool temps(home.path());
-    const std::string path = home.file("bench.cur");
-    document::Document doc = savedDocument(files, temps, int(state.range(0)), path);
-    for (auto _ : state) document::saveDocument(doc, files, temps, path);
 }
 
 // CPU time, user and kernel, of one run of `work`, as the peer measures its own.
@@ -92,7 +106,8 @@ double cpuMicroseconds(Work&& work) {
     return double(end.tv_sec - start.tv_sec) * 1e6 + double(end.tv_nsec - start.tv_nsec) / 1e3;
 }
 
-// Pillow's median CPU time for one `what` (open or save) of the file, from its own process.
+// Pillow's median CPU time for one `what` (open or save) of `path`, from its own process; an
+// open reads each file of the folder `path` in turn.
 double pillowMicroseconds(const char* what, const std::string& path) {
     std::string command = "/usr/bin/python3 " KELVO_BENCH_DIR "/document/pillow_peer.py ";
     command.append(what).append(" '").append(path).append("' 5");
@@ -106,19 +121,17 @@ double pillowMicroseconds(const char* what, const std::string& path) {
     return us;
 }
 
-// Each iteration: 50 of the editor's operations, then Pillow's on the same file; the
-// figure and reference are CPU microseconds of one, medians over the iterations.
-template <class Operation>
-void besidePillow(benchmark::State& state, const char* what, const std::string& path,
-                  Operation&& operation) {
-    constexpr int kBatch = 50;
+constexpr int kBatch = 50;
+constexpr int kRounds = 9;
+
+// Each iteration: 50 of the editor's operations, then the reference; the figure and the
+// reference are microseconds of one, medians over the iterations.
+template <class Operation, class Reference>
+void besideReference(benchmark::State& state, Operation&& operation, Reference&& reference) {
     std::vector<double> figures, references;
     for (auto _ : state) {
-        figures.push_back(cpuMicroseconds([&] {
-                              for (int i = 0; i < kBatch; ++i) operation();
-                          }) /
-                          kBatch);
-        references.push_back(pillowMicroseconds(what, path));
+        figures.push_back(operation() / kBatch);
+        references.push_back(reference());
     }
     const double f = bench::median(figures), r = bench::median(references);
     state.counters["figure_us"] = f;
@@ -132,22 +145,65 @@ void OpenBesidePillow(benchmark::State& state) {
     document::TempNamePool temps(home.path());
     const std::string path = home.file("bench.cur");
     savedDocument(files, temps, int(state.range(0)), path);
-    besidePillow(state, "open", path, [&] { openOnce(files, temps, path); });
+    FreshCopies copies(home, path, kBatch * (kRounds + 1));
+    besideReference(
+        state,
+        [&] {
+            return cpuMicroseconds([&] {
+                for (int i = 0; i < kBatch; ++i) openAndClose(files, temps, copies.next());
+            });
+        },
+        [&] { return pillowMicroseconds("open", copies.folder()); });
 }
 
-void SaveBesidePillow(benchmark::State& state) {
+// The system calls a durable save of `bytes` must make at least: write a new file beside the
+// old one, flush it, rename it over the old one and flush the folder; wall microseconds.
+double durableSaveMicroseconds(const std::string& path, const std::vector<char>& bytes) {
+    const std::string staged = path + ".staged";
+    const std::string folder = fs::path(path).parent_path().string();
+    return bench::secondsOf([&] {
+               const int fd =
+                   ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+               if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
+                   ::fsync(fd) != 0 || ::close(fd) != 0 ||
+                   ::rename(staged.c_str(), path.c_str()) != 0)
+                   throw std::runtime_error("the durable save's reference failed");
+               const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+               if (dir < 0 || ::fsync(dir) != 0 || ::close(dir) != 0)
+                   throw std::runtime_error("the durable save's reference failed");
+           }) *
+           1e6;
+}
+
+// Saves over the same file, wall time, beside the system calls a durable save of the same
+// bytes must make, one after the other.
+void SaveBesideDurableWrite(benchmark::State& state) {
     BenchHome home;
     platform::PosixFileSystem files;
     document::TempNamePool temps(home.path());
     const std::string path = home.file("bench.cur");
     document::Document doc = savedDocument(files, temps, int(state.range(0)), path);
-    besidePillow(state, "save", path, [&] { document::saveDocument(doc, files, temps, path); });
+    const auto size = fs::file_size(path);
+    std::vector<char> bytes(size);
+    std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size));
+    const std::string other = home.file("reference.cur");
+    besideReference(
+        state,
+        [&] {
+            return bench::secondsOf([&] {
+                       for (int i = 0; i < kBatch; ++i)
+                           document::saveDocument(doc, files, temps, path);
+                   }) *
+                   1e6;
+        },
+        [&] {
+            double total = 0;
+            for (int i = 0; i < kBatch; ++i) total += durableSaveMicroseconds(other, bytes);
+            return total / kBatch;
+        });
 }
 
-BENCHMARK(OpenBesidePillow)->ArgName("detail")->DenseRange(0, 2)->Iterations(9);
-BENCHMARK(SaveBesidePillow)->ArgName("detail")->DenseRange(0, 2)->Iterations(9);
-
-BENCHMARK(BM_Open)->ArgName("detail")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save)->ArgName("detail")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenBesidePillow)->ArgName("detail")->DenseRange(0, 2)->Iterations(kRounds);
+BENCHMARK(SaveBesideDurableWrite)->ArgName("detail")->DenseRange(0, 2)->Iterations(kRounds);
 
 }  // namespace

@@ -2,7 +2,8 @@
 """Pillow opening or writing an icon or cursor file: the peer that the editor's open and
 save are measured beside.
 
-    pillow_peer.py open FILE ROUNDS    decode FILE (open and load)
+    pillow_peer.py open FILE ROUNDS    decode FILE (open and load); a folder: each of its
+                                       files in turn
     pillow_peer.py save FILE ROUNDS    write FILE's picture as a Windows icon of bitmaps
 
 Prints the median CPU time of one operation in microseconds, over ROUNDS rounds of ten.
@@ -18,9 +19,14 @@ BATCH = 10
 
 
 def opening(path):
+    names = ([os.path.join(path, n) for n in sorted(os.listdir(path))]
+             if os.path.isdir(path) else [path])
+    turn = [0]
+
     def once():
-        with Image.open(path) as image:
+        with Image.open(names[turn[0] % len(names)]) as image:
             image.load()
+        turn[0] += 1
     return once
 
 
