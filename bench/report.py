@@ -9,83 +9,118 @@ import os
 import subprocess
 import sys
 
-# (figure, program, benchmark, goal as text, test of the goal on (figure, ratio)); the
-# reference is figure / ratio.
+ANY = None  # a row without a goal of its own: its figure and ratio are for reading
+
+
+def ratio_at_most(limit):
+    return f"<= {limit}x", lambda f, r: r <= limit
+
+
+def figure_at_most(us):
+    return f"<= {us} us", lambda f, r: f <= us
+
+
+BARE_CELL = "bare QWidget repainting the cell, same events"
+BARE_BOX = "bare QWidget repainting the line's box, same events"
+BARE_VIEW = "bare QWidget repainting the view, same events"
+MEMSET = "memset of the view"
+
+# (figure, program, benchmark, reference, goal or ANY); the reference's value is the
+# program's reference counter, the ratio its ratio counter.
 ROWS = [
+    ("A pencil move, X event to its repaint on screen (Xvfb, 48x48)", "app/screen_bench",
+     "PencilMoveOnScreen/format:0", BARE_CELL, ratio_at_most(1.2)),
+    ("A line move, X event to its repaint on screen (Xvfb, 48x48)", "app/screen_bench",
+     "LineMoveOnScreen/format:0", BARE_BOX, ratio_at_most(1.2)),
+    ("An opaque whole-image selection drag, a move, X event to screen", "app/screen_bench",
+     "SelectionDragOnScreen/format:0", BARE_VIEW, ratio_at_most(1.2)),
     ("RedrawView(1), 48x48, through the view widget", "app/app_bench", "RedrawViewOnly",
-     "<= 5x memset of the view", lambda f, r: r <= 5),
+     MEMSET, ratio_at_most(5)),
     ("RedrawView(0), preview and palette grid included", "app/app_bench",
-     "RedrawViewWithPreviewAndPalette", "<= 100 us", lambda f, r: f <= 100),
-    ("A pencil move through the view", "app/app_bench", "PencilDragThroughTheView",
-     "<= 3 us", lambda f, r: f <= 3),
-    ("A line-tool move through the view", "app/app_bench", "LineDragAcrossTheView",
-     "<= 15 us", lambda f, r: f <= 15),
-    ("Dragging a floating selection of the whole image, opaque, a move", "app/app_bench",
-     "SelectionDragOfTheWholeImage/opaque:1", "<= 30 us", lambda f, r: f <= 30),
-    ("Dragging a floating selection of the whole image, see-through, a move", "app/app_bench",
-     "SelectionDragOfTheWholeImage/opaque:0", "<= 30 us", lambda f, r: f <= 30),
+     "RedrawViewWithPreviewAndPalette", MEMSET, figure_at_most(100)),
+    ("A pencil move, event loop and paint (offscreen)", "app/app_bench",
+     "PencilDragThroughTheView", BARE_CELL + " (offscreen)", ANY),
+    ("A line move, event loop and paint (offscreen)", "app/app_bench", "LineDragAcrossTheView",
+     BARE_BOX + " (offscreen)", ANY),
+    ("Whole-image selection drag, opaque, a move, event loop and paint", "app/app_bench",
+     "SelectionDragOfTheWholeImage/opaque:1", BARE_VIEW + " (offscreen)", ANY),
+    ("Whole-image selection drag, see-through, a move, event loop and paint", "app/app_bench",
+     "SelectionDragOfTheWholeImage/opaque:0", BARE_VIEW + " (offscreen)", ANY),
     ("One outline-timer tick, the whole image floating", "app/app_bench",
-     "OutlineTickOfTheWholeImage", "<= 30 us", lambda f, r: f <= 30),
+     "OutlineTickOfTheWholeImage", MEMSET, figure_at_most(30)),
+    ("Undo and redo after 1000 strokes, through the window, one of them", "app/app_bench",
+     "UndoAfter1000StrokesThroughTheWindow", "copy of the document's two bitmaps", ANY),
 ] + [
-    (f"Opening one file, detail {d} (CPU)", "document/document_bench",
-     f"OpenBesidePillow/detail:{d}", "<= 0.5x Pillow", lambda f, r: r <= 0.5)
+    (f"Opening a new name and closing it, detail {d} (CPU)", "document/document_bench",
+     f"OpenBesidePillow/detail:{d}", "Pillow decoding the same files", ratio_at_most(0.5))
     for d in range(3)
 ] + [
-    (f"Saving one file, detail {d} (CPU)", "document/document_bench",
-     f"SaveBesidePillow/detail:{d}", "<= 1x Pillow", lambda f, r: r <= 1)
+    (f"Saving one file, detail {d} (wall)", "document/document_bench",
+     f"SaveBesideDurableWrite/detail:{d}", "write, fsync, rename, fsync of the folder", ANY)
     for d in range(3)
-]
-
-ROWS += [
+] + [
     ("Opening and saving a 10-image family with a 256x256 PNG (wall)", "document/family_bench",
-     "FamilyBesideOneImage", "<= 3x one image", lambda f, r: r <= 3),
-]
-
-ROWS += [
-    (f"{n} windows from the command line, to idle (wall)", "app/windows_bench",
-     f"WindowsFromTheCommandLine/{n}", "<= 1 ms a window" + (", 50 in <= 100 ms" if n == 50 else ""),
-     (lambda n: lambda f, r: (f - f / r) / n <= 1000 and (n != 50 or f <= 100000))(n))
-    for n in (1, 10, 50)
-]
-
-ROWS += [
-    ("Memory per open 32x32 document (heap)", "app/memory_bench", "MemoryPerOpenDocument",
-     "<= 0.45 MB", lambda f, r: f <= 0.45e6),
-    ("Start-up to the frame shown (wall)", "app/startup_bench", "StartUpToTheFrameShown",
-     "<= 1.05x the bare window", lambda f, r: r <= 1.05),
-]
-
-ROWS += [
-    (f"--check of 1000 files, {how}, a file (wall)", "app/check_bench",
-     f"CheckOf1000Files/json:{json}", "<= 2x icotool -l", lambda f, r: r <= 2)
-    for json, how in ((0, "text"), (1, "JSON"))
-]
-
-ROWS += [
-    ("Windows application icon from a 1024x1024 PNG (wall)", "app/make_bench", "MakeIconFromPng",
-     "<= 2x ImageMagick", lambda f, r: r <= 2),
+     "FamilyBesideOneImage", "open and save of one 32x32 image", ratio_at_most(3)),
+] + [
+    (f"Undo history of 1000 strokes in a {s}-cell square (heap)", "document/history_bench",
+     f"MemoryOf1000Strokes/span:{s}", "both bitmaps kept whole for every step", ANY)
+    for s in (12, 48)
+] + [
+    ("One undo of a stroke atop 1000, the history alone", "document/history_bench",
+     "UndoOfOneStroke", "memcpy of the document's two bitmaps", ANY),
+    ("--check of 1000 files, text, a file (wall)", "app/check_bench", "CheckOf1000Files/json:0",
+     "icotool -l on the same files", ratio_at_most(2)),
+    ("--check --json of 1000 files, a file (wall)", "app/check_bench",
+     "CheckOf1000Files/json:1", "icotool -l on the same files", ratio_at_most(2)),
+    ("Windows application icon from a 1024x1024 PNG (wall)", "app/make_bench",
+     "MakeIconFromPng", "convert -define icon:auto-resize", ratio_at_most(2)),
     ("Windows application icon from an SVG (wall)", "app/make_bench", "MakeIconFromSvg",
-     "<= 2x rsvg-convert + ImageMagick", lambda f, r: r <= 2),
+     "rsvg-convert, then convert -define icon:auto-resize", ratio_at_most(2)),
+    ("The view's composition in the raster layer, 384x384", "raster/raster_bench",
+     "BM_ViewRedraw", MEMSET, ANY),
+    ("An inverting line band across the view", "raster/raster_bench",
+     "BM_InvertingBand", MEMSET, ANY),
+    ("A pencil move through the canvas controller alone", "canvas/canvas_tools_bench",
+     "BM_PencilStroke", MEMSET, ANY),
+    ("A line move through the canvas controller alone", "canvas/canvas_tools_bench",
+     "BM_LineDrag", MEMSET, ANY),
+    ("A drag step of the whole image in the selection layer alone", "selection/selection_bench",
+     "BM_DragStepOfTheWholeImage", MEMSET, ANY),
+    ("Lifting and stamping the whole image", "selection/selection_bench",
+     "BM_LiftAndStampTheWholeImage", MEMSET, ANY),
+] + [
+    (f"{n} windows from the command line, to idle (wall)", "app/windows_bench",
+     f"WindowsFromTheCommandLine/{n}", "the frame with no file",
+     ("<= 1 ms a window" + (", 50 in <= 100 ms" if n == 50 else ""),
+      (lambda n: lambda f, r: (f - f / r) / n <= 1000 and (n != 50 or f <= 100000))(n)))
+    for n in (1, 10, 50, 100, 200, 400)
+] + [
+    ("400 windows from the command line, to idle (wall)", "app/windows_bench",
+     "WindowsFrom50To400", "50 windows from the command line", ratio_at_most(8.5)),
+    ("Memory per open 32x32 document (heap)", "app/memory_bench", "MemoryPerOpenDocument",
+     "one document's view buffer", ("<= 0.45 MB", lambda f, r: f <= 0.45e6)),
+    ("Start-up to the frame mapped (wall)", "app/startup_bench", "StartUpToTheFrameShown",
+     "a bare QMainWindow with a menu bar", ratio_at_most(1.05)),
+    ("Start-up with one icon to the frame mapped (wall)", "app/startup_bench",
+     "StartUpWithAnIcon/idle:0", "the same frame with no file", ratio_at_most(1.05)),
+    ("Start-up with one icon to painted and idle (wall)", "app/startup_bench",
+     "StartUpWithAnIcon/idle:1", "the same frame with no file", ratio_at_most(1.1)),
 ]
-
-REFERENCES = {
-    "app/check_bench": "icotool -l, same 1000 files",
-    "app/memory_bench": "one document's view buffer",
-    "app/startup_bench": "a bare QMainWindow with a menu bar",
-    "app/windows_bench": "the frame with no file",
-    "app/app_bench": "memset of the view",
-    "app/make_bench": "convert -define icon:auto-resize (after rsvg-convert for SVG)",
-    "document/document_bench": "Pillow, same file",
-    "document/family_bench": "open and save of one 32x32 image",
-}
 
 
 def run(build, program):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     out = subprocess.run([os.path.join(build, "bench", program), "--benchmark_format=json"],
                          check=True, capture_output=True, text=True, env=env).stdout
-    return {b["name"].split("/iterations")[0].split("/manual_time")[0]: b
-            for b in json.loads(out)["benchmarks"]}
+    found = {}
+    for b in json.loads(out)["benchmarks"]:
+        found[b["name"].split("/iterations")[0].replace("/manual_time", "")] = b
+    return found
+
+
+def shown_time(us):
+    return f"{us / 1000:.1f} ms" if us >= 10000 else f"{us:.1f} us" if us >= 1 else \
+        f"{us * 1000:.0f} ns"
 
 
 def main():
@@ -93,17 +128,19 @@ def main():
     results = {}
     print("| Figure | Value | Reference | Reference value | Ratio | Goal | Met |")
     print("|---|---|---|---|---|---|---|")
-    for name, program, bench, goal, met in ROWS:
+    for name, program, bench, reference, goal in ROWS:
         if program not in results:
             results[program] = run(build, program)
         b = results[program][bench]
         f, ref, ratio = b.get("figure_us"), b.get("reference_us"), b["ratio"]
-        shown = lambda v: f"{v:.1f} us"
+        shown = shown_time
         if f is None:
             f, ref = b["figure_bytes"], b["reference_bytes"]
             shown = lambda v: f"{v / 1e6:.3f} MB"
-        print(f"| {name} | {shown(f)} | {REFERENCES[program]} | {shown(ref)} | {ratio:.2f} | "
-              f"{goal} | {'yes' if met(f, ratio) else 'no'} |")
+        goal_text, met = goal if goal else ("-", None)
+        met_text = "-" if met is None else "yes" if met(f, ratio) else "no"
+        print(f"| {name} | {shown(f)} | {reference} | {shown(ref)} | {ratio:.2f} | "
+              f"{goal_text} | {met_text} |")
 
 
 if __name__ == "__main__":

@@ -66,6 +66,22 @@ BENCHMARK(WindowsFromTheCommandLine)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+// The cost per window stays flat: 400 files beside 50 files, in turn in one run.
+void WindowsFrom50To400(benchmark::State& state) {
+    const QStringList many = theHome->firstFiles(kMostFiles), few = theHome->firstFiles(50);
+    std::vector<double> figures, references;
+    for (auto _ : state) {
+        figures.push_back(secondsToIdle(many));
+        state.SetIterationTime(figures.back());
+        references.push_back(secondsToIdle(few));
+    }
+    const double f = bench::median(figures), r = bench::median(references);
+    state.counters["figure_us"] = f * 1e6;
+    state.counters["reference_us"] = r * 1e6;
+    state.counters["ratio"] = f / r;
+}
+BENCHMARK(WindowsFrom50To400)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas/canvas_controller.h"
+#include "side_by_side.h"
 
 namespace kelvo::canvas {
 namespace {
@@ -46,18 +47,24 @@ struct Desk {
 };
 
 // A drag of 100 mouse events across most of the view, a few screen pixels apart, as a
-// hand moves the mouse: most of them enter a new cell, some stay in one.
+// hand moves the mouse: most of them enter a new cell, some stay in one. Per move, beside a
+// memset of the view.
 void drag(benchmark::State& state, ToolId tool) {
     Desk desk(tool);
-    for (auto _ : state) {
-        desk.controller.press(MouseButton::Left, false, 20, 100);
-        for (int i = 0; i < kMoves; ++i)
-            desk.controller.move(false, 20 + i * 3, 100 + (i % 10) * 4);
-        desk.controller.release(false);
-    }
-    state.counters["per_move"] =
-        benchmark::Counter(double(state.iterations()) * kMoves,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    raster::Bitmap scratch(desk.doc.format.viewSize, desk.doc.format.viewSize, 24);
+    bench::sideBySide(
+        state,
+        [&] {
+            desk.controller.press(MouseButton::Left, false, 20, 100);
+            for (int i = 0; i < kMoves; ++i)
+                desk.controller.move(false, 20 + i * 3, 100 + (i % 10) * 4);
+            desk.controller.release(false);
+        },
+        [&] {
+            bench::memsetOf(scratch.colours().data(),
+                            scratch.colours().size() * sizeof(raster::Colour));
+        },
+        kMoves);
 }
 
 void BM_PencilStroke(benchmark::State& state) {
@@ -67,8 +74,8 @@ void BM_LineDrag(benchmark::State& state) {
     drag(state, ToolId::Line);
 }
 
-BENCHMARK(BM_PencilStroke)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LineDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PencilStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineDrag)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvo::canvas

@@ -67,6 +67,11 @@ void MemoryOf1000Strokes(benchmark::State& state) {
         state.counters["heap_bytes"] = heapInUse() - heapBefore;
         state.counters["history_bytes"] = double(history.bytes());
         state.counters["document_bitmaps_bytes"] = 2.0 * 48 * 48;
+        // What a history keeping both bitmaps whole for every step would hold.
+        state.counters["figure_bytes"] = heapInUse() - heapBefore;
+        state.counters["reference_bytes"] = 1000 * 2.0 * 48 * 48;
+        state.counters["ratio"] =
+            state.counters["figure_bytes"] / state.counters["reference_bytes"];
     }
 }
 BENCHMARK(MemoryOf1000Strokes)
@@ -107,8 +112,8 @@ void UndoOfOneStroke(benchmark::State& state) {
                                           }) /
                         2;
     const double reference = nanosecondsPerRun(100000, copyBitmaps);
-    state.counters["undo_ns"] = undo;
-    state.counters["memcpy_bitmaps_ns"] = reference;
+    state.counters["figure_us"] = undo / 1e3;
+    state.counters["reference_us"] = reference / 1e3;
     state.counters["ratio"] = undo / reference;
 }
 BENCHMARK(UndoOfOneStroke)->Unit(benchmark::kNanosecond);

@@ -2,6 +2,7 @@
 
 #include "raster/blit.h"
 #include "raster/canvas.h"
+#include "side_by_side.h"
 
 namespace kelvo::raster {
 namespace {
@@ -25,31 +26,46 @@ Bitmap colourImage() {
     return image;
 }
 
-// The view's redraw: background, the mask ANDed and the colour bitmap ORed over it.
+// A memset of the view's pixels: the machine's limit for writing the view once.
+void memsetOf(Bitmap& view) {
+    bench::memsetOf(view.colours().data(), view.colours().size() * sizeof(Colour));
+}
+
+// The view's redraw: background, the mask ANDed and the colour bitmap ORed over it, beside
+// a memset of the view.
 void BM_ViewRedraw(benchmark::State& state) {
     const Bitmap mask = checkerMask();
     const Bitmap image = colourImage();
     Bitmap view(kView, kView, 24);
-    for (auto _ : state) {
-        view.fill(rgb(0x80, 0x80, 0));
-        stretch(view, mask, Rop::And);
-        stretch(view, image, Rop::Or);
-        benchmark::DoNotOptimize(view.colours().data());
-    }
+    Bitmap scratch(kView, kView, 24);
+    bench::sideBySide(
+        state,
+        [&] {
+            view.fill(rgb(0x80, 0x80, 0));
+            stretch(view, mask, Rop::And);
+            stretch(view, image, Rop::Or);
+            benchmark::DoNotOptimize(view.colours().data());
+        },
+        [&] { memsetOf(scratch); });
 }
-BENCHMARK(BM_ViewRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A line tool's band across the whole view, drawn with the inverting pen.
+// A line tool's band across the whole view, drawn with the inverting pen, beside a memset
+// of the view.
 void BM_InvertingBand(benchmark::State& state) {
     Canvas view(Bitmap(kView, kView, 24));
     view.pen() = {kBlack, PenMode::Not, 10};
-    for (auto _ : state) {
-        view.moveTo({5, 5});
-        view.lineTo({kView - 5, kView - 45});
-        benchmark::DoNotOptimize(view.takeDirty());
-    }
+    Bitmap scratch(kView, kView, 24);
+    bench::sideBySide(
+        state,
+        [&] {
+            view.moveTo({5, 5});
+            view.lineTo({kView - 5, kView - 45});
+            benchmark::DoNotOptimize(view.takeDirty());
+        },
+        [&] { memsetOf(scratch); });
 }
-BENCHMARK(BM_InvertingBand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InvertingBand)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelvo::raster
