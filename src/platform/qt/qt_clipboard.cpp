@@ -31,8 +31,10 @@ bool QtClipboard::hasBitmap() {
     if (!hasBitmap_) {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         const QStringList& formats = clipboardPictureFormats();
+        // An empty clipboard is told at once: asking it for an image first loads every
+        // image plugin Qt has, which took longer than opening the first file.
         hasBitmap_ =
-            data != nullptr &&
+            data != nullptr && !data->formats().isEmpty() &&
             (data->hasImage() || std::any_of(formats.begin(), formats.end(),
                                              [&](const QString& f) { return data->hasFormat(f); }));
     }
