@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
