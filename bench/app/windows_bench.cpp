@@ -68,7 +68,7 @@ BENCHMARK(WindowsFromTheCommandLine)
 
 // The cost per window stays flat: 400 files beside 50 files, in turn in one run.
 void WindowsFrom50To400(benchmark::State& state) {
-    const QStringList many = theHome->firstFiles(kMostFiles), few = theHome->firstFiles(50);
+    const auto many = theHome->firstFiles(kMostFiles), few = theHome->firstFiles(50);
     std::vector<double> figures, references;
     for (auto _ : state) {
         figures.push_back(secondsToIdle(many));
