@@ -20,6 +20,7 @@ struct Format {
     std::uint8_t bitCount = 0;
 
     void setDetail(int d);
+    friend bool operator==(const Format&, const Format&) = default;
 };
 
 // One open icon or cursor: its format, colour table, hot spot and the two bitmaps at 1:1.

@@ -13,6 +13,7 @@ using platform::Button;
 using platform::MessageKind;
 
 bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileName) {
+    const auto changing = changes_.scope();
     // The user has agreed to replace what is there now.
     onDisk_ = FileIdentity::of(services_.files, fileName);
     return reportingErrors(services_.ui, [&] {
@@ -21,6 +22,7 @@ bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileNa
 }
 
 std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
+    const auto changing = changes_.scope();
     // Looked at before it is read, so a change while it is read shows at the next save.
     onDisk_ = FileIdentity::of(services_.files, fileName);
     OpenOutcome outcome{};
@@ -63,6 +65,7 @@ bool DocumentSession::maySaveOver(const std::string& fileName) {
 }
 
 bool DocumentSession::save(const std::string& fileName) {
+    const auto changing = changes_.scope();
     if (!maySaveOver(fileName))
         return false;
     if (!reportingErrors(services_.ui,
@@ -70,6 +73,7 @@ bool DocumentSession::save(const std::string& fileName) {
         return false;
     onDisk_ = FileIdentity::of(services_.files, fileName);
     history_.markSaved(doc_);
+    changes_.note(Change::Saved);
     services_.recent.add(fileName);
     return true;
 }
@@ -79,6 +83,7 @@ std::optional<std::string> DocumentSession::askSaveAsName() {
 }
 
 bool DocumentSession::importBitmap() {
+    const auto changing = changes_.scope();
     return importBitmapFile(services_.ui, services_.files, services_.temps.fileForm(), doc_);
 }
 
@@ -87,6 +92,7 @@ void DocumentSession::exportBitmap() {
 }
 
 CloseChoice DocumentSession::askToClose() {
+    const auto changing = changes_.scope();
     if (!doc_.modified)
         return CloseChoice::Close;
     const Button answer = services_.ui.message(
@@ -120,6 +126,7 @@ bool DocumentSession::mayClose(const std::function<bool()>& saveFirst) {
 }
 
 bool DocumentSession::followStep(const EditStep* step) {
+    const auto changing = changes_.scope();
     if (!step || !step->replacesPicture())
         return false;
     reportingErrors(services_.ui,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "document/change_report.h"
 #include "document/document.h"
 #include "document/document_io.h"
 #include "document/edit_history.h"
@@ -45,6 +46,8 @@ class DocumentSession {
     const Document& document() const { return doc_; }
     EditHistory& history() { return history_; }
     const EditHistory& history() const { return history_; }
+    // Every change of the document, and of what shows it, is reported here once.
+    ChangeReport& changes() { return changes_; }
 
     // False when no document could be built.
     bool createNew(Kind kind, int detail, const std::string& fileName);
@@ -95,6 +98,7 @@ class DocumentSession {
     Document doc_;
     EditHistory history_;
     FileIdentity onDisk_;
+    ChangeReport changes_{doc_, history_};
 };
 
 }  // namespace kelvo::document

@@ -141,7 +141,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFileTheFlagAndTheCaption) {
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "Disk full");
     EXPECT_TRUE(doc->document().modified);
-    EXPECT_EQ(doc->windowTitle(), "Icon : keep.ico");
+    EXPECT_EQ(doc->windowTitle(), "Icon : keep.ico *");
     EXPECT_EQ(bytesOf(home("keep.ico")), saved);
 }
 
@@ -156,7 +156,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedWithItsMessage) {
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "File access denied");
     EXPECT_TRUE(doc->document().modified);
-    EXPECT_EQ(doc->windowTitle(), "Icon : ro.ico");
+    EXPECT_EQ(doc->windowTitle(), "Icon : ro.ico *");
     EXPECT_EQ(bytesOf(home("ro.ico")), saved);
     files.makeReadOnly("");
 }
@@ -198,7 +198,7 @@ TEST_F(SaveTest, AFailedRestoreNamesTheBackupCopyInItsBox) {
               "Disk full\r\nThe file's earlier content is kept in " + home(".shared.ico.backup"));
     EXPECT_EQ(bytesOf(home(".shared.ico.backup")), saved);
     EXPECT_TRUE(doc->document().modified);
-    EXPECT_EQ(doc->windowTitle(), "Icon : shared.ico");
+    EXPECT_EQ(doc->windowTitle(), "Icon : shared.ico *");
 }
 
 TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {

@@ -62,6 +62,7 @@ ui::TChildForm* FrameTest::openDocument(const std::string& name,
 
 void FrameTest::touch(ui::TChildForm* window) {
     window->document().modified = true;
+    { const auto reported = window->session().changes().scope(); }
     frame->UpdateMenuItems();
 }
 

@@ -28,6 +28,7 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     paints_.rightColor = env_.editor.backColor;
     view_->setEnabled(false);
     doc_.loading = true;
+    session_.changes().subscribe(*this);
 }
 
 TChildForm::~TChildForm() = default;
@@ -74,6 +75,12 @@ void TChildForm::showStep(const document::EditStep* step) {
     updateCaption();
     RedrawView(canvas::Redraw::ViewAndPanels);
     env_.refreshCommands();
+}
+
+void TChildForm::documentChanged(const document::Changes& changes) {
+    using enum document::Change;
+    if (changes.hasAny({Loaded, FileName, Modified, Saved}))
+        updateCaption();
 }
 
 void TChildForm::showCaption(const std::string& caption) {

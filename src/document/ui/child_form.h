@@ -31,7 +31,8 @@ class TChildForm : public QWidget,
                    private canvas::ToolHost,
                    private SelectionHost,
                    private document::StepWindow,
-                   private FileCommandsHost {
+                   private FileCommandsHost,
+                   private document::ChangeListener {
     Q_OBJECT
   public:
     explicit TChildForm(const DocumentEnvironment& env, QWidget* parent = nullptr);
@@ -113,6 +114,9 @@ class TChildForm : public QWidget,
     void showChange() override;
     // After the history moved: the temporary bitmaps, the view's size, the caption.
     void showStep(const document::EditStep* step) override;
+
+    // ChangeListener: the window follows every change of its document.
+    void documentChanged(const document::Changes& changes) override;
 
     // FileCommandsHost
     void showCaption(const std::string& caption) override;

@@ -34,7 +34,6 @@ bool WindowFileCommands::saveFile(const std::string& newName) {
     selection_.commit();
     if (!session_.save(newName))
         return false;
-    host_.showCaption(session_.caption());
     // Save is disabled until the next change.
     refreshCommands_();
     return true;
