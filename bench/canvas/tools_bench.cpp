@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas/canvas_controller.h"
+#include "document/edit_history.h"
 #include "side_by_side.h"
 
 namespace kelvo::canvas {
@@ -15,9 +16,6 @@ class NoHost : public ToolHost {
     void liftSelection(raster::Rect) override {}
     void beginEdit() override {}
     void endEdit() override {}
-    void RedrawView(Redraw) override {}
-    void UpdatePreview() override {}
-    void refreshCommands() override {}
     void setViewHint(const std::string&) override {}
     void setCellStatus(const std::string&) override {}
     void beginText() override {}
@@ -26,7 +24,8 @@ class NoHost : public ToolHost {
 
 // A 48 x 48 document at zoom 8 with its view.
 struct Desk {
-    explicit Desk(ToolId tool) : controller(ToolContext{doc, view, paints, mouse, editor, host}) {
+    explicit Desk(ToolId tool)
+        : controller(ToolContext{doc, view, paints, mouse, editor, host}, changes) {
         doc.format.setDetail(2);
         const int size = doc.format.imageSize;
         std::vector<raster::Colour> palette(256);
@@ -38,6 +37,8 @@ struct Desk {
     }
 
     document::Document doc;
+    document::EditHistory history;
+    document::ChangeReport changes{doc, history};
     raster::Canvas view;
     colours::Paints paints;
     MouseState mouse;

@@ -52,7 +52,7 @@ void ColourControls::takePaletteColour(colours::MouseButton button, int x, int y
         paints.rightColor = *colour;
         paints.rightIsBack = false;
     }
-    document->UpdatePreview();
+    document->session().changes().note(document::Change::Paints);
     if (editor_.textActive)
         redrawText_();
 }
@@ -69,7 +69,7 @@ void ColourControls::takeBackgroundPaint(colours::MouseButton button) {
         paints.rightColor = editor_.backColor;
         paints.rightIsBack = true;
     }
-    document->UpdatePreview();
+    document->session().changes().note(document::Change::Paints);
 }
 
 void ColourControls::changeBackColour(int index) {
@@ -77,7 +77,7 @@ void ColourControls::changeBackColour(int index) {
         return;
     editor_.backColor = colours::kBackgroundColours[std::size_t(index)].value;
     if (TChildForm* document = windows_.active())
-        document->RedrawView(canvas::Redraw::ViewAndPanels);
+        document->session().changes().note(document::Change::Background);
 }
 
 }  // namespace kelvo::ui

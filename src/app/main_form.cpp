@@ -129,13 +129,10 @@ void TMainForm::connectCommands() {
                             [this]() -> TextTarget* { return documents_->active(); });
     environment_.reset(new DocumentEnvironment{editor_, fileCommands_->sessionServices(), ownCopy_,
                                                *toolBar_, *status_, *strip_, *text_,
-                                               [this] { UpdateMenuItems(); }, outlineBlink_});
+                                               followCommands_, outlineBlink_});
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
                                          [this] { text_->RenderText(); });
-    connect(toolBar_, &ToolBar::toolClicked, this, [this] {
-        SelectTool();
-        UpdateMenuItems();
-    });
+    connect(toolBar_, &ToolBar::toolClicked, this, [this] { SelectTool(); });
     connect(menus_, &FrameMenus::helpAbout, this, [this] { showAboutBox(); });
     connect(documents_, &DocumentWindows::activated, this, [this](TChildForm* active) {
         menus_->merge(active);
@@ -157,7 +154,6 @@ void TMainForm::EscapeKey() {
     TChildForm* active = documents_->active();
     if (!text_->dropByKey() && active)
         active->selectionController().commitByKey();
-    UpdateMenuItems();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -188,6 +184,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     textForm_->hide();
     event->accept();
+}
+
+// A stroke's moves or a selection's drag change nothing the commands read.
+void TMainForm::FollowCommands::documentChanged(const document::Changes& changes) {
+    using enum document::Change;
+    if (changes.hasAny({Loaded, Modified, Steps}))
+        frame_.UpdateMenuItems();
 }
 
 // The one place where every command's state follows the model.

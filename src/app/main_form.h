@@ -71,6 +71,16 @@ class TMainForm : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The commands follow every document's report of its changes.
+    class FollowCommands final : public document::ChangeListener {
+      public:
+        explicit FollowCommands(TMainForm& frame) : frame_(frame) {}
+        void documentChanged(const document::Changes& changes) override;
+
+      private:
+        TMainForm& frame_;
+    };
+
     void setUpEditor();
     void openCommandLineOnce();
     void showAboutBox();
@@ -86,6 +96,7 @@ class TMainForm : public QMainWindow {
     OutlineBlink outlineBlink_;
     selection::OwnCopy ownCopy_;
     QMetaObject::Connection focusHook_;
+    FollowCommands followCommands_{*this};
 
     ToolBar* toolBar_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;

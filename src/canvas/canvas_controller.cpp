@@ -26,13 +26,17 @@ std::string cellStatus(const MouseState& mouse) {
 
 }  // namespace
 
+// A tool may take a paint from the image; the paints are the window's, so it notes them.
 void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, int x, int y) {
+    const auto changing = changes_.scope();
+    const colours::Paints paints = ctx_.paints;
     locate(ctx_, x, y);
     holdButton(ctx_.mouse, button);
     ctx_.doc.modified = true;
     ctx_.host.beginEdit();
     current().press(ctx_);
-    ctx_.host.refreshCommands();
+    if (ctx_.paints != paints)
+        changes_.note(document::Change::Paints);
 }
 
 void CanvasController::move(bool shift, int x, int y) {
@@ -43,18 +47,18 @@ void CanvasController::move(bool shift, int x, int y) {
 }
 
 void CanvasController::release(bool shift) {
+    const auto changing = changes_.scope();
     if (held(ctx_.mouse))
         current().release(ctx_, shift);
     ctx_.mouse.leftDown = false;
     ctx_.mouse.rightDown = false;
     ctx_.host.endEdit();
-    ctx_.host.RedrawView(Redraw::ViewAndPanels);
-    ctx_.host.refreshCommands();
 }
 
 void CanvasController::endHeldPress() {
     if (!pressHeld())
         return;
+    const auto changing = changes_.scope();
     ctx_.mouse.leftDown = ctx_.mouse.rightDown = false;
     ctx_.host.endEdit();
 }

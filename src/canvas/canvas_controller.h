@@ -1,15 +1,19 @@
 #pragma once
 
 #include "canvas/tool_set.h"
+#include "document/change_report.h"
 
 namespace kelvo::canvas {
 
 // The mouse protocol every tool shares: view positions to cells, the button flags, the
 // modified flag, the status text, and what every press and release does around the
-// current tool's own step. The view widget only translates its events into these calls.
+// current tool's own step. A press and a release are each reported once; what the moves
+// between them paint is reported with the release. The view widget only translates its
+// events into these calls.
 class CanvasController {
   public:
-    explicit CanvasController(ToolContext context) : ctx_(context) {}
+    CanvasController(ToolContext context, document::ChangeReport& changes)
+        : ctx_(context), changes_(changes) {}
 
     void press(MouseButton button, bool shift, int x, int y);
     void move(bool shift, int x, int y);
@@ -25,6 +29,7 @@ class CanvasController {
     Tool& current() { return tools_.tool(ctx_.editor.tool); }
 
     ToolContext ctx_;
+    document::ChangeReport& changes_;
     ToolSet tools_;
 };
 

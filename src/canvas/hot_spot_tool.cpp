@@ -15,7 +15,6 @@ class HotSpotTool final : public Tool {
     void press(const ToolContext& ctx) override {
         ctx.doc.hotSpotX = ctx.mouse.downX;
         ctx.doc.hotSpotY = ctx.mouse.downY;
-        ctx.host.UpdatePreview();
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "canvas/editor_state.h"
 #include "canvas/mouse_state.h"
-#include "canvas/redraw.h"
 #include "colours/paints.h"
 #include "document/document.h"
 #include "raster/canvas.h"
@@ -26,10 +25,6 @@ class ToolHost {
     // Bracket every press to its release, so what it changed becomes one undo step.
     virtual void beginEdit() = 0;
     virtual void endEdit() = 0;
-    virtual void RedrawView(Redraw how) = 0;
-    virtual void UpdatePreview() = 0;
-    // The commands' enabled states follow the document again.
-    virtual void refreshCommands() = 0;
     virtual void setViewHint(const std::string& hint) = 0;
     virtual void setCellStatus(const std::string& text) = 0;  // status panel 1
     // Starts a pending text: empties the text window's edit box and shows the window.

@@ -10,6 +10,7 @@ struct Paints {
     raster::Colour rightColor = raster::kWhite;
     bool leftIsBack = false;
     bool rightIsBack = true;
+    friend bool operator==(const Paints&, const Paints&) = default;
 };
 
 // What a paint writes: into the colour bitmap, into the mask (black opaque, white

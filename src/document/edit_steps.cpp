@@ -2,28 +2,26 @@
 
 namespace kelvo::document {
 
-// A lifted selection's step runs on until it is stamped or dropped; the change shows at once.
+// A lifted selection's step runs on until it is stamped or dropped.
 void EditSteps::endPress(const std::string& stepName) {
-    if (floating_.floats())
-        window_.showChange();
-    else
+    if (!floating_.floats())
         finish(stepName);
 }
 
 void EditSteps::finish(const std::string& stepName) {
+    const auto changing = changes_.scope();
     history_.end(doc_, stepName);
     if (window_.textPending())
         doc_.modified = true;
-    window_.showChange();
 }
 
 void EditSteps::record(const std::string& stepName, const std::function<void()>& edit) {
+    const auto changing = changes_.scope();
     // The floating step stays open until it is put down; the edit joins it, so putting it
     // down still counts as a change.
     if (floating_.floats()) {
         edit();
         doc_.modified = true;
-        window_.showChange();
         return;
     }
     history_.begin(doc_);
@@ -38,6 +36,7 @@ std::string EditSteps::undoName() const {
 void EditSteps::undo() {
     if (window_.pressHeld())
         return;
+    const auto changing = changes_.scope();
     if (floating_.abandon()) {
         window_.showStep(nullptr);
         return;
@@ -46,8 +45,10 @@ void EditSteps::undo() {
 }
 
 void EditSteps::redo() {
-    if (canRedo() && !window_.pressHeld())
-        window_.showStep(history_.redo(doc_));
+    if (!canRedo() || window_.pressHeld())
+        return;
+    const auto changing = changes_.scope();
+    window_.showStep(history_.redo(doc_));
 }
 
 }  // namespace kelvo::document

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "document/change_report.h"
 #include "document/document.h"
 #include "document/edit_history.h"
 
@@ -29,8 +30,6 @@ class StepWindow {
     virtual bool pressHeld() const = 0;
     // A text waits to be stamped: work the close question must not lose, though not a step.
     virtual bool textPending() const = 0;
-    // The document changed: the caption and the commands follow.
-    virtual void showChange() = 0;
     // Undo or redo brought the document to `step`'s other side; null when a floating
     // selection was abandoned.
     virtual void showStep(const EditStep* step) = 0;
@@ -41,13 +40,14 @@ class StepWindow {
 // it floats takes it away.
 class EditSteps {
   public:
-    EditSteps(Document& doc, EditHistory& history, FloatingStep& floating, StepWindow& window)
-        : doc_(doc), history_(history), floating_(floating), window_(window) {}
+    EditSteps(Document& doc, EditHistory& history, ChangeReport& changes, FloatingStep& floating,
+              StepWindow& window)
+        : doc_(doc), history_(history), changes_(changes), floating_(floating), window_(window) {}
 
     // A press begins a step.
     void begin() { history_.begin(doc_); }
     // Its release ends it under the tool's name, unless a selection was lifted meanwhile:
-    // that step runs on, though the document shows as changed.
+    // that step runs on.
     void endPress(const std::string& stepName);
     // Ends the open step under `stepName`.
     void finish(const std::string& stepName);
@@ -65,6 +65,7 @@ class EditSteps {
   private:
     Document& doc_;
     EditHistory& history_;
+    ChangeReport& changes_;
     FloatingStep& floating_;
     StepWindow& window_;
 };

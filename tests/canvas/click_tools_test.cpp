@@ -20,17 +20,21 @@ void PrintTo(const PickCase& c, std::ostream* os) {
 // the right one as opaque green.
 class ColourPick : public ::testing::TestWithParam<PickCase> {};
 
+// A paint taken is reported with the press.
 TEST_P(ColourPick, TakesThePixelsColourOrItsTransparency) {
     ToolDesk desk(0, ToolId::ColourPicker);
     desk.paints = {kRed, kGreen, false, false};
     desk.doc.picToUse.setPixel({7, 8}, kBlue);
     desk.doc.picMask.setPixel({7, 8}, raster::kBlack);
+    desk.host.calls.clear();
     desk.press(GetParam().button, GetParam().cell);
     const colours::Paints& want = GetParam().after;
     EXPECT_EQ(desk.paints.leftColor, want.leftColor);
     EXPECT_EQ(desk.paints.rightColor, want.rightColor);
     EXPECT_EQ(desk.paints.leftIsBack, want.leftIsBack);
     EXPECT_EQ(desk.paints.rightIsBack, want.rightIsBack);
+    const bool taken = !(want == colours::Paints{kRed, kGreen, false, false});
+    EXPECT_EQ(desk.host.calls.back().find("Paints") != std::string::npos, taken);
 }
 
 const PickCase kPickCases[] = {
@@ -57,12 +61,12 @@ TEST(ColourPicker, WithBothButtonsHeldTheLeftPaintPicks) {
     EXPECT_FALSE(desk.paints.rightIsBack);
 }
 
-TEST(HotSpot, AnyButtonSetsItAndRefreshesThePreview) {
+TEST(HotSpot, AnyButtonSetsItAndReportsIt) {
     for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
         ToolDesk desk(2, ToolId::HotSpot);
         desk.press(button, {30, 47});
         EXPECT_EQ((std::pair{desk.doc.hotSpotX, desk.doc.hotSpotY}), (std::pair{30, 47}));
-        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"UpdatePreview", "refreshCommands"}));
+        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"report HotSpot Modified"}));
     }
 }
 
@@ -78,7 +82,7 @@ TEST(TextClick, TheFirstClickStartsATextAtTheOriginAndLaterOnesMoveIt) {
     desk.press(MouseButton::Middle, {10, 12});
     EXPECT_TRUE(desk.editor.textActive);
     EXPECT_EQ((std::pair{desk.editor.textX, desk.editor.textY}), (std::pair{10, 12}));
-    EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"RenderText", "refreshCommands"}));
+    EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"RenderText"}));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_P(LineBand, OnlyTheLatestBandIsShown) {
     desk.press(MouseButton::Left, {3, 4});
     EXPECT_EQ(desk.view.bitmap(), original);
     EXPECT_EQ(desk.host.calls,
-              (std::vector<std::string>{"CommitSelection", "hint |From(3,4)", "refreshCommands"}));
+              (std::vector<std::string>{"CommitSelection", "hint |From(3,4)", "report Modified"}));
     for (const BandMove& m : moves) {
         SCOPED_TRACE(m.hint);
         desk.move(m.cell, m.shift);
@@ -110,7 +110,8 @@ TEST_P(LineBand, OnlyTheLatestBandIsShown) {
     }
     desk.release();
     EXPECT_EQ(desk.view.bitmap(), withBand({3, 4}, {3, 12}));
-    EXPECT_EQ(desk.host.calls.at(desk.host.calls.size() - 3), "hint |Draw straight line.");
+    EXPECT_EQ(desk.host.calls.at(desk.host.calls.size() - 2), "hint |Draw straight line.");
+    EXPECT_EQ(desk.host.calls.back(), "report Pixels Mask");
 }
 
 // A press of the other button starts the line again; the earlier band stays until the

@@ -14,7 +14,7 @@ std::vector<std::string> lastCalls(const RecordingHost& host, std::size_t n) {
     return {host.calls.end() - std::ptrdiff_t(count), host.calls.end()};
 }
 
-TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndRefreshesCommands) {
+TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndIsReported) {
     for (ToolId tool : kTools) {
         for (MouseButton button : kButtons) {
             SCOPED_TRACE(::testing::Message() << "tool " << int(tool) << " button " << int(button));
@@ -24,22 +24,32 @@ TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndRefreshesCommands) {
             EXPECT_EQ(desk.mouse.leftDown, button == MouseButton::Left);
             EXPECT_EQ(desk.mouse.rightDown, button == MouseButton::Right);
             EXPECT_EQ((std::pair{desk.mouse.downX, desk.mouse.downY}), (std::pair{3, 4}));
-            EXPECT_EQ(lastCalls(desk.host, 1), std::vector<std::string>{"refreshCommands"});
+            EXPECT_EQ(lastCalls(desk.host, 1).at(0).rfind("report", 0), 0u);
+            EXPECT_NE(lastCalls(desk.host, 1).at(0).find("Modified"), std::string::npos);
         }
     }
 }
 
-TEST(MouseProtocol, ReleaseClearsBothFlagsThenRedrawsAndRefreshesCommands) {
+// What the moves and the release painted is one report, the release's.
+TEST(MouseProtocol, ReleaseClearsBothFlagsAndReportsWhatTheStrokePainted) {
     for (ToolId tool : kTools) {
         SCOPED_TRACE(::testing::Message() << "tool " << int(tool));
         ToolDesk desk(0, tool);
         desk.press(MouseButton::Left, {3, 4});
         desk.press(MouseButton::Right, {5, 4});
+        desk.move({8, 4});
+        desk.host.calls.clear();
         desk.release();
         EXPECT_FALSE(desk.mouse.leftDown);
         EXPECT_FALSE(desk.mouse.rightDown);
-        EXPECT_EQ(lastCalls(desk.host, 2),
-                  (std::vector<std::string>{"RedrawView ViewAndPanels", "refreshCommands"}));
+        const bool paints = tool == ToolId::Pencil || tool == ToolId::Line;
+        const std::vector<std::string> reports =
+            paints ? std::vector<std::string>{"report Pixels Mask"} : std::vector<std::string>{};
+        std::vector<std::string> made;
+        for (const std::string& call : desk.host.calls)
+            if (call.rfind("report", 0) == 0)
+                made.push_back(call);
+        EXPECT_EQ(made, reports);
     }
 }
 

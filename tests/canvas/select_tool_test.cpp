@@ -27,7 +27,7 @@ TEST(SelectTool, ADragAsksTheWindowForEachStepInTurn) {
     desk.release();
     const std::vector<std::string> expected = {
         "CommitSelection",       "hint |From(9,9)",
-        "refreshCommands",       "status X = 5 Y = 3",
+        "report Modified",       "status X = 5 Y = 3",
         "dropSelection",         "hint |From(9,9) To(5,3)   Size 4x6",
         "liftSelection 5,3 5x7", "hint |Draw rectangular selection.",
     };

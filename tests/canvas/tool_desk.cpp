@@ -18,8 +18,20 @@ std::vector<raster::Colour> testPalette(int bitCount) {
 
 }  // namespace
 
+void ReportRecorder::documentChanged(const document::Changes& changes) {
+    using enum document::Change;
+    const std::pair<document::Change, const char*> kinds[] = {
+        {Pixels, "Pixels"}, {Mask, "Mask"},         {HotSpot, "HotSpot"},
+        {Paints, "Paints"}, {Modified, "Modified"}, {Steps, "Steps"}};
+    std::string call = "report";
+    for (const auto& [kind, name] : kinds)
+        if (changes.has(kind))
+            call += std::string(" ") + name;
+    calls_.push_back(call);
+}
+
 ToolDesk::ToolDesk(int detail, ToolId tool)
-    : controller(ToolContext{doc, view, paints, mouse, editor, host}) {
+    : controller(ToolContext{doc, view, paints, mouse, editor, host}, changes) {
     doc.format.setDetail(detail);
     const int size = doc.format.imageSize;
     const int bits = doc.format.bitCount;
@@ -32,6 +44,9 @@ ToolDesk::ToolDesk(int detail, ToolId tool)
     editor.tool = tool;
     editor.backColor = kGreen;
     paints = {kRed, kBlue, false, false};
+    doc.loading = false;
+    { const auto built = changes.scope(); }
+    changes.subscribe(reports);
 }
 
 void ToolDesk::fillOpaque(raster::Colour colour) {

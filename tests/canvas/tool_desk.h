@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_controller.h"
 #include "canvas/tool_host.h"
+#include "document/edit_history.h"
 
 namespace kelvo::canvas::testing {
 
@@ -28,12 +29,6 @@ class RecordingHost : public ToolHost {
     // Counted apart, as they bracket the calls the tools make.
     void beginEdit() override { ++editsBegun; }
     void endEdit() override { ++editsEnded; }
-    void RedrawView(Redraw how) override {
-        calls.push_back(how == Redraw::ViewOnly ? "RedrawView ViewOnly"
-                                                : "RedrawView ViewAndPanels");
-    }
-    void UpdatePreview() override { calls.push_back("UpdatePreview"); }
-    void refreshCommands() override { calls.push_back("refreshCommands"); }
     void setViewHint(const std::string& hint) override { calls.push_back("hint " + hint); }
     void setCellStatus(const std::string& text) override { calls.push_back("status " + text); }
     void beginText() override { calls.push_back("beginText"); }
@@ -42,6 +37,16 @@ class RecordingHost : public ToolHost {
     std::vector<std::string> calls;
     int editsBegun = 0;
     int editsEnded = 0;
+};
+
+// Each report of the document's changes, among the host's calls: "report" and the kinds.
+class ReportRecorder : public document::ChangeListener {
+  public:
+    explicit ReportRecorder(std::vector<std::string>& calls) : calls_(calls) {}
+    void documentChanged(const document::Changes& changes) override;
+
+  private:
+    std::vector<std::string>& calls_;
 };
 
 // A document of one format built in memory, with its view, paints and a controller.
@@ -62,11 +67,14 @@ class ToolDesk {
     void release(bool shift = false) { controller.release(shift); }
 
     document::Document doc;
+    document::EditHistory history;
+    document::ChangeReport changes{doc, history};
     raster::Canvas view;
     colours::Paints paints;
     MouseState mouse;
     EditorState editor;
     RecordingHost host;
+    ReportRecorder reports{host.calls};
     CanvasController controller;
 
   private:

@@ -36,15 +36,15 @@ class LiftedBlock final : public FloatingStep {
     bool floats_ = false;
 };
 
-// What the window was asked to show.
-class WatchedWindow final : public StepWindow {
+// What the window was asked to show, and how often the document's changes were reported.
+class WatchedWindow final : public StepWindow, public ChangeListener {
   public:
     bool pressHeld() const override { return pressing; }
     bool textPending() const override { return typing; }
-    void showChange() override { ++changes; }
     void showStep(const EditStep* step) override {
         shown.push_back(step ? step->name : std::string("abandoned"));
     }
+    void documentChanged(const Changes&) override { ++changes; }
 
     bool pressing = false;
     bool typing = false;
@@ -57,25 +57,33 @@ class EditStepsTest : public ::testing::Test {
     EditStepsTest() {
         doc.loading = false;
         history.markSaved(doc);
+        report.note(Change::Loaded);
+        report.subscribe(window);
     }
+    // A press and its release, each reported as the window's press and release are.
     void press(const std::string& tool, int x) {
-        steps.begin();
-        doc.hotSpotX = x;
+        {
+            const auto pressing = report.scope();
+            steps.begin();
+            doc.hotSpotX = x;
+        }
+        const auto releasing = report.scope();
         steps.endPress(tool);
     }
 
     Document doc;
     EditHistory history;
+    ChangeReport report{doc, history};
     LiftedBlock floating{doc, history};
     WatchedWindow window;
-    EditSteps steps{doc, history, floating, window};
+    EditSteps steps{doc, history, report, floating, window};
 };
 
 TEST_F(EditStepsTest, APressIsOneStepNamedByItsTool) {
     press("pencil", 3);
     EXPECT_EQ(steps.undoName(), "pencil");
     EXPECT_TRUE(doc.modified);
-    EXPECT_EQ(window.changes, 1);
+    EXPECT_EQ(window.changes, 2);
     steps.undo();
     EXPECT_EQ(doc.hotSpotX, 0);
     EXPECT_EQ(steps.redoName(), "pencil");
@@ -84,9 +92,12 @@ TEST_F(EditStepsTest, APressIsOneStepNamedByItsTool) {
 
 // A press that lifted a selection leaves its step open until the selection is put down.
 TEST_F(EditStepsTest, APressLiftingASelectionLeavesItsStepOpen) {
-    steps.begin();
-    floating.lift("selection");
-    steps.endPress("select");
+    {
+        const auto releasing = report.scope();
+        steps.begin();
+        floating.lift("selection");
+        steps.endPress("select");
+    }
     EXPECT_TRUE(history.isEditOpen());
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(window.changes, 1);

@@ -7,7 +7,12 @@ namespace kelvo::platform {
 // A clipboard of the test's own: what is set is what comes back, untouched by the desktop.
 class MemoryClipboard final : public Clipboard {
   public:
-    bool hasBitmap() override { return content_.has_value() || damaged_; }
+    bool hasBitmap() override {
+        ++bitmapQueries_;
+        return content_.has_value() || damaged_;
+    }
+    // How often the program asked whether a picture is there.
+    int bitmapQueries() const { return bitmapQueries_; }
     ClipboardPicture picture(int largestSide) override {
         if (content_ && (content_->width() > largestSide || content_->height() > largestSide))
             return {std::nullopt, true};
@@ -42,6 +47,7 @@ class MemoryClipboard final : public Clipboard {
     std::optional<raster::Bitmap> content_;
     std::function<void()> listener_;
     bool damaged_ = false;
+    int bitmapQueries_ = 0;
 };
 
 }  // namespace kelvo::platform

@@ -24,8 +24,11 @@ ViewWidget::ViewWidget(raster::Canvas& picture, QWidget* parent)
 
 void ViewWidget::refresh() {
     const raster::Rect changed = picture_.takeDirty();
-    if (!changed.empty())
-        update(QRect(changed.left, changed.top, changed.width(), changed.height()));
+    if (changed.empty())
+        return;
+    const QRect area(changed.left, changed.top, changed.width(), changed.height());
+    update(area);
+    emit refreshed(area);
 }
 
 // The picture's own words are painted: a 32-bit bitmap stores what an RGB32 image does.

@@ -19,6 +19,10 @@ class ViewWidget : public QWidget {
     // Repaints what changed in the picture since the last refresh.
     void refresh();
 
+  signals:
+    // The picture changed within `area`: composed again, or marked by a tool.
+    void refreshed(QRect area);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

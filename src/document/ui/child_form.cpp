@@ -11,24 +11,26 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
       env_(env),
       session_(env.session),
-      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}),
+      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}, session_.changes()),
       view_(new ViewWidget(viewPicture_, this)),
-      selection_(doc_, history_, viewPicture_, env.outlineBlink, *this, this,
+      selection_(doc_, history_, session_.changes(), viewPicture_, env.outlineBlink, *this, this,
                  env.tools.cursor(canvas::Pointer::Hand)),
-      steps_(doc_, history_, selection_, *this),
+      steps_(doc_, history_, session_.changes(), selection_, *this),
       side_(this, session_, selection_, env.text),
-      display_(env_, doc_, paints_, viewPicture_, *view_, selection_, side_),
-      fileCommands_(session_, steps_, selection_, env.refreshCommands, *this) {
+      display_(env_, doc_, paints_, viewPicture_, *view_, side_),
+      fileCommands_(session_, steps_, selection_, *this) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
     view_->setObjectName("Image1");
     view_->setController(&controller_);
+    connect(view_, &ViewWidget::refreshed, this, [this] { selection_.followView(); });
     // The left button paints black, the right one transparent.
     paints_.rightColor = env_.editor.backColor;
     view_->setEnabled(false);
     doc_.loading = true;
     session_.changes().subscribe(*this);
+    session_.changes().subscribe(env_.commandsFollow);
 }
 
 TChildForm::~TChildForm() = default;
@@ -37,7 +39,6 @@ void TChildForm::windowActivated() {
     controller_.endHeldPress();
     selection_.followActivation(env_.editor.tool == canvas::ToolId::Select);
     env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
-    env_.refreshCommands();
     UpdateToolCursor();
     display_.showInFull();
 }
@@ -47,7 +48,6 @@ void TChildForm::UpdateToolCursor() {
     view_->setCursor(env_.tools.cursor(tool.pointer()));
     setHint(view_, tool.hint());
     selection_.showImage();
-    RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void TChildForm::chooseSelectTool() {
@@ -61,26 +61,17 @@ void TChildForm::setViewHint(const std::string& hint) {
 
 void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {
     steps_.record("text", [&] { stamp(doc_); });
-    UpdatePreview();
-}
-
-void TChildForm::showChange() {
-    updateCaption();
-    env_.refreshCommands();
-}
-
-void TChildForm::showStep(const document::EditStep* step) {
-    if (session_.followStep(step))
-        sizeView();
-    updateCaption();
-    RedrawView(canvas::Redraw::ViewAndPanels);
-    env_.refreshCommands();
 }
 
 void TChildForm::documentChanged(const document::Changes& changes) {
     using enum document::Change;
+    if (changes.has(Loaded))
+        showLoaded();
+    else if (changes.has(Format))
+        sizeView();
     if (changes.hasAny({Loaded, FileName, Modified, Saved}))
         updateCaption();
+    display_.follow(changes, controller_.pressHeld());
 }
 
 void TChildForm::showCaption(const std::string& caption) {
@@ -91,10 +82,6 @@ void TChildForm::showLoaded() {
     sizeView();
     env_.tools.offerHotSpot(doc_.format.kind == document::Kind::Cursor);
     view_->setEnabled(true);
-    doc_.modified = false;
-    doc_.loading = false;
-    display_.showInFull();
-    env_.refreshCommands();
 }
 
 void TChildForm::sizeView() {

@@ -44,12 +44,10 @@ class TChildForm : public QWidget,
     void OpenFile(const std::string& fileName) { fileCommands_.open(fileName); }
 
     void windowActivated();
-    void RedrawView(canvas::Redraw how) override { display_.redraw(how); }
-    void UpdatePreview() override { display_.showPreviewAndPanels(); }
+    void RedrawView(canvas::Redraw how) { display_.redraw(how); }
+    void UpdatePreview() { display_.showPreviewAndPanels(); }
     void UpdateToolCursor();
     void CommitSelection() override { selection_.commit(); }
-    // The title: the document's kind and name, marked while it has unsaved changes.
-    void updateCaption() { showCaption(session_.caption()); }
     // Closes the window, asking first about unsaved changes.
     void closeWindow() override;
 
@@ -81,7 +79,7 @@ class TChildForm : public QWidget,
     // TextTarget
     const document::Document& textDocument() const override { return doc_; }
     const colours::Paints& textPaints() const override { return paints_; }
-    void showText() override { RedrawView(canvas::Redraw::ViewAndPanels); }
+    void showText() override { session_.changes().note(document::Change::Text); }
     void stampText(const std::function<void(document::Document&)>& stamp) override;
 
     // ToolHost
@@ -89,7 +87,6 @@ class TChildForm : public QWidget,
     void liftSelection(raster::Rect block) override { selection_.lift(block); }
     void beginEdit() override { steps_.begin(); }
     void endEdit() override { steps_.endPress(controller_.currentTool().stepName()); }
-    void refreshCommands() override { env_.refreshCommands(); }
     void setViewHint(const std::string& hint) override;
     void setCellStatus(const std::string& text) override {
         env_.status.setStatusPanel(StatusPanel::Cell, text);
@@ -99,10 +96,6 @@ class TChildForm : public QWidget,
 
     // SelectionHost
     void finishEdit(const std::string& stepName) override { steps_.finish(stepName); }
-    void recomposeView(bool withPanels) override {
-        RedrawView(withPanels ? canvas::Redraw::ViewAndPanels : canvas::Redraw::ViewOnly);
-    }
-    void followEdits() override { display_.followEdits(); }
     void chooseSelectTool() override;
     void endHeldPress() override { controller_.endHeldPress(); }
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
@@ -111,17 +104,19 @@ class TChildForm : public QWidget,
     // StepWindow
     bool pressHeld() const override { return controller_.pressHeld(); }
     bool textPending() const override { return env_.editor.textActive; }
-    void showChange() override;
-    // After the history moved: the temporary bitmaps, the view's size, the caption.
-    void showStep(const document::EditStep* step) override;
+    // After the history moved: the temporary bitmaps follow the image.
+    void showStep(const document::EditStep* step) override { session_.followStep(step); }
 
     // ChangeListener: the window follows every change of its document.
     void documentChanged(const document::Changes& changes) override;
+    // The title: the document's kind and name, marked while it has unsaved changes.
+    void updateCaption() { showCaption(session_.caption()); }
+    // The document is built: the view is sized and enabled, and the tools follow its kind.
+    void showLoaded();
+    void sizeView();
 
     // FileCommandsHost
     void showCaption(const std::string& caption) override;
-    void showLoaded() override;
-    void sizeView() override;
     void makeRoomForRefusal() override;
 
     DocumentEnvironment env_;

@@ -17,14 +17,6 @@ int randomBelow(int bound) {
     return std::uniform_int_distribution<int>(0, bound - 1)(generator);
 }
 
-// Nothing floats; the commit and the switch to the select tool stay done.
-void refusePaste(TChildForm& window) {
-    const DocumentEnvironment& env = window.environment();
-    env.session.ui.message(MessageKind::Error, "Picture in clipboard is too large",
-                           unsigned(Button::Ok));
-    window.UpdateToolCursor();
-}
-
 }  // namespace
 
 void copySelection(TChildForm& window) {
@@ -32,7 +24,6 @@ void copySelection(TChildForm& window) {
     const selection::FloatingSelection& floating = window.selection().floating;
     env.session.ui.clipboard().setBitmap(floating.colour);
     env.ownCopy = {floating.colour, floating.mask};
-    env.refreshCommands();
 }
 
 void cutSelection(TChildForm& window) {
@@ -40,15 +31,18 @@ void cutSelection(TChildForm& window) {
     window.selectionController().remove("cut");
 }
 
+// A picture refused leaves the commit and the switch to the select tool done.
 void pasteClipboard(TChildForm& window) {
     const DocumentEnvironment& env = window.environment();
+    const auto changing = window.session().changes().scope();
     window.CommitSelection();
     env.tools.putSelectButtonDown();
     window.UpdateToolCursor();
     const platform::ClipboardPicture offered =
         env.session.ui.clipboard().picture(selection::kLargestPaste);
     if (offered.tooLarge) {
-        refusePaste(window);
+        env.session.ui.message(MessageKind::Error, "Picture in clipboard is too large",
+                               unsigned(Button::Ok));
         return;
     }
     const std::optional<raster::Bitmap>& picture = offered.bitmap;
@@ -68,9 +62,6 @@ void pasteClipboard(TChildForm& window) {
     window.selectionController().floatSelection(
         selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr), "paste");
     window.document().modified = true;
-    window.updateCaption();
-    // Delete, Cut, Copy and Save follow the new selection at once.
-    env.refreshCommands();
 }
 
 }  // namespace kelvo::ui

@@ -6,16 +6,34 @@
 #include "canvas/ui/view_widget.h"
 #include "document/detail.h"
 #include "document/ui/side_windows.h"
-#include "selection/ui/selection_controller.h"
 
 namespace kelvo::ui {
+
+void DocumentDisplay::follow(const document::Changes& changes, bool pressHeld) {
+    using enum document::Change;
+    if (doc_.loading)
+        return;
+    if (changes.has(Loaded)) {
+        showInFull();
+        return;
+    }
+    if (changes.hasAny({Pixels, Mask, Format, Palette, Text, Background, Saved}))
+        viewBehind_ = true;
+    if (viewBehind_ && !pressHeld) {
+        viewBehind_ = false;
+        redraw(canvas::Redraw::ViewAndPanels);
+    } else if (changes.hasAny({HotSpot, Paints})) {
+        showPreviewAndPanels();
+    } else if (changes.hasAny({Selection, Steps})) {
+        followEdits();
+    }
+}
 
 void DocumentDisplay::redraw(canvas::Redraw how) {
     if (doc_.loading)
         return;
     const raster::Bitmap cells = composeCells();
     canvas::composeView(picture_, cells, doc_.format.zoom);
-    selection_.followView();
     if (how == canvas::Redraw::ViewAndPanels)
         showPreviewAndPanels(cells);
     view_.refresh();

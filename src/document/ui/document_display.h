@@ -2,6 +2,7 @@
 
 #include "canvas/redraw.h"
 #include "colours/paints.h"
+#include "document/change_report.h"
 #include "document/document.h"
 #include "document/ui/document_environment.h"
 #include "raster/bitmap.h"
@@ -9,37 +10,33 @@
 
 namespace kelvo::ui {
 
-class SelectionController;
 class SideWindows;
 class ViewWidget;
 
 // What one document shows: its view, composed from the document with the grid, and around
 // its window the format and hot spot in the status line, the paints, the 1:1 preview, the
-// palette grid and the background in the bottom strip.
+// palette grid and the background in the bottom strip. It follows the document's report.
 class DocumentDisplay {
   public:
     DocumentDisplay(const DocumentEnvironment& env, const document::Document& doc,
                     const colours::Paints& paints, raster::Canvas& picture, ViewWidget& view,
-                    SelectionController& selection, SideWindows& side)
-        : env_(env),
-          doc_(doc),
-          paints_(paints),
-          picture_(picture),
-          view_(view),
-          selection_(selection),
-          side_(side) {}
+                    SideWindows& side)
+        : env_(env), doc_(doc), paints_(paints), picture_(picture), view_(view), side_(side) {}
 
+    // Shows what the report says changed, composing the view at most once. While a press
+    // is held the view shows the tool's own marks, so it is composed at the next report.
+    void follow(const document::Changes& changes, bool pressHeld);
     // Nothing is drawn while the document loads.
     void redraw(canvas::Redraw how);
-    // The preview and the panels alone.
-    void showPreviewAndPanels();
     // As redraw, with a pending text drawn again for this window, as it may have been drawn
     // for another.
     void showInFull();
-    // The Try cursor window takes the image again after every change.
-    void followEdits();
+    // The preview and the panels alone.
+    void showPreviewAndPanels();
 
   private:
+    // The Try cursor window takes the image again.
+    void followEdits();
     // The document composed at 1:1 with a pending text, so the preview never shows the grid.
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
@@ -50,8 +47,9 @@ class DocumentDisplay {
     const colours::Paints& paints_;
     raster::Canvas& picture_;
     ViewWidget& view_;
-    SelectionController& selection_;
     SideWindows& side_;
+    // A report came while a press was held.
+    bool viewBehind_ = false;
 };
 
 }  // namespace kelvo::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "canvas/editor_state.h"
@@ -60,8 +59,8 @@ struct DocumentEnvironment {
     StatusLine& status;
     DocumentStrip& strip;
     TextSession& text;
-    // Every command's state follows the model again.
-    std::function<void()> refreshCommands;
+    // The frame's commands follow every document's report.
+    document::ChangeListener& commandsFollow;
     // The blink of the floating selection's outline, which ticks the active window.
     OutlineBlink& outlineBlink;
 };

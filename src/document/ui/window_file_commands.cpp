@@ -7,9 +7,7 @@ namespace kelvo::ui {
 
 void WindowFileCommands::createNew(document::Kind kind, int detail, const std::string& fileName) {
     host_.showCaption(document::documentCaption(kind, fileName));
-    if (session_.createNew(kind, detail, fileName))
-        host_.showLoaded();
-    else
+    if (!session_.createNew(kind, detail, fileName))
         host_.closeWindow();
 }
 
@@ -20,8 +18,6 @@ void WindowFileCommands::open(const std::string& fileName) {
         host_.closeWindow();
     else if (*outcome == document::OpenOutcome::AnimatedCursor)
         refuseAnimatedCursor();
-    else
-        host_.showLoaded();
 }
 
 void WindowFileCommands::refuseAnimatedCursor() {
@@ -31,17 +27,13 @@ void WindowFileCommands::refuseAnimatedCursor() {
 }
 
 bool WindowFileCommands::saveFile(const std::string& newName) {
+    const auto changing = session_.changes().scope();
     selection_.commit();
-    if (!session_.save(newName))
-        return false;
-    // Save is disabled until the next change.
-    refreshCommands_();
-    return true;
+    return session_.save(newName);
 }
 
 void WindowFileCommands::save() {
     saveFile(session_.document().fileName);
-    host_.RedrawView(canvas::Redraw::ViewAndPanels);
 }
 
 void WindowFileCommands::saveAs() {
@@ -51,24 +43,13 @@ void WindowFileCommands::saveAs() {
 
 // A floating selection would be lost with the old image.
 void WindowFileCommands::importBitmap() {
+    const auto changing = session_.changes().scope();
     selection_.commit();
-    bool imported = false;
-    steps_.record("import", [&] { imported = session_.importBitmap(); });
-    if (imported) {
-        host_.sizeView();
-        // Also refreshes the preview, the panels and the palette grid in the new format.
-        host_.RedrawView(canvas::Redraw::ViewAndPanels);
-    }
-    refreshCommands_();
+    steps_.record("import", [&] { session_.importBitmap(); });
 }
 
 bool WindowFileCommands::mayClose() {
-    return session_.mayClose([this] {
-        if (!saveFile(session_.document().fileName))
-            return false;
-        host_.RedrawView(canvas::Redraw::ViewAndPanels);
-        return true;
-    });
+    return session_.mayClose([this] { return saveFile(session_.document().fileName); });
 }
 
 }  // namespace kelvo::ui

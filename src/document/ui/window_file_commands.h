@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <utility>
 
-#include "canvas/redraw.h"
 #include "document/document.h"
 #include "document/document_session.h"
 #include "document/edit_steps.h"
@@ -13,16 +10,13 @@ namespace kelvo::ui {
 
 class SelectionController;
 
-// What the file commands ask of the document window they serve.
+// What the file commands ask of the document window they serve; what the documents' changes
+// show, the window takes from their report.
 class FileCommandsHost {
   public:
     virtual ~FileCommandsHost() = default;
+    // The caption of a window whose document is still being made.
     virtual void showCaption(const std::string& caption) = 0;
-    // The document is built: the window sizes its view, leaves loading and shows it all.
-    virtual void showLoaded() = 0;
-    // The document took another format: the view is sized again.
-    virtual void sizeView() = 0;
-    virtual void RedrawView(canvas::Redraw how) = 0;
     // The window makes room for the box refusing an animated cursor.
     virtual void makeRoomForRefusal() = 0;
     // Closes the window, asking first about unsaved changes.
@@ -35,13 +29,8 @@ class FileCommandsHost {
 class WindowFileCommands {
   public:
     WindowFileCommands(document::DocumentSession& session, document::EditSteps& steps,
-                       SelectionController& selection, std::function<void()> refreshCommands,
-                       FileCommandsHost& host)
-        : session_(session),
-          steps_(steps),
-          selection_(selection),
-          refreshCommands_(std::move(refreshCommands)),
-          host_(host) {}
+                       SelectionController& selection, FileCommandsHost& host)
+        : session_(session), steps_(steps), selection_(selection), host_(host) {}
 
     // A window without its document serves nothing: it closes.
     void createNew(document::Kind kind, int detail, const std::string& fileName);
@@ -63,7 +52,6 @@ class WindowFileCommands {
     document::DocumentSession& session_;
     document::EditSteps& steps_;
     SelectionController& selection_;
-    std::function<void()> refreshCommands_;
     FileCommandsHost& host_;
 };
 

@@ -11,10 +11,12 @@
 namespace kelvo::ui {
 
 SelectionController::SelectionController(document::Document& doc, document::EditHistory& history,
+                                         document::ChangeReport& changes,
                                          const raster::Canvas& view, OutlineBlink& blink,
                                          SelectionHost& host, QWidget* window, const QCursor& hand)
     : doc_(doc),
       history_(history),
+      changes_(changes),
       view_(view),
       blink_(blink),
       host_(host),
@@ -28,15 +30,17 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
     QObject::connect(image_, &SelectionImage::released, image_, [this] { release(); });
 }
 
+// The selection's picture is composed again once the view shows the image without the block.
 void SelectionController::lift(raster::Rect block) {
+    const auto changing = changes_.scope();
     history_.begin(doc_);
     selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
-    host_.recomposeView(false);
     floatSelection(std::move(lifted), "selection");
 }
 
 void SelectionController::floatSelection(selection::FloatingSelection floating,
                                          std::string stepName) {
+    const auto changing = changes_.scope();
     history_.begin(doc_);
     stepName_ = std::move(stepName);
     findingBlock_.reset();
@@ -48,7 +52,8 @@ void SelectionController::floatSelection(selection::FloatingSelection floating,
     state_.hasSelection = true;
     state_.grasping = false;
     blink_.start();
-    host_.followEdits();
+    changes_.note(document::Change::Selection);
+    changes_.note(document::Change::Steps);
 }
 
 void SelectionController::liftFinding(raster::Rect block) {
@@ -70,31 +75,29 @@ bool SelectionController::findingFloats() const {
 bool SelectionController::putBackFinding() {
     if (!findingFloats())
         return false;
+    changes_.note(document::Change::Steps);
     state_.hasSelection = false;
     history_.abandon(doc_);
     host_.finishEdit("selection");
     return true;
 }
 
-void SelectionController::stamp() {
-    if (state_.hasSelection && !putBackFinding()) {
-        selection::stampSelection(doc_, state_.floating);
-        state_.hasSelection = false;
-        host_.finishEdit(stepName_);
-    }
-}
-
 void SelectionController::commit() {
-    stamp();
-    host_.recomposeView(true);
+    const auto changing = changes_.scope();
+    if (!state_.hasSelection || putBackFinding())
+        return;
+    selection::stampSelection(doc_, state_.floating);
+    state_.hasSelection = false;
+    changes_.note(document::Change::Steps);
+    host_.finishEdit(stepName_);
 }
 
 void SelectionController::selectAll() {
+    const auto changing = changes_.scope();
     commit();
     host_.chooseSelectTool();
     const int size = doc_.format.imageSize;
     lift({0, 0, size, size});
-    host_.refreshCommands();
 }
 
 void SelectionController::commitByKey() {
@@ -110,13 +113,13 @@ void SelectionController::selectFinding(const document::Finding& finding) {
         return;
     // A finding's pixels go back as they were when the selection ends, so the step they
     // start must not hold a stroke.
+    const auto changing = changes_.scope();
     host_.endHeldPress();
     commit();
     if (block.empty())
         return;
     host_.chooseSelectTool();
     liftFinding(block);
-    host_.refreshCommands();
 }
 
 void SelectionController::followActivation(bool selectTool) {
@@ -129,29 +132,28 @@ void SelectionController::followActivation(bool selectTool) {
 }
 
 void SelectionController::drop() {
-    if (putBackFinding())
-        host_.recomposeView(true);
-    if (!state_.hasSelection)
-        return;
-    state_.hasSelection = false;
-    host_.finishEdit("delete");
+    const auto changing = changes_.scope();
+    if (!putBackFinding())
+        remove("delete");
 }
 
 // The view already shows the document without the selection; the next tick hides it.
 void SelectionController::remove(const std::string& stepName) {
-    if (state_.hasSelection) {
-        state_.hasSelection = false;
-        host_.finishEdit(stepName);
-    }
-    host_.refreshCommands();
-    host_.followEdits();
+    const auto changing = changes_.scope();
+    if (!state_.hasSelection)
+        return;
+    state_.hasSelection = false;
+    changes_.note(document::Change::Steps);
+    host_.finishEdit(stepName);
 }
 
 bool SelectionController::abandon() {
     if (!state_.hasSelection)
         return false;
+    const auto changing = changes_.scope();
     state_.hasSelection = false;
     image_->hide();
+    changes_.note(document::Change::Steps);
     history_.abandon(doc_);
     return true;
 }
@@ -209,7 +211,7 @@ void SelectionController::drag(QPoint at) {
     place(selection::SelectionGrid::Drag);
     host_.showPreview(
         dragPreview_.at(doc_, cells_, {floating.selX, floating.selY}, host_.backColour()));
-    host_.followEdits();
+    changes_.note(document::Change::Selection);
 }
 
 // An opaque selection's picture does not depend on what lies under it: moved with the same

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "document/change_report.h"
 #include "document/document.h"
 #include "document/edit_history.h"
 #include "document/edit_steps.h"
@@ -25,13 +26,8 @@ class SelectionImage;
 class SelectionHost {
   public:
     virtual ~SelectionHost() = default;
-    // Ends the document's open step under this name and shows that the document changed.
+    // Ends the document's open step under this name.
     virtual void finishEdit(const std::string& stepName) = 0;
-    // Composes the view again from the document; with the preview and the panels too.
-    virtual void recomposeView(bool withPanels) = 0;
-    // The Try cursor window takes the image again.
-    virtual void followEdits() = 0;
-    virtual void refreshCommands() = 0;
     // Puts the select button down; the view takes the select tool's pointer and hint.
     virtual void chooseSelectTool() = 0;
     // Ends a press whose release has not come, with its step.
@@ -44,13 +40,15 @@ class SelectionHost {
 // The floating selection of one document window: lifting it out of the document, floating
 // it over the view as its selection image, the grasp and drag of that image, its blinking
 // outline, and stamping or dropping it. A floating selection's undo step runs from the
-// lift (or paste) until it is stamped or dropped.
+// lift (or paste) until it is stamped or dropped. What it changes is reported once per
+// call, with the selection's own moves noted.
 class SelectionController : public document::FloatingStep {
   public:
     // The selection image is made a child of `window`, above what it holds so far.
     SelectionController(document::Document& doc, document::EditHistory& history,
-                        const raster::Canvas& view, OutlineBlink& blink, SelectionHost& host,
-                        QWidget* window, const QCursor& hand);
+                        document::ChangeReport& changes, const raster::Canvas& view,
+                        OutlineBlink& blink, SelectionHost& host, QWidget* window,
+                        const QCursor& hand);
 
     const selection::SelectionState& state() const { return state_; }
     bool floats() const override { return state_.hasSelection; }
@@ -71,9 +69,6 @@ class SelectionController : public document::FloatingStep {
     bool floatsFinding(raster::Rect block) const;
 
     // Stamps a floating selection into the document, ending its step.
-    void stamp();
-    // Stamps a floating selection and shows the document with it; without one it only
-    // shows the document again.
     void commit();
     // A floating selection of the whole image, with the select tool.
     void selectAll();
@@ -87,7 +82,7 @@ class SelectionController : public document::FloatingStep {
     // Drops a floating selection, leaving the image without the block it was lifted from;
     // the step is named "delete".
     void drop();
-    // As drop, for Delete and Cut, under the command's step name; the commands follow.
+    // As drop, for Delete and Cut, under the command's step name.
     void remove(const std::string& stepName);
     // Undo while a selection floats: drops it and gives back the image as it was before
     // the lift or paste. False when nothing floats.
@@ -99,8 +94,8 @@ class SelectionController : public document::FloatingStep {
     void startBlinking();
     // A tick of the blink while this window is active.
     void showOutline(raster::Colour colour);
-    // The view was composed again (on a new background, say): a selection that lets it
-    // through shows it again.
+    // The view changed under the selection (composed on a new background, say): a selection
+    // that lets it through shows it again.
     void followView();
 
     void grasp(QPoint at);
@@ -115,6 +110,7 @@ class SelectionController : public document::FloatingStep {
 
     document::Document& doc_;
     document::EditHistory& history_;
+    document::ChangeReport& changes_;
     const raster::Canvas& view_;
     OutlineBlink& blink_;
     SelectionHost& host_;
