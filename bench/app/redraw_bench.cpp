@@ -288,14 +288,14 @@ void UndoAfter1000StrokesThroughTheWindow(benchmark::State& state) {
             send(view, QEvent::MouseMove, button, at + QPoint(8 * m, 5 * m));
         send(view, QEvent::MouseButtonRelease, button, at + QPoint(32, 20));
     }
-    state.counters["steps"] = double(doc->history().stepCount());
-    state.counters["history_bytes"] = double(doc->history().bytes());
+    state.counters["steps"] = double(doc->session().history().stepCount());
+    state.counters["history_bytes"] = double(doc->session().history().bytes());
     state.counters["heap_bytes"] = double(mallinfo2().uordblks) - heapBefore;
     bench::sideBySide(
         state,
         [doc] {
-            doc->editSteps().undo();
-            doc->editSteps().redo();
+            doc->session().steps().undo();
+            doc->session().steps().redo();
         },
         copyTheDocumentBitmaps, 2);
 }

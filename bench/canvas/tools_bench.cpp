@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas/canvas_controller.h"
-#include "document/edit_history.h"
+#include "document/edit_steps.h"
 #include "side_by_side.h"
 
 namespace kelvo::canvas {
@@ -14,8 +14,6 @@ class NoHost : public ToolHost {
     void CommitSelection() override {}
     void dropSelection() override {}
     void liftSelection(raster::Rect) override {}
-    void beginEdit() override {}
-    void endEdit() override {}
     void setViewHint(const std::string&) override {}
     void setCellStatus(const std::string&) override {}
     void beginText() override {}
@@ -25,7 +23,7 @@ class NoHost : public ToolHost {
 // A 48 x 48 document at zoom 8 with its view.
 struct Desk {
     explicit Desk(ToolId tool)
-        : controller(ToolContext{doc, view, paints, mouse, editor, host}, changes) {
+        : controller(ToolContext{doc, view, paints, mouse, editor, host}, steps, changes) {
         doc.format.setDetail(2);
         const int size = doc.format.imageSize;
         std::vector<raster::Colour> palette(256);
@@ -38,7 +36,8 @@ struct Desk {
 
     document::Document doc;
     document::EditHistory history;
-    document::ChangeReport changes{doc, history};
+    document::ChangeReport changes{doc, steps};
+    document::EditSteps steps{doc, history, changes, [](const document::EditStep&) {}};
     raster::Canvas view;
     colours::Paints paints;
     MouseState mouse;

@@ -64,10 +64,10 @@ constexpr CommandRow kCommands[] = {
      [](TMainForm& f) { f.close(); }},
     {Undo, Edit, nullptr, "&Undo", "Undo the last change", false, false,
      [](const CommandState& s) { return s.document && s.canUndo; },
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.editSteps().undo(); }); }},
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.session().steps().undo(); }); }},
     {Redo, Edit, nullptr, "&Redo", "Redo the change last undone", false, false,
      [](const CommandState& s) { return s.document && s.canRedo; },
-     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.editSteps().redo(); }); }},
+     [](TMainForm& f) { onActive(f, [](TChildForm& w) { w.session().steps().redo(); }); }},
     {Delete, Edit, nullptr, "&Delete", "", true, false, withSelection,
      [](TMainForm& f) {
          onActive(f, [](TChildForm& w) { w.selectionController().remove("delete"); });

@@ -202,20 +202,20 @@ void TMainForm::UpdateMenuItems() {
     if (const TChildForm* active = documents_->active()) {
         state.window = true;
         state.document = !active->document().loading;
-        state.modified = active->document().modified;
-        state.selection = active->selection().hasSelection;
+        state.modified = active->session().modified();
+        state.selection = active->session().steps().floats();
         state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
         state.cursor = active->document().format.kind == document::Kind::Cursor;
-        state.canUndo = active->editSteps().canUndo();
-        state.canRedo = active->editSteps().canRedo();
+        state.canUndo = active->session().steps().canUndo();
+        state.canRedo = active->session().steps().canRedo();
     }
     commands_->update(state);
     nameUndoSteps(documents_->active());
 }
 
 void TMainForm::nameUndoSteps(const TChildForm* active) {
-    const std::string undo = active ? active->editSteps().undoName() : std::string();
-    const std::string redo = active ? active->editSteps().redoName() : std::string();
+    const std::string undo = active ? active->session().steps().undoName() : std::string();
+    const std::string redo = active ? active->session().steps().redoName() : std::string();
     setHint(commands_->action(CommandId::Undo),
             QString::fromStdString(undo.empty() ? "Undo the last change" : "Undo " + undo));
     setHint(commands_->action(CommandId::Redo),

@@ -32,11 +32,15 @@ void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, in
     const colours::Paints paints = ctx_.paints;
     locate(ctx_, x, y);
     holdButton(ctx_.mouse, button);
-    ctx_.doc.modified = true;
-    ctx_.host.beginEdit();
+    if (!press_)
+        press_.emplace(steps_.beginPress(current().stepName()));
+    // Every press marks the document, also one made while another button is held.
+    steps_.markChanged();
     current().press(ctx_);
     if (ctx_.paints != paints)
         changes_.note(document::Change::Paints);
+    if (!pressHeld())
+        endStep();
 }
 
 void CanvasController::move(bool shift, int x, int y) {
@@ -52,7 +56,7 @@ void CanvasController::release(bool shift) {
         current().release(ctx_, shift);
     ctx_.mouse.leftDown = false;
     ctx_.mouse.rightDown = false;
-    ctx_.host.endEdit();
+    endStep();
 }
 
 void CanvasController::endHeldPress() {
@@ -60,7 +64,13 @@ void CanvasController::endHeldPress() {
         return;
     const auto changing = changes_.scope();
     ctx_.mouse.leftDown = ctx_.mouse.rightDown = false;
-    ctx_.host.endEdit();
+    endStep();
+}
+
+void CanvasController::endStep() {
+    if (press_)
+        press_->commit();
+    press_.reset();
 }
 
 }  // namespace kelvo::canvas

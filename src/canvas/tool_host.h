@@ -22,9 +22,6 @@ class ToolHost {
     // Lifts `block` (image cells, end exclusive) out of the document into a floating
     // selection shown over the view, and starts its outline timer.
     virtual void liftSelection(raster::Rect block) = 0;
-    // Bracket every press to its release, so what it changed becomes one undo step.
-    virtual void beginEdit() = 0;
-    virtual void endEdit() = 0;
     virtual void setViewHint(const std::string& hint) = 0;
     virtual void setCellStatus(const std::string& text) = 0;  // status panel 1
     // Starts a pending text: empties the text window's edit box and shows the window.

@@ -85,7 +85,6 @@ void importPicture(Document& doc, platform::FileSystem& files, FileForm& fileFor
     const int size = doc.format.imageSize;
     doc.picToUse.setBitmap(picture);
     doc.picMask.setBitmap(raster::Bitmap(size, size, 1));
-    doc.modified = true;
     replaceTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
     replaceTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     takeColourTable(doc, picture);

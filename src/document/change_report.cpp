@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/edit_history.h"
+#include "document/edit_steps.h"
 
 namespace kelvo::document {
 
@@ -17,16 +17,24 @@ void ChangeReport::note(Change change, raster::Rect area) {
         tell();
 }
 
-void ChangeReport::leave() {
-    if (--depth_ == 0)
+void ChangeReport::leave(bool tellNow) {
+    if (--depth_ == 0 && tellNow)
         tell();
 }
 
 ChangeReport::Seen ChangeReport::seeNow() const {
-    return {doc_.format,        doc_.palette,       {doc_.hotSpotX, doc_.hotSpotY},
-            doc_.fileName,      !doc_.loading,      doc_.modified,
-            history_.canUndo(), history_.canRedo(), history_.undoName(),
-            history_.redoName()};
+    Seen now;
+    now.format = doc_.format;
+    now.palette = doc_.palette;
+    now.hotSpot = {doc_.hotSpotX, doc_.hotSpotY};
+    now.fileName = doc_.fileName;
+    now.loaded = !doc_.loading;
+    now.modified = steps_.modified();
+    now.canUndo = steps_.canUndo();
+    now.canRedo = steps_.canRedo();
+    now.undoName = steps_.undoName();
+    now.redoName = steps_.redoName();
+    return now;
 }
 
 Changes ChangeReport::collect() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -11,7 +12,7 @@
 
 namespace kelvo::document {
 
-class EditHistory;
+class EditSteps;
 
 // What changed in a document, or in what shows it. The report finds the document's own
 // changes itself; the parts that show the document note theirs.
@@ -75,21 +76,28 @@ class ChangeReport {
   public:
     class Scope {
       public:
-        explicit Scope(ChangeReport& report) : report_(&report) { ++report.depth_; }
-        Scope(Scope&& other) noexcept : report_(std::exchange(other.report_, nullptr)) {}
+        explicit Scope(ChangeReport& report)
+            : report_(&report), exceptions_(std::uncaught_exceptions()) {
+            ++report.depth_;
+        }
+        Scope(Scope&& other) noexcept
+            : report_(std::exchange(other.report_, nullptr)), exceptions_(other.exceptions_) {}
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         Scope& operator=(Scope&&) = delete;
+        // Left by an exception, it leaves the report to the next scope.
         ~Scope() {
             if (report_)
-                report_->leave();
+                report_->leave(std::uncaught_exceptions() == exceptions_);
         }
 
       private:
         ChangeReport* report_;
+        int exceptions_;
     };
 
-    ChangeReport(Document& doc, const EditHistory& history) : doc_(doc), history_(history) {}
+    // `steps`: whose Undo, Redo and Modified it reports.
+    ChangeReport(Document& doc, const EditSteps& steps) : doc_(doc), steps_(steps) {}
 
     // Listeners are told in the order they subscribed; each must outlive the report or
     // unsubscribe first.
@@ -119,11 +127,11 @@ class ChangeReport {
     Seen seeNow() const;
     // What changed since the last report, which it becomes.
     Changes collect();
-    void leave();
+    void leave(bool tellNow);
     void tell();
 
     Document& doc_;
-    const EditHistory& history_;
+    const EditSteps& steps_;
     std::vector<ChangeListener*> listeners_;
     int depth_ = 0;
     Changes noted_;

@@ -32,7 +32,6 @@ struct Document {
     int hotSpotX = 0;
     int hotSpotY = 0;
     bool loading = true;  // until the document is built; nothing draws meanwhile
-    bool modified = false;
     // The colour (XOR) bitmap: imageSize square, bitCount bits, the document's colour table.
     raster::Canvas picToUse;
     // The mask (AND) bitmap: one bit, a set bit (white) is a transparent pixel.

@@ -64,8 +64,8 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
 // Writes the document to `newName` and makes it the document's file name. The file it
 // replaces is only swapped out once the new one is complete, or, where a new file could not
 // keep its other names, owner or folder, written over in place with its old content kept
-// until the new one is flushed; on failure nothing of the document changes (name, modified
-// flag, temporary names) and the old file is intact.
+// until the new one is flushed; on failure nothing of the document changes (name, temporary
+// names) and the old file is intact.
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                   const std::string& newName);
 

@@ -43,7 +43,6 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
         throw;
     }
     doc.loading = false;
-    doc.modified = false;
 }
 
 }  // namespace kelvo::document

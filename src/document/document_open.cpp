@@ -57,7 +57,6 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
         throw;
     }
     doc.loading = false;
-    doc.modified = false;
     return image.imageCount > 1 ? OpenOutcome::OpenedOneOfSeveral : OpenOutcome::Opened;
 }
 

@@ -171,7 +171,6 @@ void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temp
     doc.temp = inPlace ? writeOver(files, temps, doc, newName, target, bytes)
                        : replaceByRename(files, temps, doc, newName, target, bytes);
     doc.fileName = newName;
-    doc.modified = false;
 }
 
 }  // namespace kelvo::document

@@ -93,7 +93,7 @@ void DocumentSession::exportBitmap() {
 
 CloseChoice DocumentSession::askToClose() {
     const auto changing = changes_.scope();
-    if (!doc_.modified)
+    if (!modified())
         return CloseChoice::Close;
     const Button answer = services_.ui.message(
         MessageKind::Confirm,
@@ -103,8 +103,9 @@ CloseChoice DocumentSession::askToClose() {
         return CloseChoice::SaveFirst;
     if (answer != Button::No)
         return CloseChoice::Stay;
-    // The changes are let go: a second question, from the frame's close, is not asked.
-    doc_.modified = false;
+    // The changes are let go, as if saved: a second question, from the frame's close, is not
+    // asked.
+    history_.markSaved(doc_);
     return CloseChoice::Close;
 }
 
@@ -125,18 +126,16 @@ bool DocumentSession::mayClose(const std::function<bool()>& saveFirst) {
     return saveFirst();
 }
 
-bool DocumentSession::followStep(const EditStep* step) {
-    const auto changing = changes_.scope();
-    if (!step || !step->replacesPicture())
-        return false;
-    reportingErrors(services_.ui,
-                    [&] { rewriteTempBitmaps(services_.files, services_.temps.fileForm(), doc_); });
-    return true;
+void DocumentSession::followStep(const EditStep& step) {
+    if (step.replacesPicture())
+        reportingErrors(services_.ui, [&] {
+            rewriteTempBitmaps(services_.files, services_.temps.fileForm(), doc_);
+        });
 }
 
 std::string DocumentSession::caption() const {
     const std::string caption = documentCaption(doc_.format.kind, doc_.fileName);
-    return doc_.modified ? caption + " *" : caption;
+    return modified() ? caption + " *" : caption;
 }
 
 }  // namespace kelvo::document

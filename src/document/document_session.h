@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/document_io.h"
 #include "document/edit_history.h"
+#include "document/edit_steps.h"
 #include "document/file_targets.h"
 #include "document/icon_check.h"
 #include "document/recent_files.h"
@@ -44,10 +45,14 @@ class DocumentSession {
 
     Document& document() { return doc_; }
     const Document& document() const { return doc_; }
-    EditHistory& history() { return history_; }
     const EditHistory& history() const { return history_; }
+    // The one owner of the undo steps.
+    EditSteps& steps() { return steps_; }
+    const EditSteps& steps() const { return steps_; }
     // Every change of the document, and of what shows it, is reported here once.
     ChangeReport& changes() { return changes_; }
+    // The document has changes the file does not have.
+    bool modified() const { return steps_.modified(); }
 
     // False when no document could be built.
     bool createNew(Kind kind, int detail, const std::string& fileName);
@@ -80,10 +85,6 @@ class DocumentSession {
     // Deletes the temporary bitmaps; false if one could not be deleted.
     bool removeFiles();
 
-    // After undo or redo took `step`: a step that brought back another format or colour table
-    // writes the temporary bitmaps again, as the import that made it did. True when it did.
-    bool followStep(const EditStep* step);
-
     // The window's caption: the kind, the file name and a mark while modified.
     std::string caption() const;
     // The document's file as it was when last made, opened or saved.
@@ -94,11 +95,16 @@ class DocumentSession {
     // changed it.
     bool maySaveOver(const std::string& fileName);
 
+    // After undo or redo took `step`: a step that brought back another format or colour table
+    // writes the temporary bitmaps again, as the import that made it did.
+    void followStep(const EditStep& step);
+
     SessionServices services_;
     Document doc_;
     EditHistory history_;
     FileIdentity onDisk_;
-    ChangeReport changes_{doc_, history_};
+    ChangeReport changes_{doc_, steps_};
+    EditSteps steps_{doc_, history_, changes_, [this](const EditStep& s) { followStep(s); }};
 };
 
 }  // namespace kelvo::document

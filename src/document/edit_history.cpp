@@ -32,7 +32,6 @@ bool EditHistory::end(Document& doc, std::string name) {
         keepWithinLimit();
     }
     placeSavedState(doc);
-    follow(doc);
     return step.has_value();
 }
 
@@ -44,7 +43,11 @@ void EditHistory::abandon(Document& doc) {
     if (std::optional<EditStep> step = stepBetween(start, doc))
         applyBefore(*step, doc);
     placeSavedState(doc);
-    follow(doc);
+}
+
+void EditHistory::undoOpenEdit(Document& doc) {
+    abandon(doc);
+    changedUnsaved_ = false;
 }
 
 std::string EditHistory::undoName() const {
@@ -62,7 +65,7 @@ const EditStep* EditHistory::undo(Document& doc) {
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     applyBefore(undone_.back(), doc);
-    follow(doc);
+    changedUnsaved_ = false;
     return &undone_.back();
 }
 
@@ -73,7 +76,7 @@ const EditStep* EditHistory::redo(Document& doc) {
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
     applyAfter(done_.back(), doc);
-    follow(doc);
+    changedUnsaved_ = false;
     return &done_.back();
 }
 
@@ -82,7 +85,7 @@ void EditHistory::markSaved(Document& doc) {
     savedMidEdit_.reset();
     if (start_)
         savedMidEdit_ = snapshotOf(doc);
-    follow(doc);
+    changedUnsaved_ = false;
 }
 
 // The state now is the saved one if it is what was saved; otherwise no state is.

@@ -14,8 +14,9 @@ namespace kelvo::document {
 
 // One document's undo and redo. An edit is opened before it touches the document and ended
 // after; what it changed becomes one step. The steps held stay within a memory bound, the
-// oldest going first. The history knows which state was last saved, so the document's
-// modified flag follows it: every call that ends, undoes or redoes a step sets doc.modified.
+// oldest going first. The history knows which state was last saved and whether a change
+// not made a step (a press that painted nothing) came since: that is the document's
+// Modified, kept nowhere else. Only EditSteps opens and ends edits.
 class EditHistory {
   public:
     static constexpr std::size_t kDefaultByteLimit = std::size_t(64) << 20;
@@ -30,6 +31,9 @@ class EditHistory {
     bool end(Document& doc, std::string name);
     // Ends the open edit by putting the document back as it was at its start.
     void abandon(Document& doc);
+    // A change that is no step: the document counts as modified until the next save, or an
+    // undo or redo that lands on the state saved.
+    void markChanged() { changedUnsaved_ = true; }
 
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
@@ -40,12 +44,15 @@ class EditHistory {
     // applied (null when there was none), valid until the next change of the history.
     const EditStep* undo(Document& doc);
     const EditStep* redo(Document& doc);
+    // Undo of the open edit: abandons it as an undo does.
+    void undoOpenEdit(Document& doc);
 
     // The document as it is now is the one on disk. Saved while an edit is open (a stroke
     // whose button is still held), that state is the saved one only if the edit ends there.
     void markSaved(Document& doc);
-    // The document differs from the state last saved, or that state can no longer be reached.
-    bool isModified() const { return currentId() != savedId_; }
+    // The document differs from the state last saved, that state can no longer be reached, or
+    // a change came since that is no step.
+    bool isModified() const { return changedUnsaved_ || currentId() != savedId_; }
 
     std::size_t bytes() const { return bytes_; }
     std::size_t stepCount() const { return done_.size() + undone_.size(); }
@@ -53,7 +60,6 @@ class EditHistory {
   private:
     std::uint64_t currentId() const { return done_.empty() ? baseId_ : done_.back().id; }
     void keepWithinLimit();
-    void follow(Document& doc) const { doc.modified = isModified(); }
     // Once the edit open at a save has ended, whether the history reached the state saved.
     void placeSavedState(const Document& doc);
 
@@ -68,6 +74,7 @@ class EditHistory {
     std::uint64_t savedId_ = 0;
     // The document as saved while an edit was open, until that edit ends.
     std::optional<DocumentSnapshot> savedMidEdit_;
+    bool changedUnsaved_ = false;
 };
 
 }  // namespace kelvo::document

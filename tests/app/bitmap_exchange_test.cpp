@@ -82,7 +82,7 @@ TEST_F(BitmapExchangeTest, ImportAsksForAnExistingBitmapAndFollowsItsFormatOnYes
     // Every cell is opaque: its centre shows the picture's colour, never the background.
     for (int cell = 0; cell < 32; ++cell)
         ASSERT_EQ(doc->viewPicture().pixel({cell * 10 + 5, 5}), picture.pixel(cell, 0));
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_TRUE(button("BSave")->isEnabled());
 }
 
@@ -151,7 +151,7 @@ TEST_F(BitmapExchangeTest, ARefusedOrDeclinedImportLeavesTheDocument) {
         EXPECT_EQ(doc->document().format.detail, 2);
         EXPECT_EQ(doc->document().picToUse.bitmap(), before);
         EXPECT_EQ(doc->viewWidget()->size(), QSize(384, 384));
-        EXPECT_FALSE(doc->document().modified);
+        EXPECT_FALSE(doc->session().modified());
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(BitmapExchangeTest, AFloatingSelectionGoesIntoTheImageBeforeTheImport) {
     ui.answerOpen(writeBitmap("in.bmp", striped(32, 4)));
     ui.answerMessage(Button::No);
     doc->fileCommands().importBitmap();
-    EXPECT_FALSE(doc->selection().hasSelection);
+    EXPECT_FALSE(doc->selectionController().floats());
     EXPECT_EQ(doc->document().picToUse.pixel({4, 5}), raster::kWhite);
 }
 
@@ -172,7 +172,7 @@ TEST_F(BitmapExchangeTest, CancellingTheOpenDialogAsksNothingMore) {
     ui.answerOpen(std::nullopt);
     doc->fileCommands().importBitmap();
     EXPECT_EQ(ui.questions().size(), 1u);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 TEST_F(BitmapExchangeTest, ExportWritesTheColourBitmapUnderTheNameAsTyped) {
@@ -198,7 +198,7 @@ TEST_F(BitmapExchangeTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldFi
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, platform::kDiskFull);
     EXPECT_EQ(std::filesystem::file_size(home("old.bmp")), 3u);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 }  // namespace

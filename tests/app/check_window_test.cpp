@@ -94,7 +94,7 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
         return;
     }
     report->findingList()->setCurrentRow(0);
-    EXPECT_EQ(doc->selection().hasSelection, !c.firstPixels.empty());
+    EXPECT_EQ(doc->selectionController().floats(), !c.firstPixels.empty());
     if (c.firstPixels.empty())
         return;
     const selection::FloatingSelection& floating = doc->selection().floating;
@@ -107,7 +107,7 @@ TEST_P(WindowCheckCases, TheReportListsTheFindingsAndSelectsTheFirstOnesPixels) 
     EXPECT_EQ(doc->viewWidget()->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(doc->viewWidget()->statusTip(), "Draw rectangular selection.");
     EXPECT_TRUE(frame->commands().action(ui::CommandId::Copy)->isEnabled());
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 // Looking at the findings is no edit, also for the pixels a floating selection cannot hold.
@@ -124,8 +124,8 @@ TEST_P(WindowCheckCases, ChoosingEveryFindingLeavesTheImageAsItWas) {
     EXPECT_EQ(listedCodes(*doc->sideWindows().checkReport()), c.codes);
     EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
     EXPECT_TRUE(doc->document().picMask.bitmap() == mask);
-    EXPECT_FALSE(doc->document().modified);
-    EXPECT_FALSE(doc->editSteps().canUndo());
+    EXPECT_FALSE(doc->session().modified());
+    EXPECT_FALSE(doc->session().steps().canUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WindowCheckCases, ::testing::ValuesIn(test_support::checkCases()),
@@ -177,22 +177,22 @@ TEST_F(CheckWindowTest, AFindingsPixelsDeletedOrMovedAreAnEdit) {
     list->setCurrentRow(0);
     doc->selectionController().remove("delete");
     EXPECT_EQ(image.picMask.bitmap().pixel(7, 8), raster::kWhite);
-    EXPECT_TRUE(image.modified);
-    doc->editSteps().undo();
+    EXPECT_TRUE(doc->session().modified());
+    doc->session().steps().undo();
     ASSERT_EQ(image.picToUse.bitmap().index(7, 8), 3);
 
     // Chosen again with a click, though the list still shows it chosen.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
-    ASSERT_TRUE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
     const int zoom = image.format.zoom;
     doc->selectionController().grasp({0, 0});
     doc->selectionController().drag({2 * zoom, 0});
     doc->selectionController().release();
     run(ui::CommandId::Check);
     EXPECT_EQ(image.picToUse.bitmap().index(9, 8), 3);
-    EXPECT_TRUE(image.modified);
-    EXPECT_TRUE(doc->editSteps().canUndo());
+    EXPECT_TRUE(doc->session().modified());
+    EXPECT_TRUE(doc->session().steps().canUndo());
 }
 
 // The button is still held on the view, or its release went elsewhere.
@@ -208,10 +208,10 @@ TEST_F(CheckWindowTest, AStrokeStillHeldWhenAFindingIsChosenStaysInTheImage) {
     doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
     doc->CommitSelection();
     EXPECT_TRUE(doc->document().picMask.bitmap() == painted);
-    EXPECT_TRUE(doc->document().modified);
-    doc->editSteps().undo();
+    EXPECT_TRUE(doc->session().modified());
+    doc->session().steps().undo();
     EXPECT_TRUE(doc->document().picMask.bitmap() == opened);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 // Dragging a new rectangle drops the floating selection; a finding's goes back instead.
@@ -220,12 +220,13 @@ TEST_F(CheckWindowTest, ANewRectangleAfterChoosingAFindingKeepsItsPixels) {
     const raster::Bitmap colour = doc->document().picToUse.bitmap();
     run(ui::CommandId::Check);
     doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
-    ASSERT_TRUE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
     dragCells(doc, {6, 6}, {9, 9});
     ASSERT_EQ(doc->selection().floating.width(), 4);
     doc->CommitSelection();
     EXPECT_TRUE(doc->document().picToUse.bitmap() == colour);
-    EXPECT_FALSE(doc->document().modified);
+    // The rectangle was dragged on the view, and every press there marks the document.
+    EXPECT_TRUE(doc->session().modified());
 }
 
 TEST_F(CheckWindowTest, CheckIsInTheFileMenuAndTryCursorInTheEditMenuForCursorsOnly) {
@@ -347,13 +348,13 @@ TEST_F(CheckWindowTest, AHotSpotOutsideTheImageIsTriedAndSelectedAtItsNearestPix
     ASSERT_EQ(listedCodes(*doc->sideWindows().checkReport()),
               std::vector<std::string>{"hot-spot-outside-shape"});
     doc->sideWindows().checkReport()->findingList()->setCurrentRow(0);
-    ASSERT_TRUE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
     const selection::FloatingSelection& floating = doc->selection().floating;
     EXPECT_EQ(
         raster::Rect::sized(floating.selX, floating.selY, floating.width(), floating.height()),
         raster::Rect::sized(31, 3, 1, 1));
     doc->CommitSelection();
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {
@@ -368,7 +369,7 @@ TEST_F(TryCursorTest, ThePointerFollowsPaintAndTheHotSpotTool) {
 TEST_F(TryCursorTest, AFloatingSelectionIsDrawnWhereItFloats) {
     document::Finding square{document::FindingCode::NonStandardColours, "", {{4, 4}, {19, 19}}};
     doc->selectionController().selectFinding(square);
-    ASSERT_TRUE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
     const int zoom = doc->document().format.zoom;
     doc->selectionController().grasp({0, 0});
     doc->selectionController().drag({2 * zoom, 0});

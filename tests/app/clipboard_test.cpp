@@ -58,7 +58,7 @@ TEST_F(ClipboardTest, CopyThenPasteCommitsTheSelectionAndFloatsTheCopyWithItsMas
     trigger(first, "&Copy");
     EXPECT_TRUE(ui.clipboard().hasBitmap());
     EXPECT_TRUE(button("BPaste")->isEnabled());
-    EXPECT_TRUE(first->selection().hasSelection);
+    EXPECT_TRUE(first->selectionController().floats());
 
     button("BPaste")->click();
     EXPECT_EQ(first->document().picToUse.pixel({3, 4}), kRed);
@@ -69,8 +69,8 @@ TEST_F(ClipboardTest, CopyThenPasteCommitsTheSelectionAndFloatsTheCopyWithItsMas
     EXPECT_EQ(pasted.selY, 0);
     EXPECT_EQ(pasted.mask.pixel(1, 0), raster::kWhite);
     EXPECT_EQ(pasted.mask.pixel(0, 0), raster::kBlack);
-    EXPECT_TRUE(first->selection().hasSelection);
-    EXPECT_TRUE(first->document().modified);
+    EXPECT_TRUE(first->selectionController().floats());
+    EXPECT_TRUE(first->session().modified());
     EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
     EXPECT_TRUE(button("B0")->isChecked());
     EXPECT_EQ(ui.questions().size(), 2u);  // the New dialog and its name, nothing more
@@ -84,7 +84,7 @@ TEST_F(ClipboardTest, PastingIntoAnotherDepthWarnsButKeepsTheMask) {
     trigger(second, "&Paste");
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Warning);
     EXPECT_EQ(ui.lastQuestion().text, kPaletteWarning);
-    ASSERT_TRUE(second->selection().hasSelection);
+    ASSERT_TRUE(second->selectionController().floats());
     EXPECT_EQ(second->selection().floating.mask.pixel(1, 1), raster::kWhite);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ClipboardTest, PicturesOverAHundredPixelsAreRefused) {
         ui.clearQuestions();
         trigger(first, "&Paste");
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_EQ(first->selection().hasSelection, c.floats);
+        EXPECT_EQ(first->selectionController().floats(), c.floats);
         EXPECT_EQ(frame->editor().tool, canvas::ToolId::Select);
         if (c.floats) {
             EXPECT_TRUE(ui.questions().empty());  // same depth and palette: no warning
@@ -149,14 +149,14 @@ TEST_F(ClipboardTest, APictureThatDoesNotDecodeIsNoPicture) {
     ASSERT_EQ(ui.questions().size(), 1u);
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "The clipboard holds no picture.");
-    EXPECT_FALSE(first->selection().hasSelection);
-    EXPECT_FALSE(first->document().modified);
+    EXPECT_FALSE(first->selectionController().floats());
+    EXPECT_FALSE(first->session().modified());
 }
 
 TEST_F(ClipboardTest, CutLeavesTheSelectionOnTheClipboardAndDropsIt) {
     floatRedHalf(first);
     trigger(first, "Cu&t");
-    EXPECT_FALSE(first->selection().hasSelection);
+    EXPECT_FALSE(first->selectionController().floats());
     EXPECT_TRUE(ui.clipboard().hasBitmap());
     EXPECT_EQ(ui.memoryClipboard().content()->width(), 2);
     EXPECT_TRUE(transparentAt(first, 3, 4));

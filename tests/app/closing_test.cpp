@@ -65,7 +65,7 @@ TEST_F(ClosingTest, TheQuestionNamesTheFileAndOffersThreeAnswers) {
     ui.answerMessage(Button::Cancel);
     closeWindow(doc);
     EXPECT_EQ(documentCount(), 1);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
     EXPECT_EQ(ui.lastQuestion().title, "Confirm");
     EXPECT_EQ(ui.lastQuestion().text, "Do you want to save change of \"arrow.cur\"?");

@@ -40,7 +40,7 @@ TEST_F(SaveTest, SaveWritesTheFileAndClearsTheChange) {
     make(0, "s.ico");
     button("BSave")->click();
     EXPECT_EQ(fs::file_size(home("s.ico")), 766u);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_FALSE(button("BSave")->isEnabled());
     EXPECT_TRUE(ui.questions().empty());
 }
@@ -140,7 +140,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFileTheFlagAndTheCaption) {
     button("BSave")->click();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "Disk full");
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Icon : keep.ico *");
     EXPECT_EQ(bytesOf(home("keep.ico")), saved);
 }
@@ -155,7 +155,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedWithItsMessage) {
     button("BSave")->click();
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_EQ(ui.lastQuestion().text, "File access denied");
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Icon : ro.ico *");
     EXPECT_EQ(bytesOf(home("ro.ico")), saved);
     files.makeReadOnly("");
@@ -175,7 +175,7 @@ TEST_F(SaveTest, AHardLinkedFileIsWrittenOverAndStaysOneFile) {
     touch(doc);
     button("BSave")->click();
     EXPECT_TRUE(ui.questions().empty());
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_EQ(inodeOf(home("linked.ico")), inode);
     EXPECT_EQ(bytesOf(home("twin.ico")), bytesOf(home("linked.ico")));
     EXPECT_EQ(fs::hard_link_count(home("linked.ico")), 2u);
@@ -197,7 +197,7 @@ TEST_F(SaveTest, AFailedRestoreNamesTheBackupCopyInItsBox) {
     EXPECT_EQ(ui.lastQuestion().text,
               "Disk full\r\nThe file's earlier content is kept in " + home(".shared.ico.backup"));
     EXPECT_EQ(bytesOf(home(".shared.ico.backup")), saved);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Icon : shared.ico *");
 }
 
@@ -209,7 +209,7 @@ TEST_F(SaveTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen) {
     doc->parentWidget()->close();
     settle();
     EXPECT_EQ(documentCount(), 1);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
 }
 
 // Another program wrote the file after the editor saved it: Save asks before writing over it,
@@ -225,7 +225,7 @@ TEST_F(SaveTest, AFileChangedOnDiskIsWrittenOverOnlyIfTheUserSaysSo) {
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
     EXPECT_EQ(ui.lastQuestion().text,
               "x.ico has changed on disk since it was opened. Save over it?");
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_TRUE(button("BSave")->isEnabled());
 
     ui.answerMessage(Button::Yes);
@@ -238,7 +238,7 @@ TEST_F(SaveTest, AFileChangedOnDiskIsWrittenOverOnlyIfTheUserSaysSo) {
     ui.answerMessage(Button::Yes);
     button("BSave")->click();
     EXPECT_EQ(fs::file_size(home("x.ico")), 766u);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_EQ(ui.pendingAnswers(), 0u);
 }
 
@@ -270,7 +270,7 @@ TEST_F(OpenTest, OpensASavedCursorWithItsHotSpot) {
     EXPECT_EQ(doc->document().format.detail, 2);
     EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::HotSpot), "Hot spot (5, 7)");
     EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), raster::kWhite);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_TRUE(button("B6")->isEnabled());
 }
 
@@ -346,7 +346,7 @@ TEST_P(FailedOpenTest, ClosesTheWindowAfterItsBoxAndKeepsTheOtherDocuments) {
     EXPECT_EQ(ui.lastQuestion().text, c.shown);
     ASSERT_EQ(documentCount(), 1);
     EXPECT_EQ(active(), other);
-    EXPECT_TRUE(other->document().modified);
+    EXPECT_TRUE(other->session().modified());
     EXPECT_FALSE(fs::exists(home("temp bodyf.ico.bmp")));
 }
 
@@ -399,7 +399,7 @@ TEST_F(OpenTest, AnUnexpectedFailureInACommandIsShownAndEndsNothing) {
     EXPECT_EQ(ui.lastQuestion().text.rfind("The command stopped on an unexpected error: ", 0), 0u)
         << ui.lastQuestion().text;
     EXPECT_EQ(documentCount(), 2);
-    EXPECT_TRUE(kept->document().modified);
+    EXPECT_TRUE(kept->session().modified());
     EXPECT_FALSE(fs::exists(home("empty.ico")));
 }
 

@@ -61,9 +61,8 @@ ui::TChildForm* FrameTest::openDocument(const std::string& name,
 }
 
 void FrameTest::touch(ui::TChildForm* window) {
-    window->document().modified = true;
-    { const auto reported = window->session().changes().scope(); }
-    frame->UpdateMenuItems();
+    const auto reported = window->session().changes().scope();
+    window->session().steps().markChanged();
 }
 
 std::string FrameTest::home(const std::string& name) const {

@@ -35,7 +35,7 @@ class FrameTest : public ::testing::Test {
     // File Open through the open dialog, then the message boxes that follow.
     ui::TChildForm* openDocument(const std::string& name,
                                  std::initializer_list<platform::Button> answers = {});
-    // Marks a document modified as a press on its view would.
+    // Marks a document changed, as a press on its view does.
     void touch(ui::TChildForm* window);
 
     std::string home(const std::string& name = {}) const;

@@ -57,7 +57,7 @@ class KeysTest : public FrameTest {
     bool painted(int x, int y) const {
         return doc->document().picMask.pixel({x, y}) == raster::kBlack;
     }
-    bool floating() const { return doc->selection().hasSelection; }
+    bool floating() const { return doc->selectionController().floats(); }
 };
 
 TEST_F(KeysTest, UndoAndBothRedoKeysWorkWithTheViewFocused) {
@@ -71,7 +71,7 @@ TEST_F(KeysTest, UndoAndBothRedoKeysWorkWithTheViewFocused) {
     EXPECT_TRUE(painted(3, 2));
     type(QKeySequence::Undo);
     EXPECT_FALSE(painted(3, 2));
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 TEST_F(KeysTest, SelectAllFloatsTheWholeImageThatDelEscapeAndTheClipboardKeysTake) {
@@ -163,7 +163,7 @@ TEST_F(KeysTest, OneLetterPicksEachToolAndItsHintSaysSo) {
 TEST_F(KeysTest, TheFileKeysReachTheirCommands) {
     stroke(1);
     type(QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_TRUE(std::filesystem::exists(home("k.ico")));
 
     ui.answerSave(std::nullopt);
@@ -194,7 +194,7 @@ TEST_F(KeysTest, KeysActOnADocumentWindowJustActivated) {
     ASSERT_EQ(active(), doc);
     type(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_FALSE(painted(3, 4));
-    EXPECT_FALSE(second->history().canRedo());
+    EXPECT_FALSE(second->session().history().canRedo());
 }
 
 TEST_F(KeysTest, TheMenusShowTheKeys) {

@@ -54,7 +54,7 @@ TEST_P(NewDocumentTest, BuildsATransparentDocumentWithItsTemporaryBitmaps) {
 
     const document::Document& d = doc->document();
     EXPECT_FALSE(d.loading);
-    EXPECT_FALSE(d.modified);
+    EXPECT_FALSE(doc->session().modified());
     for (int y = 0; y < d.format.imageSize; ++y)
         for (int x = 0; x < d.format.imageSize; ++x) {
             ASSERT_EQ(d.picToUse.pixel({x, y}), raster::kBlack);

@@ -60,7 +60,7 @@ TEST_F(PaintingTest, APencilStrokeWithTheMousePaintsEveryVisitedCell) {
     press(centre(2, 3));
     moveTo(centre(6, 3));
     EXPECT_EQ(frame->statusPanels().text(ui::StatusPanel::Cell), "X = 6 Y = 3");
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     release(centre(6, 3));
     for (int x = 2; x <= 6; ++x) {
         EXPECT_EQ(colourAt(x, 3), raster::kBlack) << x;
@@ -238,7 +238,7 @@ TEST_F(PaintingTest, TheTextToolStartsAPendingTextAtTheTopLeftThenMovesIt) {
     click(centre(10, 12));
     EXPECT_EQ(frame->editor().textX, 10);
     EXPECT_EQ(frame->editor().textY, 12);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
 }
 
 TEST_F(PaintingTest, StyleGivesTheEditBoxTheChosenFont) {
@@ -338,6 +338,45 @@ TEST_F(PaintingTest, TheColourPickerTakesAPaintFromTheImage) {
     click(centre(5, 5));
     EXPECT_TRUE(doc->paints().leftIsBack);
     EXPECT_EQ(label("FColorPanel")->text(), "B");
+}
+
+// Every press on the view marks the document, whatever the tool and the button: a press
+// that changes no pixel makes no undo step, yet Save is offered and closing asks until the
+// next save, or an undo or redo back to the state saved.
+TEST_F(PaintingTest, EveryPressMarksTheDocumentModifiedThoughItChangesNothing) {
+    const struct {
+        const char* name;
+        const char* tool;
+        Qt::MouseButton button;
+    } cases[] = {{"colour picker", "B5", Qt::LeftButton},
+                 {"pencil with the middle button", "B3", Qt::MiddleButton},
+                 {"select with the middle button", "B0", Qt::MiddleButton}};
+    open(1, 0);
+    click(centre(1, 1));
+    button("BSave")->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button(c.tool)->click();
+        ASSERT_FALSE(doc->session().modified());
+        click(centre(4, 4), c.button);
+        EXPECT_TRUE(doc->session().modified());
+        EXPECT_TRUE(button("BSave")->isEnabled());
+        EXPECT_EQ(doc->windowTitle(), "Cursor : p.cur *");
+        EXPECT_EQ(doc->session().history().stepCount(), 1u);
+        ui.answerMessage(platform::Button::Cancel);
+        frame->commands().action(ui::CommandId::Close)->trigger();
+        EXPECT_EQ(ui.lastQuestion().text, "Do you want to save change of \"p.cur\"?");
+        EXPECT_EQ(documentCount(), 1);
+        button("BSave")->click();
+        EXPECT_FALSE(doc->session().modified());
+    }
+    button("B5")->click();
+    click(centre(4, 4));
+    ASSERT_TRUE(doc->session().modified());
+    doc->session().steps().undo();
+    EXPECT_TRUE(doc->session().modified());
+    doc->session().steps().redo();
+    EXPECT_FALSE(doc->session().modified());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class SelectionTest : public FrameTest {
     bool transparentAt(int x, int y) const {
         return doc->document().picMask.pixel({x, y}) == raster::kWhite;
     }
-    bool floating() const { return doc->selection().hasSelection; }
+    bool floating() const { return doc->selectionController().floats(); }
     const selection::FloatingSelection& selected() const { return doc->selection().floating; }
     QString hint() const { return view()->statusTip(); }
     QAction* editItem(const char* caption) const {

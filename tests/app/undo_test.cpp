@@ -67,7 +67,7 @@ class UndoTest : public FrameTest {
                 d.hotSpotX,
                 d.hotSpotY,
                 d.format.detail,
-                d.modified,
+                doc->session().modified(),
                 doc->windowTitle(),
                 doc->size(),
                 readBytes(d.temp.body),
@@ -167,14 +167,14 @@ TEST_P(EachEdit, IsUndoneAndRedoneWithEverythingFollowing) {
     EXPECT_TRUE(button("BSave")->isEnabled());
 
     for (int round = 0; round < 2; ++round) {
-        doc->editSteps().undo();
+        doc->session().steps().undo();
         EXPECT_EQ(seen(), before);
         EXPECT_FALSE(button("BSave")->isEnabled());
-        EXPECT_TRUE(doc->editSteps().canRedo());
-        doc->editSteps().redo();
+        EXPECT_TRUE(doc->session().steps().canRedo());
+        doc->session().steps().redo();
         EXPECT_EQ(seen(), after);
         EXPECT_TRUE(button("BSave")->isEnabled());
-        EXPECT_FALSE(doc->editSteps().canRedo());
+        EXPECT_FALSE(doc->session().steps().canRedo());
     }
 }
 
@@ -230,18 +230,18 @@ TEST_F(UndoTest, UndoWhileASelectionFloatsDropsItAndGivesBackTheImageBeforeTheLi
     const Seen before = seen();
     lift({0, 0}, {3, 1});
     dragSelection(4, 4);
-    ASSERT_TRUE(doc->selection().hasSelection);
-    EXPECT_TRUE(doc->editSteps().canUndo());
-    EXPECT_FALSE(doc->editSteps().canRedo());
-    doc->editSteps().undo();
-    EXPECT_FALSE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
+    EXPECT_TRUE(doc->session().steps().canUndo());
+    EXPECT_FALSE(doc->session().steps().canRedo());
+    doc->session().steps().undo();
+    EXPECT_FALSE(doc->selectionController().floats());
     EXPECT_EQ(seen(), before);
-    EXPECT_FALSE(doc->editSteps().canRedo());
+    EXPECT_FALSE(doc->session().steps().canRedo());
     // The stroke made before the save is still there to undo.
-    EXPECT_TRUE(doc->editSteps().canUndo());
-    doc->editSteps().undo();
+    EXPECT_TRUE(doc->session().steps().canUndo());
+    doc->session().steps().undo();
     EXPECT_EQ(doc->document().picMask.pixel({1, 1}), raster::kWhite);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
 }
 
 TEST_F(UndoTest, ATextStampedWhileASelectionFloatsJoinsItsStep) {
@@ -252,14 +252,14 @@ TEST_F(UndoTest, ATextStampedWhileASelectionFloatsJoinsItsStep) {
     frame->textInputForm().edit()->setText("Hi");
     stroke({4, 10}, {4, 10});
     paste(4);
-    ASSERT_TRUE(doc->selection().hasSelection);
+    ASSERT_TRUE(doc->selectionController().floats());
     emit frame->textInputForm().edit()->returnPressed();
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     doc->CommitSelection();
     // The pasted block is in the image, so closing must still ask.
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->document().picToUse.pixel({1, 1}), kRed);
-    doc->editSteps().undo();
+    doc->session().steps().undo();
     EXPECT_EQ(seen(), before);
 }
 
@@ -267,13 +267,13 @@ TEST_F(UndoTest, TheHistoryOutlivesASaveAndTheCloseQuestionFollowsIt) {
     open();
     stroke({0, 9}, {9, 9});
     run(ui::CommandId::Save);
-    doc->editSteps().undo();
-    doc->editSteps().undo();
-    EXPECT_TRUE(doc->document().modified);
+    doc->session().steps().undo();
+    doc->session().steps().undo();
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
-    doc->editSteps().redo();
-    doc->editSteps().redo();
-    EXPECT_FALSE(doc->document().modified);
+    doc->session().steps().redo();
+    doc->session().steps().redo();
+    EXPECT_FALSE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur");
     // Back at the saved state, closing asks nothing.
     doc->parentWidget()->close();
@@ -289,14 +289,14 @@ TEST_F(UndoTest, ASaveInTheMiddleOfAStrokeCountsOnlyThatStateAsSaved) {
     QWidget* view = doc->viewWidget();
     mouse(view, QEvent::MouseButtonPress, centre({0, 12}));
     run(ui::CommandId::Save);
-    EXPECT_FALSE(doc->document().modified);
+    EXPECT_FALSE(doc->session().modified());
     mouse(view, QEvent::MouseMove, centre({8, 12}));
     mouse(view, QEvent::MouseButtonRelease, centre({8, 12}));
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     // Before the stroke the image is not what the file holds either.
-    doc->editSteps().undo();
+    doc->session().steps().undo();
     EXPECT_EQ(doc->document().picMask.pixel({0, 12}), raster::kWhite);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     EXPECT_EQ(doc->windowTitle(), "Cursor : u.cur *");
 }
 
@@ -308,7 +308,7 @@ TEST_F(UndoTest, AStrokeWhoseReleaseWentElsewhereIsUndoneAsItsOwnStep) {
     ui::TChildForm* other = newDocument(0, 0, home("v.ico"));
     mouse(other->viewWidget(), QEvent::MouseButtonRelease, centre({3, 3}));
     frame->documents().activate(doc);
-    EXPECT_TRUE(doc->document().modified);
+    EXPECT_TRUE(doc->session().modified());
     run(ui::CommandId::Undo);
     EXPECT_EQ(seen(), saved);
 }
@@ -317,7 +317,7 @@ TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     open();
     const raster::Bitmap before = doc->document().picToUse.bitmap();
     importBitmap(48, 8);
-    doc->editSteps().undo();
+    doc->session().steps().undo();
     ui.answerSave(home("out.bmp"));
     run(ui::CommandId::Export);
     const raster::Bitmap exported = raster::decodeBmp(readBytes(home("out.bmp")));
@@ -384,7 +384,7 @@ TEST_F(UndoTest, TheCaptionMarksALiftedOrPastedBlockWhileItFloats) {
     for (const auto& c : cases) {
         ASSERT_EQ(doc->windowTitle().toStdString(), "Cursor : u.cur") << c.name;
         c.change();
-        ASSERT_TRUE(doc->selection().hasSelection) << c.name;
+        ASSERT_TRUE(doc->selectionController().floats()) << c.name;
         EXPECT_EQ(doc->windowTitle().toStdString(), "Cursor : u.cur *") << c.name;
         run(ui::CommandId::Save);
     }

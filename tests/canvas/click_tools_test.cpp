@@ -66,7 +66,10 @@ TEST(HotSpot, AnyButtonSetsItAndReportsIt) {
         ToolDesk desk(2, ToolId::HotSpot);
         desk.press(button, {30, 47});
         EXPECT_EQ((std::pair{desk.doc.hotSpotX, desk.doc.hotSpotY}), (std::pair{30, 47}));
-        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{"report HotSpot Modified"}));
+        // A middle press holds no paint: it is a step at once.
+        EXPECT_EQ(desk.host.calls, (std::vector<std::string>{button == MouseButton::Middle
+                                                                 ? "report HotSpot Modified Steps"
+                                                                 : "report HotSpot Modified"}));
     }
 }
 

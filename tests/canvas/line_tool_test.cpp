@@ -111,7 +111,7 @@ TEST_P(LineBand, OnlyTheLatestBandIsShown) {
     desk.release();
     EXPECT_EQ(desk.view.bitmap(), withBand({3, 4}, {3, 12}));
     EXPECT_EQ(desk.host.calls.at(desk.host.calls.size() - 2), "hint |Draw straight line.");
-    EXPECT_EQ(desk.host.calls.back(), "report Pixels Mask");
+    EXPECT_EQ(desk.host.calls.back(), "report Pixels Mask Steps");
 }
 
 // A press of the other button starts the line again; the earlier band stays until the

@@ -20,7 +20,7 @@ TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndIsReported) {
             SCOPED_TRACE(::testing::Message() << "tool " << int(tool) << " button " << int(button));
             ToolDesk desk(0, tool);
             desk.press(button, {3, 4});
-            EXPECT_TRUE(desk.doc.modified);
+            EXPECT_TRUE(desk.steps.modified());
             EXPECT_EQ(desk.mouse.leftDown, button == MouseButton::Left);
             EXPECT_EQ(desk.mouse.rightDown, button == MouseButton::Right);
             EXPECT_EQ((std::pair{desk.mouse.downX, desk.mouse.downY}), (std::pair{3, 4}));
@@ -30,7 +30,7 @@ TEST(MouseProtocol, EveryPressMarksModifiedSetsItsFlagAndIsReported) {
     }
 }
 
-// What the moves and the release painted is one report, the release's.
+// What the moves and the release painted is one report, the release's, with the step made.
 TEST(MouseProtocol, ReleaseClearsBothFlagsAndReportsWhatTheStrokePainted) {
     for (ToolId tool : kTools) {
         SCOPED_TRACE(::testing::Message() << "tool " << int(tool));
@@ -43,8 +43,11 @@ TEST(MouseProtocol, ReleaseClearsBothFlagsAndReportsWhatTheStrokePainted) {
         EXPECT_FALSE(desk.mouse.leftDown);
         EXPECT_FALSE(desk.mouse.rightDown);
         const bool paints = tool == ToolId::Pencil || tool == ToolId::Line;
-        const std::vector<std::string> reports =
-            paints ? std::vector<std::string>{"report Pixels Mask"} : std::vector<std::string>{};
+        std::vector<std::string> reports;
+        if (paints)
+            reports = {"report Pixels Mask Steps"};
+        else if (tool == ToolId::HotSpot)
+            reports = {"report Steps"};
         std::vector<std::string> made;
         for (const std::string& call : desk.host.calls)
             if (call.rfind("report", 0) == 0)
@@ -53,17 +56,21 @@ TEST(MouseProtocol, ReleaseClearsBothFlagsAndReportsWhatTheStrokePainted) {
     }
 }
 
-TEST(MouseProtocol, EveryPressToReleaseIsBracketedAsOneEdit) {
+// The middle button holds no paint, so its press is a step at once.
+TEST(MouseProtocol, EveryPressToReleaseIsOneStep) {
     for (ToolId tool : kTools) {
         SCOPED_TRACE(::testing::Message() << "tool " << int(tool));
         ToolDesk desk(0, tool);
         desk.press(MouseButton::Left, {3, 4});
-        EXPECT_EQ(desk.host.editsBegun, 1);
+        EXPECT_TRUE(desk.steps.pressHeld());
         desk.press(MouseButton::Right, {5, 4});
         desk.move({6, 6});
-        EXPECT_EQ(desk.host.editsEnded, 0);
+        EXPECT_TRUE(desk.steps.pressHeld());
         desk.release();
-        EXPECT_EQ(desk.host.editsEnded, 1);
+        EXPECT_FALSE(desk.steps.pressHeld());
+        EXPECT_LE(desk.history.stepCount(), 1u);
+        desk.press(MouseButton::Middle, {7, 7});
+        EXPECT_FALSE(desk.steps.pressHeld());
     }
 }
 

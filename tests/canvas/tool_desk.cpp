@@ -31,7 +31,7 @@ void ReportRecorder::documentChanged(const document::Changes& changes) {
 }
 
 ToolDesk::ToolDesk(int detail, ToolId tool)
-    : controller(ToolContext{doc, view, paints, mouse, editor, host}, changes) {
+    : controller(ToolContext{doc, view, paints, mouse, editor, host}, steps, changes) {
     doc.format.setDetail(detail);
     const int size = doc.format.imageSize;
     const int bits = doc.format.bitCount;

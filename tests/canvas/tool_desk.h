@@ -7,7 +7,7 @@
 
 #include "canvas/canvas_controller.h"
 #include "canvas/tool_host.h"
-#include "document/edit_history.h"
+#include "document/edit_steps.h"
 
 namespace kelvo::canvas::testing {
 
@@ -26,17 +26,12 @@ class RecordingHost : public ToolHost {
                         std::to_string(block.top) + " " + std::to_string(block.width()) + "x" +
                         std::to_string(block.height()));
     }
-    // Counted apart, as they bracket the calls the tools make.
-    void beginEdit() override { ++editsBegun; }
-    void endEdit() override { ++editsEnded; }
     void setViewHint(const std::string& hint) override { calls.push_back("hint " + hint); }
     void setCellStatus(const std::string& text) override { calls.push_back("status " + text); }
     void beginText() override { calls.push_back("beginText"); }
     void RenderText() override { calls.push_back("RenderText"); }
 
     std::vector<std::string> calls;
-    int editsBegun = 0;
-    int editsEnded = 0;
 };
 
 // Each report of the document's changes, among the host's calls: "report" and the kinds.
@@ -68,7 +63,8 @@ class ToolDesk {
 
     document::Document doc;
     document::EditHistory history;
-    document::ChangeReport changes{doc, history};
+    document::ChangeReport changes{doc, steps};
+    document::EditSteps steps{doc, history, changes, [](const document::EditStep&) {}};
     raster::Canvas view;
     colours::Paints paints;
     MouseState mouse;

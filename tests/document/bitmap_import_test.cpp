@@ -169,7 +169,6 @@ TEST_F(BitmapImport, TheDocumentTakesThePicturesFormatPixelsAndColoursFullyOpaqu
     EXPECT_EQ(doc.picToUse.bitmap(), picture);
     EXPECT_EQ(doc.picMask.bitmap(), Bitmap(32, 32, 1));
     EXPECT_EQ(document::paletteColours(doc.palette, 8), ramp(256));
-    EXPECT_TRUE(doc.modified);
 
     // The temporary bitmaps are what a reopened document would load.
     EXPECT_EQ(document::loadBitmapFile(files, doc.temp.body), picture);
@@ -217,14 +216,12 @@ TEST_F(BitmapImport, KindNameAndHotSpotStayAlsoOutsideTheSmallerImage) {
 TEST_F(BitmapImport, ExportWritesTheColourBitmapUnderTheNameAsGiven) {
     create(document::Kind::Icon, 0);
     import(pattern(32, 4, 16));
-    doc.modified = false;
     exportPicture(doc, files, home.file("out"));
     const Bitmap written = document::loadBitmapFile(files, home.file("out"));
     EXPECT_EQ(written.bitCount(), 4);
     EXPECT_EQ(written.palette(), ramp(16));
     EXPECT_EQ(written, doc.picToUse.bitmap());
     EXPECT_EQ(doc.fileName, home.file("pic.cur"));
-    EXPECT_FALSE(doc.modified);
 }
 
 TEST_F(BitmapImport, AFailedWriteIsReportedWithTheNewFormatKept) {

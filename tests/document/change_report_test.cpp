@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/change_report.h"
-#include "document/edit_history.h"
+#include "document/edit_steps.h"
 
 namespace kelvo::document {
 namespace {
@@ -34,7 +34,8 @@ class ChangeReportTest : public ::testing::Test {
 
     Document doc;
     EditHistory history;
-    ChangeReport report{doc, history};
+    ChangeReport report{doc, steps};
+    EditSteps steps{doc, history, report, [](const EditStep&) {}};
     Recorder recorder;
 };
 
@@ -57,11 +58,11 @@ TEST_F(ChangeReportTest, TheDocumentsOwnChangesAreFoundAndNamed) {
         {"hot spot", [](Document& d) { d.hotSpotX = 5; }, {Change::HotSpot}},
         {"format", [](Document& d) { d.format.setDetail(2); }, {Change::Format}},
         {"palette", [](Document& d) { d.palette[7] = 9; }, {Change::Palette}},
-        {"modified", [](Document& d) { d.modified = true; }, {Change::Modified}},
         {"file name", [](Document& d) { d.fileName = "/a/b.ico"; }, {Change::FileName}},
         {"nothing", [](Document&) {}, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         recorder.reports.clear();
         {
             const auto changing = report.scope();

@@ -88,11 +88,12 @@ class CloseQuestion : public DocumentSessionTest,
 TEST_P(CloseQuestion, AsksOnlyAboutChangesAndLetsThemGoOnlyOnNo) {
     const CloseCase& c = GetParam();
     DocumentSession& session = newSession("close me.ico");
-    session.document().modified = c.modified;
+    if (c.modified)
+        session.steps().markChanged();
     if (c.answer != Button::None)
         ui.answerMessage(c.answer);
     EXPECT_EQ(session.askToClose(), c.choice);
-    EXPECT_EQ(session.document().modified, c.modifiedAfter);
+    EXPECT_EQ(session.modified(), c.modifiedAfter);
     if (c.answer == Button::None) {
         EXPECT_TRUE(ui.questions().empty());
         return;
@@ -126,7 +127,7 @@ TEST_F(DocumentSessionTest, MayCloseSavesFirstOnlyOnYesAndStaysWhenThatSaveFails
                           {Button::Cancel, true, false, 0}};
     for (const Case& c : cases) {
         DocumentSession& session = newSession();
-        session.document().modified = true;
+        session.steps().markChanged();
         ui.answerMessage(c.answer);
         int saves = 0;
         EXPECT_EQ(session.mayClose([&] {
@@ -141,18 +142,18 @@ TEST_F(DocumentSessionTest, MayCloseSavesFirstOnlyOnYesAndStaysWhenThatSaveFails
 
 TEST_F(DocumentSessionTest, OnlyASaveThatWorkedClearsTheChangeAndIsRemembered) {
     DocumentSession& session = newSession();
-    session.document().modified = true;
+    session.steps().markChanged();
     files.failWritesTo(".saving", platform::kDiskFull);
     ui.answerMessage(Button::Ok);
     EXPECT_FALSE(session.save(home.file("full.ico")));
     EXPECT_EQ(ui.lastQuestion().text, "Disk full");
-    EXPECT_TRUE(session.document().modified);
+    EXPECT_TRUE(session.modified());
     EXPECT_EQ(session.caption(), "Icon : pic.ico *");
     EXPECT_TRUE(recent.names().empty());
 
     files.failWritesTo(".saving", "");
     EXPECT_TRUE(session.save(home.file("room.ico")));
-    EXPECT_FALSE(session.document().modified);
+    EXPECT_FALSE(session.modified());
     EXPECT_EQ(session.caption(), "Icon : room.ico");
     EXPECT_EQ(recent.names(), std::vector<std::string>{home.file("room.ico")});
 }
@@ -255,7 +256,7 @@ TEST_P(SaveOverAChangedFile, AsksFirstAndNoSavesNothing) {
         }
         ASSERT_TRUE(ui.questions().empty());
         session.document().picToUse.bitmap().setIndex(2, 2, 9);
-        session.document().modified = true;
+        session.steps().markChanged();
         c.make(file);
         const bool there = std::filesystem::exists(file);
         const std::vector<std::uint8_t> theirs =
@@ -268,15 +269,15 @@ TEST_P(SaveOverAChangedFile, AsksFirstAndNoSavesNothing) {
                       "x.ico has changed on disk since it was opened. Save over it?");
             EXPECT_EQ(ui.lastQuestion().buttons, Button::Yes | Button::No);
             EXPECT_EQ(test_support::readBytes(file), theirs);
-            EXPECT_TRUE(session.document().modified);
+            EXPECT_TRUE(session.modified());
             ui.answerMessage(Button::Yes);
         }
         EXPECT_TRUE(session.save(file));
         EXPECT_EQ(ui.questions().size(), c.asked ? 2u : 0u);
-        EXPECT_FALSE(session.document().modified);
+        EXPECT_FALSE(session.modified());
         EXPECT_EQ(test_support::readBytes(file).size(), 766u);
         // Once saved, the file is the document's again.
-        session.document().modified = true;
+        session.steps().markChanged();
         EXPECT_TRUE(session.save(file));
         EXPECT_EQ(ui.questions().size(), c.asked ? 2u : 0u);
         session.removeFiles();

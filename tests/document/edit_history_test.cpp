@@ -54,18 +54,18 @@ TEST_P(EachEdit, IsUndoneAndRedoneExactlyWithModifiedFollowing) {
     GetParam().edit(doc);
     ASSERT_TRUE(history.end(doc, GetParam().name));
     const Document after = doc;
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     EXPECT_EQ(history.undoName(), GetParam().name);
 
     for (int round = 0; round < 2; ++round) {
         ASSERT_NE(history.undo(doc), nullptr);
         EXPECT_TRUE(sameDocument(doc, before));
-        EXPECT_FALSE(doc.modified);
+        EXPECT_FALSE(history.isModified());
         EXPECT_FALSE(history.canUndo());
         EXPECT_EQ(history.redoName(), GetParam().name);
         ASSERT_NE(history.redo(doc), nullptr);
         EXPECT_TRUE(sameDocument(doc, after));
-        EXPECT_TRUE(doc.modified);
+        EXPECT_TRUE(history.isModified());
         EXPECT_FALSE(history.canRedo());
     }
 }
@@ -125,12 +125,11 @@ TEST(EditHistory, AnEditThatChangesNothingIsNoStepAndLeavesTheSavedState) {
     Document doc = makeDocument(1);
     EditHistory history;
     history.begin(doc);
-    doc.modified = true;  // a press marks the document before the tool knows what it does
     paint(doc, 2, 2, 4);
     paint(doc, 2, 2, 0);
     doc.picMask.bitmap().setIndex(2, 2, 1);
     EXPECT_FALSE(history.end(doc, "picker"));
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(history.isModified());
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -145,24 +144,24 @@ TEST(EditHistory, ModifiedFollowsTheSavedStateAcrossUndoRedoAndNewEdits) {
     edit(0);
     edit(1);
     history.markSaved(doc);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(history.isModified());
     history.undo(doc);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     history.undo(doc);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     history.redo(doc);
     history.redo(doc);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(history.isModified());
 
     // A new edit after undoing past the save forgets the way back to it.
     history.undo(doc);
     edit(5);
     EXPECT_FALSE(history.canRedo());
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     history.undo(doc);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     history.undo(doc);
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -183,7 +182,7 @@ TEST(EditHistory, StaysWithinItsBoundDroppingTheOldestSteps) {
     EXPECT_LT(undone, 40);
     // Back at the oldest state kept, exactly; the state saved (the first) is out of reach.
     EXPECT_TRUE(sameDocument(doc, states[std::size_t(40 - undone)]));
-    EXPECT_TRUE(doc.modified);
+    EXPECT_TRUE(history.isModified());
     while (history.redo(doc)) {
     }
     EXPECT_TRUE(sameDocument(doc, states.back()));
@@ -203,7 +202,7 @@ TEST(EditHistory, AbandonPutsTheDocumentBackAndRecordsNothing) {
     EXPECT_TRUE(sameDocument(doc, before));
     EXPECT_FALSE(history.isEditOpen());
     EXPECT_FALSE(history.canUndo());
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(history.isModified());
 }
 
 // A save while an edit is open (a stroke whose button is still held) writes the state in the
@@ -227,14 +226,14 @@ TEST_P(SavedMidEdit, ModifiedTellsWhetherTheDocumentIsWhatWasSaved) {
     history.begin(doc);
     paint(doc, 2, 2, 5);
     history.markSaved(doc);
-    EXPECT_FALSE(doc.modified);
+    EXPECT_FALSE(history.isModified());
     GetParam().finish(history, doc);
     EXPECT_FALSE(history.isEditOpen());
-    EXPECT_EQ(doc.modified, GetParam().modifiedAfter);
+    EXPECT_EQ(history.isModified(), GetParam().modifiedAfter);
     if (history.undo(doc)) {
-        EXPECT_EQ(doc.modified, GetParam().modifiedAfterUndo);
+        EXPECT_EQ(history.isModified(), GetParam().modifiedAfterUndo);
         history.redo(doc);
-        EXPECT_EQ(doc.modified, GetParam().modifiedAfter);
+        EXPECT_EQ(history.isModified(), GetParam().modifiedAfter);
     }
 }
 

@@ -8,48 +8,11 @@
 namespace kelvo::document {
 namespace {
 
-// A selection lifted from the document: its step opens at the lift and stays open while
-// it floats.
-class LiftedBlock final : public FloatingStep {
+// How often the document's changes were reported.
+class Reports final : public ChangeListener {
   public:
-    LiftedBlock(Document& doc, EditHistory& history) : doc_(doc), history_(history) {}
-    void lift(std::string name) {
-        history_.begin(doc_);
-        doc_.hotSpotX = 9;
-        name_ = std::move(name);
-        floats_ = true;
-    }
-    bool floats() const override { return floats_; }
-    const std::string& stepName() const override { return name_; }
-    bool abandon() override {
-        if (!floats_)
-            return false;
-        floats_ = false;
-        history_.abandon(doc_);
-        return true;
-    }
-
-  private:
-    Document& doc_;
-    EditHistory& history_;
-    std::string name_;
-    bool floats_ = false;
-};
-
-// What the window was asked to show, and how often the document's changes were reported.
-class WatchedWindow final : public StepWindow, public ChangeListener {
-  public:
-    bool pressHeld() const override { return pressing; }
-    bool textPending() const override { return typing; }
-    void showStep(const EditStep* step) override {
-        shown.push_back(step ? step->name : std::string("abandoned"));
-    }
-    void documentChanged(const Changes&) override { ++changes; }
-
-    bool pressing = false;
-    bool typing = false;
-    int changes = 0;
-    std::vector<std::string> shown;
+    void documentChanged(const Changes&) override { ++count; }
+    int count = 0;
 };
 
 class EditStepsTest : public ::testing::Test {
@@ -58,87 +21,151 @@ class EditStepsTest : public ::testing::Test {
         doc.loading = false;
         history.markSaved(doc);
         report.note(Change::Loaded);
-        report.subscribe(window);
+        report.subscribe(reports);
     }
     // A press and its release, each reported as the window's press and release are.
     void press(const std::string& tool, int x) {
+        std::optional<Transaction> held;
         {
             const auto pressing = report.scope();
-            steps.begin();
+            held.emplace(steps.beginPress(tool));
+            steps.markChanged();
             doc.hotSpotX = x;
         }
         const auto releasing = report.scope();
-        steps.endPress(tool);
+        held->commit();
+    }
+    // A selection lifted: its step floats on, named `name`.
+    void lift(const std::string& name) {
+        Transaction step = steps.begin(name);
+        doc.hotSpotX = 9;
+        step.keepFloating();
     }
 
     Document doc;
     EditHistory history;
-    ChangeReport report{doc, history};
-    LiftedBlock floating{doc, history};
-    WatchedWindow window;
-    EditSteps steps{doc, history, report, floating, window};
+    ChangeReport report{doc, steps};
+    EditSteps steps{doc, history, report,
+                    [this](const EditStep& s) { followed.push_back(s.name); }};
+    Reports reports;
+    std::vector<std::string> followed;
 };
 
 TEST_F(EditStepsTest, APressIsOneStepNamedByItsTool) {
     press("pencil", 3);
     EXPECT_EQ(steps.undoName(), "pencil");
-    EXPECT_TRUE(doc.modified);
-    EXPECT_EQ(window.changes, 2);
+    EXPECT_TRUE(steps.modified());
+    EXPECT_EQ(reports.count, 2);
     steps.undo();
     EXPECT_EQ(doc.hotSpotX, 0);
     EXPECT_EQ(steps.redoName(), "pencil");
-    EXPECT_EQ(window.shown, std::vector<std::string>{"pencil"});
+    EXPECT_EQ(followed, std::vector<std::string>{"pencil"});
 }
 
-// A press that lifted a selection leaves its step open until the selection is put down.
-TEST_F(EditStepsTest, APressLiftingASelectionLeavesItsStepOpen) {
+// The scope a step was begun in ends without a commit: the document is as it was.
+TEST_F(EditStepsTest, AStepNeitherCommittedNorKeptFloatingIsAbandoned) {
     {
-        const auto releasing = report.scope();
-        steps.begin();
-        floating.lift("selection");
-        steps.endPress("select");
+        Transaction step = steps.begin("import");
+        doc.hotSpotY = 6;
+    }
+    EXPECT_EQ(doc.hotSpotY, 0);
+    EXPECT_FALSE(history.isEditOpen());
+    EXPECT_FALSE(steps.canUndo());
+    EXPECT_FALSE(steps.modified());
+}
+
+// A command's step begun inside another's is part of it: it ends when the outer one does.
+TEST_F(EditStepsTest, AStepBegunWhileAnotherIsOpenJoinsIt) {
+    Transaction outer = steps.begin("outer");
+    doc.hotSpotX = 1;
+    {
+        Transaction inner = steps.begin("inner");
+        doc.hotSpotY = 2;
+        inner.commit();
     }
     EXPECT_TRUE(history.isEditOpen());
     EXPECT_FALSE(history.canUndo());
-    EXPECT_EQ(window.changes, 1);
+    outer.commit();
+    EXPECT_EQ(steps.undoName(), "outer");
+    steps.undo();
+    EXPECT_EQ((raster::Point{doc.hotSpotX, doc.hotSpotY}), (raster::Point{0, 0}));
+}
+
+// A press that lifted a selection leaves its step open until the selection is put down.
+TEST_F(EditStepsTest, APressLiftingASelectionLeavesItsStepFloating) {
+    {
+        const auto releasing = report.scope();
+        Transaction held = steps.beginPress("select");
+        lift("selection");
+        held.commit();
+    }
+    EXPECT_TRUE(steps.floats());
+    EXPECT_TRUE(history.isEditOpen());
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(reports.count, 1);
     EXPECT_EQ(steps.undoName(), "selection");
     EXPECT_TRUE(steps.canUndo());
+    steps.putDown("delete");
+    EXPECT_FALSE(steps.floats());
+    EXPECT_EQ(steps.undoName(), "delete");
 }
 
 TEST_F(EditStepsTest, AnEditWhileASelectionFloatsJoinsItsStep) {
-    floating.lift("paste");
+    lift("paste");
     steps.record("palette", [&] { doc.hotSpotY = 4; });
     EXPECT_TRUE(history.isEditOpen());
     EXPECT_FALSE(history.canUndo());
-    EXPECT_TRUE(doc.modified);
-    EXPECT_EQ(window.changes, 1);
+    EXPECT_TRUE(steps.modified());
     EXPECT_EQ(steps.undoName(), "paste");
 }
 
+// A line pressed while a selection floats stamps it first; what the line draws afterwards
+// is its own step.
+TEST_F(EditStepsTest, APressGoesOnAsItsOwnStepOnceTheFloatingStepIsPutDown) {
+    lift("selection");
+    Transaction held = steps.beginPress("line");
+    steps.putDown();
+    doc.hotSpotY = 5;
+    held.commit();
+    EXPECT_EQ(steps.undoName(), "line");
+    steps.undo();
+    EXPECT_EQ((raster::Point{doc.hotSpotX, doc.hotSpotY}), (raster::Point{9, 0}));
+    EXPECT_EQ(steps.undoName(), "selection");
+}
+
 // Undo while a selection floats gives back the document as it was before the lift, the
-// edits joined to its step included, and leaves the earlier steps alone.
+// edits joined to its step included, and leaves the earlier steps alone; a finding's pixels
+// taken back make no change either.
 TEST_F(EditStepsTest, UndoWhileASelectionFloatsTakesItAway) {
     press("pencil", 3);
-    floating.lift("paste");
+    lift("paste");
     steps.record("palette", [&] { doc.hotSpotY = 4; });
     steps.undo();
-    EXPECT_FALSE(floating.floats());
+    EXPECT_FALSE(steps.floats());
     EXPECT_EQ(doc.hotSpotX, 3);
     EXPECT_EQ(doc.hotSpotY, 0);
-    EXPECT_EQ(window.shown, std::vector<std::string>{"abandoned"});
+    EXPECT_TRUE(followed.empty());
     EXPECT_EQ(steps.undoName(), "pencil");
     EXPECT_FALSE(steps.canRedo());
+
+    lift("selection");
+    steps.takeBack();
+    EXPECT_EQ(doc.hotSpotX, 3);
+    EXPECT_EQ(steps.undoName(), "pencil");
 }
 
 TEST_F(EditStepsTest, UndoAndRedoWaitForAHeldPress) {
     press("pencil", 3);
     steps.undo();
-    window.pressing = true;
-    steps.redo();
-    steps.undo();
-    EXPECT_EQ(window.shown.size(), 1u);
+    {
+        Transaction held = steps.beginPress("pencil");
+        EXPECT_TRUE(steps.pressHeld());
+        steps.redo();
+        steps.undo();
+        EXPECT_EQ(followed.size(), 1u);
+        held.commit();
+    }
     EXPECT_TRUE(steps.canRedo());
-    window.pressing = false;
     steps.redo();
     EXPECT_EQ(doc.hotSpotX, 3);
 }
@@ -147,36 +174,55 @@ TEST_F(EditStepsTest, UndoAndRedoWaitForAHeldPress) {
 TEST_F(EditStepsTest, RedoIsRefusedWhileAStepIsOpen) {
     press("pencil", 3);
     steps.undo();
-    steps.begin();
+    Transaction open = steps.begin("palette");
     EXPECT_FALSE(steps.canRedo());
     steps.redo();
     EXPECT_EQ(doc.hotSpotX, 0);
-    EXPECT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(followed.size(), 1u);
 }
 
-struct PendingTextCase {
+struct MarkCase {
     const char* name;
-    bool typing;
+    bool marked;
     bool changed;
     bool modified;
 };
 
-class PendingText : public EditStepsTest, public ::testing::WithParamInterface<PendingTextCase> {};
+class MarkedChange : public EditStepsTest, public ::testing::WithParamInterface<MarkCase> {};
 
-// A pending text is work the close question must not lose, though not yet a step.
-TEST_P(PendingText, KeepsTheDocumentModifiedAfterAStep) {
-    window.typing = GetParam().typing;
-    steps.record("palette", [&] { doc.hotSpotY = GetParam().changed ? 5 : 0; });
-    EXPECT_EQ(doc.modified, GetParam().modified);
+// A press on the view marks the document: work the close question must not lose, though it
+// painted nothing and made no step.
+TEST_P(MarkedChange, KeepsTheDocumentModifiedUntilTheNextSave) {
+    Transaction step = steps.beginPress("picker");
+    if (GetParam().marked)
+        steps.markChanged();
+    doc.hotSpotY = GetParam().changed ? 5 : 0;
+    step.commit();
+    EXPECT_EQ(steps.modified(), GetParam().modified);
     EXPECT_EQ(history.canUndo(), GetParam().changed);
+    history.markSaved(doc);
+    EXPECT_FALSE(steps.modified());
 }
 
-INSTANTIATE_TEST_SUITE_P(EditSteps, PendingText,
-                         ::testing::Values(PendingTextCase{"NoTextNoChange", false, false, false},
-                                           PendingTextCase{"NoTextChange", false, true, true},
-                                           PendingTextCase{"TextNoChange", true, false, true},
-                                           PendingTextCase{"TextChange", true, true, true}),
+INSTANTIATE_TEST_SUITE_P(EditSteps, MarkedChange,
+                         ::testing::Values(MarkCase{"NotMarkedNoChange", false, false, false},
+                                           MarkCase{"NotMarkedChange", false, true, true},
+                                           MarkCase{"MarkedNoChange", true, false, true},
+                                           MarkCase{"MarkedChange", true, true, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// An undo that lands on the state saved clears the mark a press left.
+TEST_F(EditStepsTest, AnUndoLandingOnTheSavedStateClearsAPresssMark) {
+    press("pencil", 3);
+    {
+        Transaction picker = steps.beginPress("picker");
+        steps.markChanged();
+        picker.commit();
+    }
+    EXPECT_TRUE(steps.modified());
+    steps.undo();
+    EXPECT_FALSE(steps.modified());
+}
 
 }  // namespace
 }  // namespace kelvo::document

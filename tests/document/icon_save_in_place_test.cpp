@@ -39,7 +39,6 @@ class InPlaceSaveTest : public IconHomeTest {
         before = readBytes(doc.fileName);
         inode = statusOf(doc.fileName).st_ino;
         doc.picToUse.bitmap().setIndex(3, 3, 7);
-        doc.modified = true;
     }
     // Backup copies wherever the editor may have left one.
     std::vector<std::string> backups() const {
@@ -65,7 +64,6 @@ TEST_F(InPlaceSaveTest, AHardLinkedFileStaysOneFileAndBothNamesShowTheNewPicture
     EXPECT_EQ(fs::hard_link_count(doc.fileName), 2u);
     EXPECT_EQ(readBytes(home.file("one/b.ico")), readBytes(doc.fileName));
     expectNewPicture(home.file("one/b.ico"));
-    EXPECT_FALSE(doc.modified);
     EXPECT_TRUE(backups().empty());
 }
 
@@ -269,7 +267,6 @@ TEST_F(InPlaceSaveTest, TheBackupsNameIsOnTheDiskBeforeTheFileIsWrittenOver) {
         ASSERT_TRUE(faulty.namesLostAtCut());
         for (const std::string& lost : *faulty.namesLostAtCut())
             EXPECT_NE(fs::path(lost).extension().string(), kBackup) << lost;
-        doc.modified = true;
     }
 }
 
@@ -310,7 +307,6 @@ TEST_F(InPlaceSaveTest, APowerCutAtAnyStepLeavesTheOldContentWholeOnTheDisk) {
             });
             saveDocument(doc, faulty, temps, doc.fileName);
             writeBytes(doc.fileName, before);
-            doc.modified = true;
         }
     }
 }
@@ -341,7 +337,6 @@ TEST_P(InPlaceFailing, LosesNothingAndSavesOnceTheFaultIsGone) {
     const std::string shown =
         errorText<platform::FileError>([&] { saveDocument(doc, faulty, temps, doc.fileName); });
     EXPECT_EQ(statusOf(doc.fileName).st_ino, inode);
-    EXPECT_TRUE(doc.modified);
     EXPECT_EQ(doc.fileName, home.file("one/a.ico"));
     EXPECT_EQ(doc.temp, oldTemp);
     if (c.backup == Backup::Removed) {
@@ -362,7 +357,6 @@ TEST_P(InPlaceFailing, LosesNothingAndSavesOnceTheFaultIsGone) {
     saveDocument(doc, faulty, temps, doc.fileName);
     EXPECT_EQ(statusOf(doc.fileName).st_ino, inode);
     expectNewPicture(doc.fileName);
-    EXPECT_FALSE(doc.modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, InPlaceFailing, ::testing::ValuesIn(kInPlaceFaults),

@@ -39,9 +39,7 @@ TEST_P(RoundTrip, SavedFileOpensToTheSameDocument) {
     Document doc = paintedDocument(c.kind, c.detail, path);
     doc.hotSpotX = c.hotSpotX;
     doc.hotSpotY = c.hotSpotY;
-    doc.modified = true;
     saveDocument(doc, files, temps, path);
-    EXPECT_FALSE(doc.modified);
     EXPECT_EQ(doc.format.kind, c.kind);
 
     Document back;
@@ -146,7 +144,6 @@ TEST_F(SaveFileTest, AReadOnlyFileIsRefusedAndKept) {
     writeBytes(home.file("two/theirs.ico"), Bytes(6, 0x11));
     const Bytes before = readBytes(doc.fileName);
     doc.picToUse.bitmap().setIndex(3, 3, 7);
-    doc.modified = true;
     for (const std::string& target : {doc.fileName, home.file("two/theirs.ico")}) {
         const Bytes old = readBytes(target);
         platform::FaultyFileSystem faulty(files);
@@ -156,7 +153,6 @@ TEST_F(SaveFileTest, AReadOnlyFileIsRefusedAndKept) {
         EXPECT_EQ(faulty.operationCount(), 0) << target;
         EXPECT_EQ(readBytes(target), old);
         EXPECT_EQ(doc.fileName, home.file("one/a.ico"));
-        EXPECT_TRUE(doc.modified);
         EXPECT_FALSE(anyStagingFile());
     }
     EXPECT_EQ(readBytes(doc.fileName), before);
@@ -182,7 +178,6 @@ TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
     saveDocument(doc, files, temps, doc.fileName);
     const Bytes before = readBytes(doc.fileName);
     doc.picToUse.bitmap().setIndex(3, 3, 7);
-    doc.modified = true;
 
     platform::FaultyFileSystem faulty(files);
     faulty.failWritesTo(".saving", platform::kDiskFull);
@@ -190,7 +185,6 @@ TEST_F(SaveFileTest, DiskFullOnTheNewFileLeavesTheOldOneAndTheDocument) {
         errorText<platform::FileError>([&] { saveDocument(doc, faulty, temps, doc.fileName); }),
         platform::kDiskFull);
     EXPECT_EQ(readBytes(doc.fileName), before);
-    EXPECT_TRUE(doc.modified);
     EXPECT_FALSE(fs::exists(home.file("one/.a.ico.saving")));
 }
 
@@ -239,7 +233,6 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
     const TempNames oldTemp = doc.temp;
     doc.picToUse.bitmap().setIndex(0, 0, 200);
     doc.hotSpotX = 12;
-    doc.modified = true;
 
     platform::FaultyFileSystem faulty(files);
     if (GetParam().inPlace)
@@ -258,7 +251,6 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
             EXPECT_STREQ(e.what(), "Injected failure");
             EXPECT_EQ(readBytes(home.file("one/old.cur")), oldFile);
             EXPECT_EQ(doc.fileName, home.file("one/old.cur"));
-            EXPECT_TRUE(doc.modified);
             EXPECT_EQ(doc.temp, oldTemp);
             EXPECT_TRUE(tempFilesExist(oldTemp));
             // No other document may be given them.
@@ -279,7 +271,6 @@ TEST_P(SaveFailing, AtAnyOperationChangesNothing) {
     EXPECT_GT(failures, 10);
 
     EXPECT_EQ(doc.fileName, target);
-    EXPECT_FALSE(doc.modified);
     const Document back = opened(target);
     EXPECT_EQ(back.hotSpotX, 12);
     EXPECT_EQ(back.picToUse.bitmap().index(0, 0), 200);

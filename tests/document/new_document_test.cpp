@@ -126,7 +126,6 @@ TEST_P(NewDocumentDetails, TemporaryBitmapsCarryTheirHeadersAndColourTables) {
 TEST_P(NewDocumentDetails, StartsFullyTransparentWithTheDefaultPalette) {
     const DetailCase& c = GetParam();
     EXPECT_FALSE(doc.loading);
-    EXPECT_FALSE(doc.modified);
     EXPECT_EQ(doc.format.kind, c.kind);
     EXPECT_EQ(doc.format.imageSize, c.edge);
     EXPECT_EQ(doc.fileName, "/art/pic.ico");

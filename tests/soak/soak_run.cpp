@@ -47,9 +47,10 @@ unsigned fingerprint(const raster::Bitmap& bitmap) {
 std::string documentState(const ui::TChildForm& window, bool active) {
     const document::Document& doc = window.document();
     return fs::path(doc.fileName).filename().string() + (active ? "*" : "") +
-           (doc.modified ? " M" : " U") + (window.selection().hasSelection ? " S" : "") +
-           " undo=" + window.editSteps().undoName() +
-           " steps=" + std::to_string(window.history().stepCount()) +
+           (window.session().modified() ? " M" : " U") +
+           (window.session().steps().floats() ? " S" : "") +
+           " undo=" + window.session().steps().undoName() +
+           " steps=" + std::to_string(window.session().history().stepCount()) +
            " colour=" + std::to_string(fingerprint(doc.picToUse.bitmap())) +
            " mask=" + std::to_string(fingerprint(doc.picMask.bitmap()));
 }
@@ -305,7 +306,7 @@ std::string SoakRun::checkClosedAsked(bool asked) {
         if (modified && !asked && std::find(all.begin(), all.end(), window) == all.end())
             broken = "a document with changes closed without the question";
     lastModified_.clear();
-    for (ui::TChildForm* window : all) lastModified_[window] = window->document().modified;
+    for (ui::TChildForm* window : all) lastModified_[window] = window->session().modified();
     return broken;
 }
 
@@ -338,7 +339,7 @@ std::string SoakRun::checkSnapshot(ui::TChildForm* window) {
     auto found = snapshots_.find(window);
     // A floating selection holds part of the image until it is stamped, so the picture alone
     // is not the document.
-    if (doc.modified || window->selection().hasSelection) {
+    if (window->session().modified() || window->selectionController().floats()) {
         if (found != snapshots_.end())
             found->second.stale = true;
         return {};

@@ -11,14 +11,14 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
       env_(env),
       session_(env.session),
-      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}, session_.changes()),
+      controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}, session_.steps(),
+                  session_.changes()),
       view_(new ViewWidget(viewPicture_, this)),
-      selection_(doc_, history_, session_.changes(), viewPicture_, env.outlineBlink, *this, this,
-                 env.tools.cursor(canvas::Pointer::Hand)),
-      steps_(doc_, history_, session_.changes(), selection_, *this),
+      selection_(doc_, session_.steps(), session_.changes(), viewPicture_, env.outlineBlink, *this,
+                 this, env.tools.cursor(canvas::Pointer::Hand)),
       side_(this, session_, selection_, env.text),
       display_(env_, doc_, paints_, viewPicture_, *view_, side_),
-      fileCommands_(session_, steps_, selection_, *this) {
+      fileCommands_(session_, selection_, *this) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
@@ -33,7 +33,11 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     session_.changes().subscribe(env_.commandsFollow);
 }
 
-TChildForm::~TChildForm() = default;
+// A press held or a selection floating is abandoned as the parts go; no one is told.
+TChildForm::~TChildForm() {
+    session_.changes().unsubscribe(*this);
+    session_.changes().unsubscribe(env_.commandsFollow);
+}
 
 void TChildForm::windowActivated() {
     controller_.endHeldPress();
@@ -60,7 +64,7 @@ void TChildForm::setViewHint(const std::string& hint) {
 }
 
 void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {
-    steps_.record("text", [&] { stamp(doc_); });
+    session_.steps().record("text", [&] { stamp(doc_); });
 }
 
 void TChildForm::documentChanged(const document::Changes& changes) {
@@ -71,6 +75,8 @@ void TChildForm::documentChanged(const document::Changes& changes) {
         sizeView();
     if (changes.hasAny({Loaded, FileName, Modified, Saved}))
         updateCaption();
+    if (changes.has(Steps))
+        selection_.followStep();
     display_.follow(changes, controller_.pressHeld());
 }
 

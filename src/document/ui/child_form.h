@@ -25,12 +25,12 @@ class ViewWidget;
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
 // The window holds the widgets and wires them to the parts that do the work: the session
-// (files), the undo steps, the floating selection, the display and the side windows.
+// (files, undo steps, the report of changes), the floating selection, the display and the
+// side windows. It follows the session's report.
 class TChildForm : public QWidget,
                    public TextTarget,
                    private canvas::ToolHost,
                    private SelectionHost,
-                   private document::StepWindow,
                    private FileCommandsHost,
                    private document::ChangeListener {
     Q_OBJECT
@@ -53,6 +53,7 @@ class TChildForm : public QWidget,
 
     const DocumentEnvironment& environment() const { return env_; }
     document::DocumentSession& session() { return session_; }
+    const document::DocumentSession& session() const { return session_; }
     const document::Document& document() const { return doc_; }
     document::Document& document() { return doc_; }
     colours::Paints& paints() { return paints_; }
@@ -60,9 +61,6 @@ class TChildForm : public QWidget,
     const raster::Canvas& viewPicture() const { return viewPicture_; }
     const selection::SelectionState& selection() const { return selection_.state(); }
     SelectionController& selectionController() { return selection_; }
-    const document::EditHistory& history() const { return history_; }
-    document::EditSteps& editSteps() { return steps_; }
-    const document::EditSteps& editSteps() const { return steps_; }
     ViewWidget* viewWidget() const { return view_; }
     SideWindows& sideWindows() { return side_; }
     WindowFileCommands& fileCommands() { return fileCommands_; }
@@ -85,8 +83,6 @@ class TChildForm : public QWidget,
     // ToolHost
     void dropSelection() override { selection_.drop(); }
     void liftSelection(raster::Rect block) override { selection_.lift(block); }
-    void beginEdit() override { steps_.begin(); }
-    void endEdit() override { steps_.endPress(controller_.currentTool().stepName()); }
     void setViewHint(const std::string& hint) override;
     void setCellStatus(const std::string& text) override {
         env_.status.setStatusPanel(StatusPanel::Cell, text);
@@ -95,17 +91,10 @@ class TChildForm : public QWidget,
     void RenderText() override { env_.text.RenderText(); }
 
     // SelectionHost
-    void finishEdit(const std::string& stepName) override { steps_.finish(stepName); }
     void chooseSelectTool() override;
     void endHeldPress() override { controller_.endHeldPress(); }
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
     raster::Colour backColour() override { return env_.editor.backColor; }
-
-    // StepWindow
-    bool pressHeld() const override { return controller_.pressHeld(); }
-    bool textPending() const override { return env_.editor.textActive; }
-    // After the history moved: the temporary bitmaps follow the image.
-    void showStep(const document::EditStep* step) override { session_.followStep(step); }
 
     // ChangeListener: the window follows every change of its document.
     void documentChanged(const document::Changes& changes) override;
@@ -121,9 +110,8 @@ class TChildForm : public QWidget,
 
     DocumentEnvironment env_;
     document::DocumentSession session_;
-    // The session's document and history, which most of the window's work is about.
+    // The session's document, which most of the window's work is about.
     document::Document& doc_ = session_.document();
-    document::EditHistory& history_ = session_.history();
     colours::Paints paints_;
     canvas::MouseState mouse_;
     raster::Canvas viewPicture_;
@@ -132,7 +120,6 @@ class TChildForm : public QWidget,
     ViewWidget* view_;
     // Made after the view, so that its image lies above it.
     SelectionController selection_;
-    document::EditSteps steps_;
     SideWindows side_;
     DocumentDisplay display_;
     WindowFileCommands fileCommands_;

@@ -61,7 +61,8 @@ void pasteClipboard(TChildForm& window) {
     // The paste's step runs until the selection is stamped.
     window.selectionController().floatSelection(
         selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr), "paste");
-    window.document().modified = true;
+    // A picture put over the image is a change, wherever it is stamped.
+    window.session().steps().markChanged();
 }
 
 }  // namespace kelvo::ui

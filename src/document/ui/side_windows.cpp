@@ -45,7 +45,7 @@ void SideWindows::showCheckReport() {
             checkReport_, &CheckReportWindow::findingChosen, window_,
             [this](const document::Finding& finding) { selection_.selectFinding(finding); });
     }
-    checkReport_->showReport(std::move(report), session_.document().modified);
+    checkReport_->showReport(std::move(report), session_.modified());
     if (opening)
         openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);

@@ -4,7 +4,6 @@
 
 #include "document/document.h"
 #include "document/document_session.h"
-#include "document/edit_steps.h"
 
 namespace kelvo::ui {
 
@@ -28,9 +27,9 @@ class FileCommandsHost {
 // is saved: a floating selection goes into the image first.
 class WindowFileCommands {
   public:
-    WindowFileCommands(document::DocumentSession& session, document::EditSteps& steps,
-                       SelectionController& selection, FileCommandsHost& host)
-        : session_(session), steps_(steps), selection_(selection), host_(host) {}
+    WindowFileCommands(document::DocumentSession& session, SelectionController& selection,
+                       FileCommandsHost& host)
+        : session_(session), selection_(selection), host_(host) {}
 
     // A window without its document serves nothing: it closes.
     void createNew(document::Kind kind, int detail, const std::string& fileName);
@@ -50,7 +49,6 @@ class WindowFileCommands {
     bool saveFile(const std::string& newName);
 
     document::DocumentSession& session_;
-    document::EditSteps& steps_;
     SelectionController& selection_;
     FileCommandsHost& host_;
 };

@@ -10,12 +10,12 @@
 
 namespace kelvo::ui {
 
-SelectionController::SelectionController(document::Document& doc, document::EditHistory& history,
+SelectionController::SelectionController(document::Document& doc, document::EditSteps& steps,
                                          document::ChangeReport& changes,
                                          const raster::Canvas& view, OutlineBlink& blink,
                                          SelectionHost& host, QWidget* window, const QCursor& hand)
     : doc_(doc),
-      history_(history),
+      steps_(steps),
       changes_(changes),
       view_(view),
       blink_(blink),
@@ -33,27 +33,25 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
 // The selection's picture is composed again once the view shows the image without the block.
 void SelectionController::lift(raster::Rect block) {
     const auto changing = changes_.scope();
-    history_.begin(doc_);
-    selection::FloatingSelection lifted = selection::liftBlock(doc_, block);
-    floatSelection(std::move(lifted), "selection");
+    document::Transaction step = steps_.begin("selection");
+    floatSelection(selection::liftBlock(doc_, block), "selection");
 }
 
 void SelectionController::floatSelection(selection::FloatingSelection floating,
                                          std::string stepName) {
     const auto changing = changes_.scope();
-    history_.begin(doc_);
-    stepName_ = std::move(stepName);
+    document::Transaction step = steps_.begin(std::move(stepName));
     findingBlock_.reset();
     state_.floating = std::move(floating);
     cells_ = selection::selectionCells(state_.floating);
     cells_.stretched = selection::stretchCells(cells_, doc_.format.zoom);
     composedGrid_.reset();
     place(selection::SelectionGrid::View);
-    state_.hasSelection = true;
     state_.grasping = false;
     blink_.start();
     changes_.note(document::Change::Selection);
-    changes_.note(document::Change::Steps);
+    step.keepFloating();
+    floated_ = true;
 }
 
 void SelectionController::liftFinding(raster::Rect block) {
@@ -66,7 +64,7 @@ bool SelectionController::floatsFinding(raster::Rect block) const {
 }
 
 bool SelectionController::findingFloats() const {
-    return findingBlock_ && state_.hasSelection && state_.floating.selX == findingBlock_->left &&
+    return findingBlock_ && floats() && state_.floating.selX == findingBlock_->left &&
            state_.floating.selY == findingBlock_->top;
 }
 
@@ -75,21 +73,18 @@ bool SelectionController::findingFloats() const {
 bool SelectionController::putBackFinding() {
     if (!findingFloats())
         return false;
-    changes_.note(document::Change::Steps);
-    state_.hasSelection = false;
-    history_.abandon(doc_);
-    host_.finishEdit("selection");
+    floated_ = false;
+    steps_.takeBack();
     return true;
 }
 
 void SelectionController::commit() {
     const auto changing = changes_.scope();
-    if (!state_.hasSelection || putBackFinding())
+    if (!floats() || putBackFinding())
         return;
     selection::stampSelection(doc_, state_.floating);
-    state_.hasSelection = false;
-    changes_.note(document::Change::Steps);
-    host_.finishEdit(stepName_);
+    floated_ = false;
+    steps_.putDown();
 }
 
 void SelectionController::selectAll() {
@@ -139,27 +134,19 @@ void SelectionController::drop() {
 
 // The view already shows the document without the selection; the next tick hides it.
 void SelectionController::remove(const std::string& stepName) {
-    const auto changing = changes_.scope();
-    if (!state_.hasSelection)
-        return;
-    state_.hasSelection = false;
-    changes_.note(document::Change::Steps);
-    host_.finishEdit(stepName);
+    floated_ = false;
+    steps_.putDown(stepName);
 }
 
-bool SelectionController::abandon() {
-    if (!state_.hasSelection)
-        return false;
-    const auto changing = changes_.scope();
-    state_.hasSelection = false;
-    image_->hide();
-    changes_.note(document::Change::Steps);
-    history_.abandon(doc_);
-    return true;
+void SelectionController::followStep() {
+    if (floated_ && !floats()) {
+        floated_ = false;
+        hideImage();
+    }
 }
 
 void SelectionController::showImage() {
-    image_->setVisible(state_.hasSelection);
+    image_->setVisible(floats());
 }
 
 void SelectionController::hideImage() {
@@ -172,7 +159,7 @@ void SelectionController::startBlinking() {
 
 void SelectionController::showOutline(raster::Colour colour) {
     showImage();
-    if (!state_.hasSelection)
+    if (!floats())
         return;
     selection::drawOutline(image_->picture().bitmap(), colour);
     outlineDrawn_ = true;
@@ -181,7 +168,7 @@ void SelectionController::showOutline(raster::Colour colour) {
 
 // The outline drawn since is drawn again, so the blink keeps its rhythm.
 void SelectionController::followView() {
-    if (!state_.hasSelection || cells_.opaque || !composedGrid_)
+    if (!floats() || cells_.opaque || !composedGrid_)
         return;
     const bool outlined = outlineDrawn_;
     place(*composedGrid_);

@@ -6,7 +6,6 @@
 
 #include "document/change_report.h"
 #include "document/document.h"
-#include "document/edit_history.h"
 #include "document/edit_steps.h"
 #include "document/icon_check.h"
 #include "raster/canvas.h"
@@ -26,8 +25,6 @@ class SelectionImage;
 class SelectionHost {
   public:
     virtual ~SelectionHost() = default;
-    // Ends the document's open step under this name.
-    virtual void finishEdit(const std::string& stepName) = 0;
     // Puts the select button down; the view takes the select tool's pointer and hint.
     virtual void chooseSelectTool() = 0;
     // Ends a press whose release has not come, with its step.
@@ -39,21 +36,19 @@ class SelectionHost {
 
 // The floating selection of one document window: lifting it out of the document, floating
 // it over the view as its selection image, the grasp and drag of that image, its blinking
-// outline, and stamping or dropping it. A floating selection's undo step runs from the
-// lift (or paste) until it is stamped or dropped. What it changes is reported once per
-// call, with the selection's own moves noted.
-class SelectionController : public document::FloatingStep {
+// outline, and stamping or dropping it. A selection floats while its undo step does: from
+// the lift (or paste) until it is stamped or dropped, or undone. What it changes is
+// reported once per call, with the selection's own moves noted.
+class SelectionController {
   public:
     // The selection image is made a child of `window`, above what it holds so far.
-    SelectionController(document::Document& doc, document::EditHistory& history,
+    SelectionController(document::Document& doc, document::EditSteps& steps,
                         document::ChangeReport& changes, const raster::Canvas& view,
                         OutlineBlink& blink, SelectionHost& host, QWidget* window,
                         const QCursor& hand);
 
     const selection::SelectionState& state() const { return state_; }
-    bool floats() const override { return state_.hasSelection; }
-    // What Undo calls the floating selection's step: "selection" for a lifted block.
-    const std::string& stepName() const override { return stepName_; }
+    bool floats() const { return steps_.floats(); }
     SelectionImage* image() const { return image_; }
 
     // Lifts `block` (image cells) out of the document and floats it; the image before the
@@ -84,9 +79,9 @@ class SelectionController : public document::FloatingStep {
     void drop();
     // As drop, for Delete and Cut, under the command's step name.
     void remove(const std::string& stepName);
-    // Undo while a selection floats: drops it and gives back the image as it was before
-    // the lift or paste. False when nothing floats.
-    bool abandon() override;
+    // Its step went on another way: taken back by Undo, its image goes at once; stamped or
+    // dropped, it goes at the blink's next tick.
+    void followStep();
 
     // The image shows while a selection floats.
     void showImage();
@@ -109,19 +104,20 @@ class SelectionController : public document::FloatingStep {
     void place(selection::SelectionGrid grid);
 
     document::Document& doc_;
-    document::EditHistory& history_;
+    document::EditSteps& steps_;
     document::ChangeReport& changes_;
     const raster::Canvas& view_;
     OutlineBlink& blink_;
     SelectionHost& host_;
     SelectionImage* image_;
     selection::SelectionState state_;
-    std::string stepName_ = "selection";
     selection::SelectionCells cells_;
     selection::DragPreview dragPreview_;
     // The grid of the picture as composed, none until the selection's first placing.
     std::optional<selection::SelectionGrid> composedGrid_;
     bool outlineDrawn_ = false;
+    // Floated here and not yet put down here.
+    bool floated_ = false;
     // The block the last chosen finding lifted, until another selection floats.
     std::optional<raster::Rect> findingBlock_;
 };
