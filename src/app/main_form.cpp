@@ -222,8 +222,8 @@ void TMainForm::nameUndoSteps(const TChildForm* active) {
             QString::fromStdString(redo.empty() ? "Redo the change last undone" : "Redo " + redo));
 }
 
+// The tool bar has made the chosen tool current.
 void TMainForm::SelectTool() {
-    editor_.tool = toolBar_->checkedTool();
     TChildForm* active = documents_->active();
     if (!active)
         return;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/commands.h"
+#include "canvas/tool_set.h"
 #include "colours/ui/back_color_combo.h"
 #include "widgets/hints.h"
 #include "widgets/pictures.h"
@@ -14,31 +15,6 @@
 namespace kelvo::ui {
 
 namespace {
-
-struct ToolButtonLook {
-    const char* glyph;
-    const char* hint;
-    char key;  // 0 for none
-};
-constexpr ToolButtonLook kTools[7] = {
-    {"select", "Select tool", 'S'}, {"text", "Text tool", 'T'}, {"line", "Line", 'L'},
-    {"pencil", "Pencil", 'P'},      {"filler", "Filler", 0},    {"eyedropper", "Color picker", 'K'},
-    {"hotspot", "Hot spot", 'H'},
-};
-
-// The key clicks the button at once (a button's own shortcut clicks it only after showing
-// the press); a disabled button ignores it.
-void addToolKey(QToolButton* button, const ToolButtonLook& look) {
-    if (!look.key) {
-        setHint(button, look.hint);
-        return;
-    }
-    auto* key = new QAction(button);
-    key->setShortcut(QKeySequence(QString(QChar(look.key))));
-    button->addAction(key);
-    QObject::connect(key, &QAction::triggered, button, &QToolButton::click);
-    setHint(button, QString("%1 (%2)").arg(look.hint).arg(QChar(look.key)));
-}
 
 QIcon glyph(const char* name) {
     return QIcon(picture(name));
@@ -68,16 +44,9 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
-    for (int i = 0; i < 7; ++i) {
-        QToolButton* b = addButton(qPrintable(QString("B%1").arg(i)), kTools[i].glyph);
-        addToolKey(b, kTools[i]);
-        b->setCheckable(true);
-        group_->addButton(b, i);
-        tools_[std::size_t(i)] = b;
-        connect(b, &QToolButton::clicked, this, &ToolBar::toolClicked);
-    }
-    tool(canvas::ToolId::Pencil)->setChecked(true);
-    tool(canvas::ToolId::Filler)->setEnabled(false);
+    for (const canvas::ToolDescription& described : canvas::ToolSet::descriptions())
+        addTool(described);
+    tool(editor_.tool)->setChecked(true);
     addSeparator();
 
     combo_ = new BackColorCombo(this);
@@ -90,8 +59,29 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     layout->addStretch(1);
 }
 
-canvas::ToolId ToolBar::checkedTool() const {
-    return canvas::ToolId(group_->checkedId());
+// The key clicks the button at once (a button's own shortcut clicks it only after showing
+// the press), and a disabled button ignores it.
+void ToolBar::addTool(const canvas::ToolDescription& described) {
+    QToolButton* button =
+        addButton(qPrintable(QString("B%1").arg(int(described.id))), described.glyph);
+    button->setCheckable(true);
+    button->setEnabled(described.offered);
+    group_->addButton(button, int(described.id));
+    tools_[described.id] = button;
+    const QString hint(described.hint);
+    if (described.key) {
+        auto* key = new QAction(button);
+        key->setShortcut(QKeySequence(QString(QChar(described.key))));
+        button->addAction(key);
+        connect(key, &QAction::triggered, button, &QToolButton::click);
+        setHint(button, QString("%1 (%2)").arg(hint).arg(QChar(described.key)));
+    } else {
+        setHint(button, hint);
+    }
+    connect(button, &QToolButton::clicked, this, [this, id = described.id] {
+        editor_.tool = id;
+        emit toolClicked();
+    });
 }
 
 QToolButton* ToolBar::addButton(const char* name, const char* glyphName) {
@@ -128,8 +118,8 @@ void ToolBar::offerHotSpot(bool cursor) {
 }
 
 void ToolBar::putSelectButtonDown() {
-    tool(canvas::ToolId::Select)->setChecked(true);
     editor_.tool = canvas::ToolId::Select;
+    tool(editor_.tool)->setChecked(true);
 }
 
 }  // namespace kelvo::ui

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <array>
+#include <map>
 
 #include "canvas/editor_state.h"
+#include "canvas/tool.h"
 #include "canvas/ui/pointer_cursors.h"
 #include "document/ui/document_environment.h"
 
@@ -15,16 +16,15 @@ namespace kelvo::ui {
 class BackColorCombo;
 class Commands;
 
-// The frame's tool bar: buttons for the file and clipboard commands, the seven tools as one
-// exclusive group (B0 to B6), and the background colour list. It holds the tools' pointers.
+// The frame's tool bar: buttons for the file and clipboard commands, one button per tool as
+// one exclusive group (B0 to B6, each with its key), and the background colour list. The
+// current tool is the editor's; the group shows it. It holds the tools' pointers.
 class ToolBar : public QFrame, public ToolButtons {
     Q_OBJECT
   public:
     ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& editor);
 
-    QToolButton* tool(canvas::ToolId tool) const { return tools_[std::size_t(tool)]; }
-    // The tool whose button is down.
-    canvas::ToolId checkedTool() const;
+    QToolButton* tool(canvas::ToolId tool) const { return tools_.at(tool); }
     BackColorCombo* backColorCombo() const { return combo_; }
 
     const QCursor& cursor(canvas::Pointer pointer) const override {
@@ -34,18 +34,19 @@ class ToolBar : public QFrame, public ToolButtons {
     void putSelectButtonDown() override;
 
   signals:
-    // A tool button was clicked; it is already down.
+    // A tool was chosen, by its button or its key; it is the current tool.
     void toolClicked();
 
   private:
     QToolButton* addButton(const char* name, const char* glyph);
+    void addTool(const canvas::ToolDescription& tool);
     // A button showing the command's action, its state and its hint.
     void addCommandButton(const char* name, const char* glyph, QAction* action);
     void addSeparator();
 
     canvas::EditorState& editor_;
     PointerCursors cursors_;
-    std::array<QToolButton*, 7> tools_{};
+    std::map<canvas::ToolId, QToolButton*> tools_;
     QButtonGroup* group_ = nullptr;
     BackColorCombo* combo_ = nullptr;
 };

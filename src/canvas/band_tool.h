@@ -14,7 +14,6 @@ class BandTool : public Tool {
   public:
     void press(const ToolContext& ctx) override;
     void move(const ToolContext& ctx, bool shift) override;
-    Pointer pointer() const override { return Pointer::Cross; }
 
   protected:
     // The end towards `down` with Shift held.

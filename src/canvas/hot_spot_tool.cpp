@@ -6,11 +6,21 @@ namespace kelvo::canvas {
 
 namespace {
 
+// Its button is enabled while the active document is a cursor.
 class HotSpotTool final : public Tool {
   public:
-    Pointer pointer() const override { return Pointer::Cross; }
-    const char* hint() const override { return "|Click to set hot-spot position."; }
-    const char* stepName() const override { return "hot spot"; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kHotSpot{
+            .id = ToolId::HotSpot,
+            .glyph = "hotspot",
+            .hint = "Hot spot",
+            .key = 'H',
+            .pointer = Pointer::Cross,
+            .viewHint = "|Click to set hot-spot position.",
+            .stepName = "hot spot",
+        };
+        return kHotSpot;
+    }
 
     void press(const ToolContext& ctx) override {
         ctx.doc.hotSpotX = ctx.mouse.downX;

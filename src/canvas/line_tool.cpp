@@ -20,8 +20,18 @@ void drawLine(raster::Canvas& pic, raster::Point start, raster::Point end, raste
 // A rubber band on the view while dragging, the line into the bitmaps on release.
 class LineTool final : public BandTool {
   public:
-    const char* hint() const override { return "|Draw straight line."; }
-    const char* stepName() const override { return "line"; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kLine{
+            .id = ToolId::Line,
+            .glyph = "line",
+            .hint = "Line",
+            .key = 'L',
+            .pointer = Pointer::Cross,
+            .viewHint = "|Draw straight line.",
+            .stepName = "line",
+        };
+        return kLine;
+    }
 
     // The band stays: the release's redraw recomposes the view from the bitmaps.
     void release(const ToolContext& ctx, bool shift) override {

@@ -44,9 +44,18 @@ void startView(raster::Canvas& view, raster::Point centre, int zoom, const Paint
 // The press prepares the three pens and, with a button held, marks the cell.
 class PencilTool final : public Tool {
   public:
-    Pointer pointer() const override { return Pointer::Pencil; }
-    const char* hint() const override { return "|Freehand line"; }
-    const char* stepName() const override { return "pencil stroke"; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kPencil{
+            .id = ToolId::Pencil,
+            .glyph = "pencil",
+            .hint = "Pencil",
+            .key = 'P',
+            .pointer = Pointer::Pencil,
+            .viewHint = "|Freehand line",
+            .stepName = "pencil stroke",
+        };
+        return kPencil;
+    }
 
     void press(const ToolContext& ctx) override {
         const raster::Point cell = downCell(ctx.mouse);

@@ -10,8 +10,18 @@ namespace {
 // A held press takes the cell's colour, or transparency, as the button's paint.
 class PickerTool final : public Tool {
   public:
-    Pointer pointer() const override { return Pointer::Eyedropper; }
-    const char* hint() const override { return "|Click to pick color from canvas."; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kPicker{
+            .id = ToolId::ColourPicker,
+            .glyph = "eyedropper",
+            .hint = "Color picker",
+            .key = 'K',
+            .pointer = Pointer::Eyedropper,
+            .viewHint = "|Click to pick color from canvas.",
+            .stepName = "change",
+        };
+        return kPicker;
+    }
 
     // A right press while the left button holds the mouse captured can land outside the
     // image, where there is no colour to pick.

@@ -18,8 +18,18 @@ raster::Rect cellsBetween(raster::Point a, raster::Point b) {
 // An inverting rectangle while dragging, a floating selection on release.
 class SelectTool final : public BandTool {
   public:
-    const char* hint() const override { return "|Draw rectangular selection."; }
-    const char* stepName() const override { return "selection"; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kSelect{
+            .id = ToolId::Select,
+            .glyph = "select",
+            .hint = "Select tool",
+            .key = 'S',
+            .pointer = Pointer::Cross,
+            .viewHint = "|Draw rectangular selection.",
+            .stepName = "selection",
+        };
+        return kSelect;
+    }
 
     void move(const ToolContext& ctx, bool shift) override {
         ctx.host.dropSelection();

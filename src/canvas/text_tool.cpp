@@ -8,9 +8,18 @@ namespace {
 
 class TextTool final : public Tool {
   public:
-    Pointer pointer() const override { return Pointer::Arrow; }
-    const char* hint() const override { return "|Click to position text."; }
-    const char* stepName() const override { return "text"; }
+    const ToolDescription& description() const override {
+        static constexpr ToolDescription kText{
+            .id = ToolId::Text,
+            .glyph = "text",
+            .hint = "Text tool",
+            .key = 'T',
+            .pointer = Pointer::Arrow,
+            .viewHint = "|Click to position text.",
+            .stepName = "text",
+        };
+        return kText;
+    }
 
     // A new text starts at the image's top-left corner, not where the user clicked; later
     // clicks move it.

@@ -1,24 +1,37 @@
 #pragma once
 
+#include "canvas/editor_state.h"
 #include "canvas/pointer.h"
 #include "canvas/tool_host.h"
 
 namespace kelvo::canvas {
 
-// One painting tool: its own step of a press, a move and a release, its pointer and its
-// hint. CanvasController runs what every tool shares around them; moves and the release
-// reach a tool only while a paint button is held.
+// Who a tool is, for the tool bar, the keys and the view: all of it given by its class.
+struct ToolDescription {
+    ToolId id;             // its number, which also names its button "B<number>"
+    const char* glyph;     // the picture on its button
+    const char* hint;      // its button's hint
+    char key;              // the letter that chooses it, 0 for none
+    Pointer pointer;       // the view's pointer while it is current
+    const char* viewHint;  // the view's hint while it is current
+    const char* stepName;  // what Undo and Redo call the change of a press to its release
+    bool offered = true;   // its button can be clicked
+};
+
+// One painting tool: its description and its own step of a press, a move and a release.
+// CanvasController runs what every tool shares around them; moves and the release reach a
+// tool only while a paint button is held.
 class Tool {
   public:
     virtual ~Tool() = default;
+    virtual const ToolDescription& description() const = 0;
     virtual void press(const ToolContext& ctx) = 0;
     virtual void move(const ToolContext&, bool /*shift*/) {}
     virtual void release(const ToolContext&, bool /*shift*/) {}
-    virtual Pointer pointer() const = 0;
-    // The view's hint while the tool is current.
-    virtual const char* hint() const = 0;
-    // What Undo and Redo call the change of a press to its release.
-    virtual const char* stepName() const { return "change"; }
+
+    Pointer pointer() const { return description().pointer; }
+    const char* hint() const { return description().viewHint; }
+    const char* stepName() const { return description().stepName; }
 };
 
 inline bool held(const MouseState& mouse) {

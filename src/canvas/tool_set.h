@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "canvas/editor_state.h"
 #include "canvas/tool.h"
@@ -12,12 +12,14 @@ namespace kelvo::canvas {
 class ToolSet {
   public:
     ToolSet();
-    // A tool id without a tool (the filler) gets one that does nothing.
     Tool& tool(ToolId id) const;
+    // Every tool, in the order of their numbers: the tool bar's order.
+    const std::vector<std::unique_ptr<Tool>>& all() const { return tools_; }
+    // The descriptions of every tool in that order, for what has no document window.
+    static const std::vector<ToolDescription>& descriptions();
 
   private:
-    std::map<ToolId, std::unique_ptr<Tool>> tools_;
-    std::unique_ptr<Tool> none_;
+    std::vector<std::unique_ptr<Tool>> tools_;
 };
 
 }  // namespace kelvo::canvas
