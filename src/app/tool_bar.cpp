@@ -59,8 +59,9 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     layout->addStretch(1);
 }
 
-// The key clicks the button at once (a button's own shortcut clicks it only after showing
-// the press), and a disabled button ignores it.
+// The status bar shows the hint alone; the tooltip names the key too. The key clicks the
+// button at once (a button's own shortcut clicks it only after showing the press), and a
+// disabled button ignores it.
 void ToolBar::addTool(const canvas::ToolDescription& described) {
     QToolButton* button =
         addButton(qPrintable(QString("B%1").arg(int(described.id))), described.glyph);
@@ -74,7 +75,7 @@ void ToolBar::addTool(const canvas::ToolDescription& described) {
         key->setShortcut(QKeySequence(QString(QChar(described.key))));
         button->addAction(key);
         connect(key, &QAction::triggered, button, &QToolButton::click);
-        setHint(button, QString("%1 (%2)").arg(hint).arg(QChar(described.key)));
+        setHint(button, QString("%1 (%2)|%1").arg(hint).arg(QChar(described.key)));
     } else {
         setHint(button, hint);
     }

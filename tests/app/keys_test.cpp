@@ -134,27 +134,38 @@ TEST_F(KeysTest, EscapeDropsAPendingText) {
     EXPECT_FALSE(frame->textInputForm().isVisible());
 }
 
-TEST_F(KeysTest, OneLetterPicksEachToolAndItsHintSaysSo) {
-    const struct {
-        Qt::Key key;
-        const char* button;
-        canvas::ToolId tool;
-        const char* hint;
-    } cases[] = {
-        {Qt::Key_S, "B0", canvas::ToolId::Select, "Select tool (S)"},
-        {Qt::Key_T, "B1", canvas::ToolId::Text, "Text tool (T)"},
-        {Qt::Key_L, "B2", canvas::ToolId::Line, "Line (L)"},
-        {Qt::Key_K, "B5", canvas::ToolId::ColourPicker, "Color picker (K)"},
-        {Qt::Key_P, "B3", canvas::ToolId::Pencil, "Pencil (P)"},
-    };
-    for (const auto& c : cases) {
+struct ToolKey {
+    Qt::Key key;
+    const char* button;
+    canvas::ToolId tool;
+    const char* tooltip;
+    const char* statusTip;  // the hint itself, as the status bar shows it
+};
+
+const ToolKey kToolKeys[] = {
+    {Qt::Key_S, "B0", canvas::ToolId::Select, "Select tool (S)", "Select tool"},
+    {Qt::Key_T, "B1", canvas::ToolId::Text, "Text tool (T)", "Text tool"},
+    {Qt::Key_L, "B2", canvas::ToolId::Line, "Line (L)", "Line"},
+    {Qt::Key_K, "B5", canvas::ToolId::ColourPicker, "Color picker (K)", "Color picker"},
+    {Qt::Key_H, "B6", canvas::ToolId::HotSpot, "Hot spot (H)", "Hot spot"},
+    {Qt::Key_P, "B3", canvas::ToolId::Pencil, "Pencil (P)", "Pencil"},
+};
+
+// The key shows in the tooltip only; the status bar shows the hint as it is.
+TEST_F(KeysTest, OneLetterPicksEachToolAndItsTooltipSaysSo) {
+    for (const ToolKey& c : kToolKeys) {
+        if (c.tool == canvas::ToolId::HotSpot)
+            continue;
         type(QKeySequence(c.key));
-        EXPECT_EQ(frame->editor().tool, c.tool) << c.hint;
-        EXPECT_TRUE(button(c.button)->isChecked()) << c.hint;
-        EXPECT_EQ(button(c.button)->toolTip(), c.hint);
+        EXPECT_EQ(frame->editor().tool, c.tool) << c.tooltip;
+        EXPECT_TRUE(button(c.button)->isChecked()) << c.tooltip;
+        EXPECT_EQ(button(c.button)->toolTip(), c.tooltip);
+        EXPECT_EQ(button(c.button)->statusTip(), c.statusTip);
         if (c.tool == canvas::ToolId::Text)
             focusView(doc);
     }
+    EXPECT_EQ(button("B4")->statusTip(), "Filler");
+    EXPECT_FALSE(button("B4")->isEnabled());
     // An icon has no hot spot: H leaves the pencil.
     type(QKeySequence(Qt::Key_H));
     EXPECT_EQ(frame->editor().tool, canvas::ToolId::Pencil);
