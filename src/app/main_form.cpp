@@ -139,8 +139,11 @@ void TMainForm::connectCommands() {
         UpdateMenuItems();
     });
     connect(documents_, &DocumentWindows::countChanged, this, [this] {
-        if (documents_->count() == 0)
+        // With no document open, nothing describes one, and every tool is there as at start.
+        if (documents_->count() == 0) {
             status_->clearDocumentPanels();
+            toolBar_->offerEveryTool();
+        }
         UpdateMenuItems();
     });
     auto* escape = new QAction(this);

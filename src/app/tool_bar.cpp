@@ -123,4 +123,9 @@ void ToolBar::putSelectButtonDown() {
     tool(editor_.tool)->setChecked(true);
 }
 
+void ToolBar::offerEveryTool() {
+    for (const canvas::ToolDescription& described : canvas::ToolSet::descriptions())
+        tool(described.id)->setEnabled(described.offered);
+}
+
 }  // namespace kelvo::ui

@@ -26,6 +26,8 @@ class ToolBar : public QFrame, public ToolButtons {
 
     QToolButton* tool(canvas::ToolId tool) const { return tools_.at(tool); }
     BackColorCombo* backColorCombo() const { return combo_; }
+    // With no document open every tool is offered, as at start.
+    void offerEveryTool();
 
     const QCursor& cursor(canvas::Pointer pointer) const override {
         return cursors_.cursor(pointer);

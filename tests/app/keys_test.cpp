@@ -171,6 +171,17 @@ TEST_F(KeysTest, OneLetterPicksEachToolAndItsTooltipSaysSo) {
     EXPECT_EQ(frame->editor().tool, canvas::ToolId::Pencil);
 }
 
+// The tool bar is live with no document open, so its keys are too, the hot spot's as well.
+TEST_F(KeysTest, ToolKeysPickTheirToolsWithNoDocumentOpen) {
+    type(QKeySequence(Qt::CTRL | Qt::Key_W));
+    ASSERT_EQ(documentCount(), 0);
+    for (const ToolKey& c : kToolKeys) {
+        type(QKeySequence(c.key));
+        EXPECT_EQ(frame->editor().tool, c.tool) << c.tooltip;
+        EXPECT_TRUE(button(c.button)->isChecked()) << c.tooltip;
+    }
+}
+
 TEST_F(KeysTest, TheFileKeysReachTheirCommands) {
     stroke(1);
     type(QKeySequence(Qt::CTRL | Qt::Key_S));
