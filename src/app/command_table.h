@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <array>
 #include <span>
+#include <string>
+
+class QWidget;
 
 namespace kelvo::ui {
 
-class TMainForm;
+class FileCommands;
+class TChildForm;
 
 enum class CommandId {
     New,
@@ -26,7 +33,8 @@ enum class CommandId {
     SelectAll
 };
 
-// What the commands' enabled states are computed from, gathered from the active document.
+// What the commands' enabled states and texts are computed from, gathered from the active
+// document.
 struct CommandState {
     bool window = false;    // a document window is active
     bool document = false;  // and holds its document (it is not loading, or failing to)
@@ -36,22 +44,43 @@ struct CommandState {
     bool cursor = false;  // the document is a cursor
     bool canUndo = false;
     bool canRedo = false;
+    std::string undoName;  // the steps Undo and Redo would take, empty for none
+    std::string redoName;
+};
+
+// What a command runs on: the frame's services and the active document window, with its
+// session and parts. A command not offered without a document runs only with one.
+struct CommandContext {
+    FileCommands& files;  // New and Open
+    QWidget& frame;       // closed by Exit
+    TChildForm* active;
 };
 
 enum class CommandMenu { File, Edit };
 
-// One command: where it shows, when it is enabled and what it does. Menus list the commands
-// in the table's order.
+// A command's keys: the desktop's standard ones, and the usual others beside them so that
+// every desktop offers them (Ctrl+W, Ctrl+Q, Ctrl+Y, Ctrl+Shift+Z). The menus show the first.
+struct CommandKeys {
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+    std::array<QKeyCombination, 2> others{};
+};
+
+// One command, all in one place: where it shows, its caption, hint and keys, when it is
+// enabled and what it does. Menus list the commands in the table's order.
 struct CommandRow {
     CommandId id;
     CommandMenu menu;
-    const char* submenu;  // the submenu of `menu` holding the item, or null
+    const char* submenu = nullptr;  // the submenu of `menu` holding the item, or null
     const char* caption;
-    const char* hint;      // the status-bar text, empty for none
-    bool separatorBefore;  // a separator goes before it (before its submenu, if it has one)
-    bool withoutDocument;  // it is also offered while no document is open
+    const char* hint = "";  // the status-bar text, empty for none
+    CommandKeys keys = {};
+    bool separatorBefore = false;  // a separator goes before it (or before its submenu)
+    bool withoutDocument = false;  // it is also offered while no document is open
     bool (*enabled)(const CommandState& state);
-    void (*run)(TMainForm& frame);
+    void (*run)(const CommandContext& context);
+    // The step the command would take, which its caption and hint then name ("Undo
+    // pencil stroke"); empty, or no function, for the caption and hint as they are.
+    std::string (*step)(const CommandState& state) = nullptr;
 };
 
 std::span<const CommandRow> commandTable();

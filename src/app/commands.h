@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <map>
 
 #include "app/command_table.h"
@@ -11,11 +12,12 @@ class QMenu;
 namespace kelvo::ui {
 
 // One QAction per command of the table, shared by the menus and the tool-bar buttons;
-// update() sets every command's enabled state from the model at once.
+// update() sets every command's state and text from the model at once. A command runs on
+// the context it is given then, as one change of the active document.
 class Commands : public QObject {
     Q_OBJECT
   public:
-    explicit Commands(TMainForm& frame);
+    Commands(QObject* parent, std::function<CommandContext()> context);
 
     QAction* action(CommandId id) const { return actions_.at(id); }
     // Adds the commands of `menu` in the table's order; the frame's own File menu, shown
@@ -24,6 +26,9 @@ class Commands : public QObject {
     void update(const CommandState& state);
 
   private:
+    void run(const CommandRow& row);
+
+    std::function<CommandContext()> context_;
     std::map<CommandId, QAction*> actions_;
     // A submenu holding a command is enabled with it.
     std::multimap<CommandId, QAction*> submenus_;

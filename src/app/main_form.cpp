@@ -29,7 +29,6 @@
 #include "document/locations.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
-#include "widgets/hints.h"
 
 namespace kelvo::ui {
 
@@ -59,7 +58,9 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
-    commands_ = new Commands(*this);
+    commands_ = new Commands(this, [this] {
+        return CommandContext{*fileCommands_, *this, documents_->active()};
+    });
     buildLayout();
     setUpEditor();
     newForm_ = new TNewForm(this);
@@ -209,20 +210,13 @@ void TMainForm::UpdateMenuItems() {
         state.selection = active->session().steps().floats();
         state.clipboardPicture = platform_.ui.clipboard().hasBitmap();
         state.cursor = active->document().format.kind == document::Kind::Cursor;
-        state.canUndo = active->session().steps().canUndo();
-        state.canRedo = active->session().steps().canRedo();
+        const document::EditSteps& steps = active->session().steps();
+        state.canUndo = steps.canUndo();
+        state.canRedo = steps.canRedo();
+        state.undoName = steps.undoName();
+        state.redoName = steps.redoName();
     }
     commands_->update(state);
-    nameUndoSteps(documents_->active());
-}
-
-void TMainForm::nameUndoSteps(const TChildForm* active) {
-    const std::string undo = active ? active->session().steps().undoName() : std::string();
-    const std::string redo = active ? active->session().steps().redoName() : std::string();
-    setHint(commands_->action(CommandId::Undo),
-            QString::fromStdString(undo.empty() ? "Undo the last change" : "Undo " + undo));
-    setHint(commands_->action(CommandId::Redo),
-            QString::fromStdString(redo.empty() ? "Redo the change last undone" : "Redo " + redo));
 }
 
 // The tool bar has made the chosen tool current.

@@ -86,8 +86,6 @@ class TMainForm : public QMainWindow {
     void showAboutBox();
     void buildLayout();
     void connectCommands();
-    // The Undo and Redo hints name the step each would take.
-    void nameUndoSteps(const TChildForm* active);
 
     Platform platform_;
     std::vector<std::string> commandLine_;

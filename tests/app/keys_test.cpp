@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "app/command_keys.h"
 #include "canvas/ui/text_input_form.h"
 #include "canvas/ui/view_widget.h"
 #include "document/ui/new_form.h"

@@ -336,21 +336,26 @@ TEST_F(UndoTest, ExportAndSaveAfterAnUndoneImportSeeTheImageAsItWas) {
     EXPECT_EQ(reopened->document().picToUse.bitmap(), saved);
 }
 
-TEST_F(UndoTest, TheUndoAndRedoHintsNameTheStep) {
+// The menu items and their hints say what Undo and Redo would take.
+TEST_F(UndoTest, TheUndoAndRedoItemsAndHintsNameTheStep) {
     open();
     QAction* undo = frame->commands().action(ui::CommandId::Undo);
     QAction* redo = frame->commands().action(ui::CommandId::Redo);
     EXPECT_EQ(undo->statusTip(), "Undo pencil stroke");
+    EXPECT_EQ(undo->text(), "&Undo pencil stroke");
     EXPECT_EQ(redo->statusTip(), "Redo the change last undone");
+    EXPECT_EQ(redo->text(), "&Redo");
     lift({0, 0}, {2, 2});
     EXPECT_EQ(undo->statusTip(), "Undo selection");
     run(ui::CommandId::Delete);
     EXPECT_EQ(undo->statusTip(), "Undo delete");
     run(ui::CommandId::Undo);
     EXPECT_EQ(redo->statusTip(), "Redo delete");
+    EXPECT_EQ(redo->text(), "&Redo delete");
     EXPECT_EQ(undo->statusTip(), "Undo pencil stroke");
     run(ui::CommandId::Undo);
     EXPECT_EQ(undo->statusTip(), "Undo the last change");
+    EXPECT_EQ(undo->text(), "&Undo");
     EXPECT_FALSE(undo->isEnabled());
 }
 
