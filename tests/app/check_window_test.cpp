@@ -235,7 +235,7 @@ TEST_F(CheckWindowTest, CheckIsInTheFileMenuAndTryCursorInTheEditMenuForCursorsO
     QAction* tryCursor = frame->commands().action(ui::CommandId::TryCursor);
     EXPECT_TRUE(frame->menus().documentFileMenu()->actions().contains(check));
     EXPECT_TRUE(frame->menus().editMenu()->actions().contains(tryCursor));
-    EXPECT_EQ(tryCursor->text(), "T&ry cursor");
+    EXPECT_EQ(tryCursor->text(), "Tr&y cursor");
     EXPECT_FALSE(check->isEnabled());
     EXPECT_FALSE(tryCursor->isEnabled());
     newDocument(0, 0, home("i.ico"));

@@ -73,5 +73,27 @@ TEST_F(CommandsTest, EnabledStatesFollowTheActiveDocument) {
     EXPECT_TRUE(button("BCopy")->isEnabled());
 }
 
+// A letter typed in an open menu chooses one item, never two: each item's mnemonic is its own.
+TEST_F(CommandsTest, EachMenuHasOneItemPerMnemonic) {
+    start();
+    newDocument(1, 0, home("m.cur"));
+    const ui::FrameMenus& menus = frame->menus();
+    for (QMenu* menu :
+         {menus.fileMenu(), menus.documentFileMenu(), menus.editMenu(), menus.windowMenu()}) {
+        emit menu->aboutToShow();
+        QStringList taken;
+        for (QAction* item : menu->actions()) {
+            const QString text = item->text();
+            const qsizetype mark = text.indexOf('&');
+            if (item->isSeparator() || mark < 0 || mark + 1 >= text.size())
+                continue;
+            const QString letter = text.mid(mark + 1, 1).toLower();
+            EXPECT_FALSE(taken.contains(letter))
+                << menu->title().toStdString() << ": " << text.toStdString();
+            taken << letter;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::testing
