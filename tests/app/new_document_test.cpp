@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <fstream>
 #include <ostream>
 
@@ -99,6 +102,36 @@ TEST_F(FileNewTest, ForcesTheExtensionOfTheKind) {
         ui::TChildForm* doc = newDocument(c.kind, 0, home(c.typed));
         EXPECT_EQ(doc->document().fileName, home(c.made)) << c.typed;
     }
+}
+
+// Alt and the underlined letter choose each kind and format; the captions read as before.
+TEST_F(FileNewTest, EveryChoiceOfTheDialogHasItsOwnKey) {
+    start();
+    ui::TNewForm& form = frame->newForm();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    settle();
+    const struct {
+        Qt::Key key;
+        const char* caption;
+        int kind;
+        int detail;
+    } cases[] = {{Qt::Key_C, "Cursor", 1, 2},
+                 {Qt::Key_3, "32x32 16c", 1, 0},
+                 {Qt::Key_2, "32x32 256c", 1, 1},
+                 {Qt::Key_4, "48x48 256c", 1, 2},
+                 {Qt::Key_I, "Icon", 0, 2}};
+    for (const auto& c : cases) {
+        QTest::keyClick(&form, c.key, Qt::AltModifier);
+        // A button chosen by its key is clicked as if by the mouse, after showing the press.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return form.kind() == c.kind && form.detail() == c.detail;
+        })) << c.caption;
+        const auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_NE(chosen, nullptr) << c.caption;
+        EXPECT_EQ(chosen->text().remove('&'), c.caption);
+    }
+    form.hide();
 }
 
 TEST_F(FileNewTest, TheDialogKeepsTheChoicesMadeBefore) {

@@ -36,8 +36,9 @@ TNewForm::TNewForm(QWidget* parent) : QDialog(parent) {
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
-    gNewWhat_ = radioGroup(this, "GNewWhat", "New what?", {"Icon", "Cursor"}, {8, 8, 137, 105});
-    gDetail_ = radioGroup(this, "GDetail", "Detail", {"32x32 16c", "32x32 256c", "48x48 256c"},
+    // Each choice has a key of its own; the captions read as they are.
+    gNewWhat_ = radioGroup(this, "GNewWhat", "New what?", {"&Icon", "&Cursor"}, {8, 8, 137, 105});
+    gDetail_ = radioGroup(this, "GDetail", "Detail", {"&32x32 16c", "32x32 &256c", "&48x48 256c"},
                           {152, 8, 137, 105});
     setKind(0);
     setDetail(2);
