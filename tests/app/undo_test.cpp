@@ -359,6 +359,27 @@ TEST_F(UndoTest, TheUndoAndRedoItemsAndHintsNameTheStep) {
     EXPECT_FALSE(undo->isEnabled());
 }
 
+// A selection still floating when the select tool's drag goes on is dropped, not stamped:
+// Undo calls that step a delete.
+TEST_F(UndoTest, ASelectionDroppedByTheSelectToolsDragIsUndoneAsADelete) {
+    open();
+    const Seen saved = seen();
+    pickTool("B0");
+    QWidget* view = doc->viewWidget();
+    mouse(view, QEvent::MouseButtonPress, centre({1, 1}));
+    run(ui::CommandId::SelectAll);
+    ASSERT_TRUE(doc->selectionController().floats());
+    mouse(view, QEvent::MouseMove, centre({4, 4}));
+    EXPECT_FALSE(doc->selectionController().floats());
+    EXPECT_EQ(doc->session().steps().undoName(), "delete");
+    mouse(view, QEvent::MouseButtonRelease, centre({4, 4}));
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(frame->commands().action(ui::CommandId::Undo)->text(), "&Undo delete");
+    run(ui::CommandId::Undo);
+    EXPECT_EQ(doc->document().picToUse.bitmap(), saved.colour);
+    EXPECT_EQ(doc->document().picMask.bitmap(), saved.mask);
+}
+
 TEST_F(UndoTest, APastedBlockIsUndoneAsAPasteWhereverItIsStamped) {
     open();
     QAction* undo = frame->commands().action(ui::CommandId::Undo);
