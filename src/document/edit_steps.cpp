@@ -52,18 +52,18 @@ EditSteps::Open EditSteps::take(std::uint64_t id) {
     return open;
 }
 
-// An edit joining the floating step still counts as a change once that is put down where
-// it was lifted.
+// An edit that joined another step is a change until that one ends: a floating selection
+// put down where it was lifted, or a press whose file was saved while it was held.
 void EditSteps::commit(std::uint64_t id) {
     const auto changing = changes_.scope();
     const Open open = take(id);
-    if (owner_ == id) {
-        owner_ = kNone;
-        history_.end(doc_, open.name);
-        reopenForOpenSteps();
-    } else if (floats()) {
+    if (owner_ != id) {
         history_.markChanged();
+        return;
     }
+    owner_ = kNone;
+    history_.end(doc_, open.name);
+    reopenForOpenSteps();
 }
 
 void EditSteps::abandon(std::uint64_t id) {

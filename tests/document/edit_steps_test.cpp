@@ -91,6 +91,17 @@ TEST_F(EditStepsTest, AStepBegunWhileAnotherIsOpenJoinsIt) {
     EXPECT_EQ((raster::Point{doc.hotSpotX, doc.hotSpotY}), (raster::Point{0, 0}));
 }
 
+// Saved while a press was held, the document changed by a command made meanwhile is not the
+// file's, though the press's step has not ended.
+TEST_F(EditStepsTest, AnEditJoiningAPressAfterASaveMarksTheDocument) {
+    Transaction held = steps.beginPress("line");
+    history.markSaved(doc);
+    steps.record("import", [&] { doc.hotSpotX = 2; });
+    EXPECT_TRUE(steps.modified());
+    held.commit();
+    EXPECT_TRUE(steps.modified());
+}
+
 // A press that lifted a selection leaves its step open until the selection is put down.
 TEST_F(EditStepsTest, APressLiftingASelectionLeavesItsStepFloating) {
     {
