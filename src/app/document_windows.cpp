@@ -35,17 +35,21 @@ TChildForm* DocumentWindows::create() {
     windows_.push_back(window);
     connect(window, &TChildForm::closed, this, &DocumentWindows::onClosed);
     // The frame of a document window is fixed, yet follows the view's size each time; the
-    // first time it also finds the window its place.
+    // first time it also finds the window its place and shows it, its document built.
     connect(window, &TChildForm::viewSized, sub, [this, sub, placed = false]() mutable {
         sub->setMinimumSize(0, 0);
         sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         sub->adjustSize();
         sub->setFixedSize(sub->size());
-        if (!std::exchange(placed, true))
-            placeNew(sub);
+        if (std::exchange(placed, true))
+            return;
+        placeNew(sub);
+        sub->show();
+        area_->setActiveSubWindow(sub);
     });
-    sub->show();
-    activate(window);
+    // Active before its document is made, as the tools' rules for a new window want, but
+    // unseen until it is there: a box refusing the file shows over no empty window.
+    makeActive(window);
     emit countChanged();
     return window;
 }
@@ -133,6 +137,10 @@ void DocumentWindows::onSubWindowActivated(QMdiSubWindow* sub) {
         return;
     if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
         return;
+    makeActive(window);
+}
+
+void DocumentWindows::makeActive(TChildForm* window) {
     active_ = window;
     window->windowActivated();
     emit activated(window);

@@ -23,7 +23,7 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
     DocumentWindows(QMdiArea* area, platform::FileSystem& files,
                     std::function<TChildForm*()> makeWindow);
 
-    // A new document window, shown and active at once (still loading).
+    // A new document window, active at once (still loading), shown once its document is.
     TChildForm* create();
     TChildForm* active() const { return active_; }
     const std::vector<TChildForm*>& all() const { return windows_; }
@@ -49,6 +49,7 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
 
   private:
     void onSubWindowActivated(QMdiSubWindow* sub);
+    void makeActive(TChildForm* window);
     void onClosed(TChildForm* window);
     QMdiSubWindow* subWindowOf(TChildForm* window) const;
     void placeNew(QMdiSubWindow* sub);

@@ -359,6 +359,29 @@ INSTANTIATE_TEST_SUITE_P(
                           "Cannot locate file \"fileform.dat\". Information reading error."}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A window being made shows only once its document is there: the box refusing a file, or
+// telling that it holds several images, stands over no empty window.
+TEST_F(OpenTest, TheBoxesOfAnOpenShowOverNoWindowInTheMaking) {
+    start();
+    const auto noWindowShows = [&] {
+        for (ui::TChildForm* window : frame->documents().all())
+            EXPECT_FALSE(window->parentWidget()->isVisible())
+                << window->windowTitle().toStdString();
+    };
+    std::ofstream(home("notes.ico")) << "not an icon";
+    fs::copy_file(std::string(KELVO_FIXTURES_DIR) + "/winfile.ico", home("winfile.ico"));
+    for (const char* name : {"notes.ico", "winfile.ico"}) {
+        SCOPED_TRACE(name);
+        ui.answerOpen(home(name));
+        ui.answerMessage(Button::Ok, noWindowShows);
+        frame->commands().action(ui::CommandId::Open)->trigger();
+        settle();
+    }
+    ASSERT_EQ(documentCount(), 1);
+    EXPECT_TRUE(active()->parentWidget()->isVisible());
+    EXPECT_EQ(active()->windowTitle(), "Icon : winfile.ico");
+}
+
 TEST_F(OpenTest, APipeOrADeviceIsRefusedByNameWithoutWaiting) {
     start();
     ASSERT_EQ(::mkfifo(home("x.ico").c_str(), 0644), 0);

@@ -38,9 +38,10 @@ Question questionOf(Question::Type type, std::string title) {
 
 }  // namespace
 
-void ScriptedUserInterface::answerMessage(Button button) {
+void ScriptedUserInterface::answerMessage(Button button, std::function<void()> whileShown) {
     Answer answer{Question::Type::Message};
     answer.button = button;
+    answer.whileShown = std::move(whileShown);
     answers_.push_back(std::move(answer));
 }
 
@@ -99,6 +100,8 @@ Button ScriptedUserInterface::message(MessageKind kind, const std::string& text,
     auto answer = ask(std::move(question));
     if (!answer)
         return Button::Cancel;
+    if (answer->whileShown)
+        answer->whileShown();
     if ((buttons & unsigned(answer->button)) == 0) {
         ADD_FAILURE() << "The box \"" << text << "\" has no button " << buttonText(answer->button);
         return Button::Cancel;

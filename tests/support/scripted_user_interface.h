@@ -31,7 +31,8 @@ class ScriptedUserInterface final : public UserInterface {
     // An answer left unused means a question the test expected never came.
     ~ScriptedUserInterface() override;
 
-    void answerMessage(Button button);
+    // `whileShown` runs as the box is shown, to look at what the user sees behind it.
+    void answerMessage(Button button, std::function<void()> whileShown = {});
     void answerOpen(std::optional<std::string> fileName);
     void answerSave(std::optional<std::string> fileName);
     void answerFont(std::optional<FontSpec> font);
@@ -62,6 +63,7 @@ class ScriptedUserInterface final : public UserInterface {
         std::optional<std::string> fileName;
         std::optional<FontSpec> font;
         std::function<int(QDialog&)> fill;
+        std::function<void()> whileShown;
     };
 
     // Records the question and takes the next answer if it is of the question's type.

@@ -98,12 +98,15 @@ void TChildForm::sizeView() {
     emit viewSized();
 }
 
+// The one window shown without its document: its caption names the animated cursor.
 void TChildForm::makeRoomForRefusal() {
     view_->hide();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (QWidget* frame = parentWidget())
+    if (QWidget* frame = parentWidget()) {
         frame->resize(200, 100);
+        frame->show();
+    }
 }
 
 void TChildForm::closeWindow() {
