@@ -425,5 +425,24 @@ TEST_F(TryCursorTest, EachOfTheEightBackgroundsFillsTheAreaAndTheMarksStayVisibl
     }
 }
 
+// Escape and Ctrl+W close the window they are typed in, never the document behind it.
+TEST_F(TryCursorTest, EscapeAndCtrlWCloseTheSideWindowsNotTheDocument) {
+    run(ui::CommandId::Check);
+    QWidget* check = doc->sideWindows().checkReport();
+    for (QWidget* side : {static_cast<QWidget*>(window), check}) {
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+            SCOPED_TRACE(side->windowTitle().toStdString());
+            side->show();
+            QApplication::setActiveWindow(side);
+            settle();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : side;
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            settle();
+            EXPECT_FALSE(side->isVisible());
+            ASSERT_EQ(documentCount(), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::testing

@@ -10,6 +10,7 @@
 
 #include "canvas/ui/try_cursor_area.h"
 #include "colours/background_colours.h"
+#include "widgets/window_keys.h"
 
 namespace kelvo::ui {
 
@@ -33,6 +34,7 @@ QIcon swatch(raster::Colour c) {
 TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(std::move(source)) {
     setWindowTitle("Try cursor");
+    closeByKeys(this);
     area_ = new TryCursorArea(this);
     area_->setObjectName("TryCursorArea");
     area_->setFixedSize(kAreaWidth, kAreaHeight);

@@ -7,6 +7,7 @@
 
 #include "document/check_report.h"
 #include "document/file_names.h"
+#include "widgets/window_keys.h"
 
 namespace kelvo::ui {
 
@@ -26,6 +27,7 @@ QString findingLine(const document::Finding& finding) {
 
 CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Check");
+    closeByKeys(this);
     summary_ = new QLabel(this);
     summary_->setObjectName("CheckSummary");
     notes_ = new QLabel(this);
