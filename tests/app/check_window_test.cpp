@@ -425,6 +425,12 @@ TEST_F(TryCursorTest, EachOfTheEightBackgroundsFillsTheAreaAndTheMarksStayVisibl
     }
 }
 
+// It serves its frame as the Text window does: a tool window, kept above the frame.
+TEST_F(TryCursorTest, IsAToolWindowOfTheFrame) {
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_EQ(window->parentWidget()->window(), frame.get());
+}
+
 // Escape and Ctrl+W close the window they are typed in, never the document behind it.
 TEST_F(TryCursorTest, EscapeAndCtrlWCloseTheSideWindowsNotTheDocument) {
     run(ui::CommandId::Check);
@@ -442,6 +448,31 @@ TEST_F(TryCursorTest, EscapeAndCtrlWCloseTheSideWindowsNotTheDocument) {
             ASSERT_EQ(documentCount(), 1);
         }
     }
+}
+
+// A label near the area's edge is turned to the side where it fits whole.
+TEST_F(TryCursorTest, AClickLabelStaysInsideTheArea) {
+    const QSize area = window->area()->size();
+    const QSize label(50, 14);
+    const QPoint clicks[] = {
+        {20, 60}, {area.width() - 3, 60}, {20, 2}, {area.width() - 1, 0}, {0, area.height() - 1}};
+    for (const QPoint at : clicks) {
+        const QRect place = ui::clickLabelPlace(at, label, area);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place)) << at.x() << "," << at.y();
+        EXPECT_EQ(place.size(), label);
+        EXPECT_FALSE(place.contains(at)) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(ui::clickLabelPlace({20, 60}, label, area).topLeft(), QPoint(26, 41));
+
+    // Clicked at the right edge, the label is drawn on the left of the cross.
+    const QPoint edge(area.width() - 3, 60);
+    QTest::mouseClick(window->area(), Qt::LeftButton, {}, edge);
+    const QImage shown = window->area()->grab().toImage();
+    int inkOnTheLeft = 0;
+    for (int y = edge.y() - 20; y < edge.y(); ++y)
+        for (int x = 0; x < edge.x() - 8; ++x)
+            inkOnTheLeft += shown.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inkOnTheLeft, 0);
 }
 
 }  // namespace

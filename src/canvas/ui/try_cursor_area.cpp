@@ -25,7 +25,21 @@ QColor markColour(raster::Colour back) {
     return light >= 128 * 1000 ? Qt::black : Qt::white;
 }
 
+// The gap between a mark's cross and its label.
+constexpr int kGap = kArm + 2;
+
 }  // namespace
+
+QRect clickLabelPlace(QPoint at, QSize label, QSize areaSize) {
+    QRect place(QPoint(at.x() + kGap, at.y() - kGap - label.height() + 1), label);
+    if (place.right() >= areaSize.width())
+        place.moveRight(at.x() - kGap);
+    if (place.top() < 0)
+        place.moveTop(at.y() + kGap);
+    place.moveLeft(std::clamp(place.left(), 0, std::max(0, areaSize.width() - label.width())));
+    place.moveTop(std::clamp(place.top(), 0, std::max(0, areaSize.height() - label.height())));
+    return place;
+}
 
 QCursor pointerFor(const canvas::CursorPicture& picture) {
     const raster::Bitmap& colour = picture.colour;
@@ -65,10 +79,13 @@ void TryCursorArea::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), qtColour(background_));
     const QColor ink = markColour(background_);
     painter.setPen(ink);
+    const QFontMetrics metrics = fontMetrics();
     for (const QPoint at : marks_) {
         painter.fillRect(at.x() - kArm, at.y(), 2 * kArm + 1, 1, ink);
         painter.fillRect(at.x(), at.y() - kArm, 1, 2 * kArm + 1, ink);
-        painter.drawText(at + QPoint(kArm + 2, -2), QString("%1, %2").arg(at.x()).arg(at.y()));
+        const QString label = QString("%1, %2").arg(at.x()).arg(at.y());
+        const QSize size(metrics.horizontalAdvance(label), metrics.height());
+        painter.drawText(clickLabelPlace(at, size, this->size()), Qt::AlignCenter, label);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace kelvo::ui {
 // transparent where the mask is set, with its hot spot (moved to the nearest pixel of the
 // picture when it lies outside).
 QCursor pointerFor(const canvas::CursorPicture& picture);
+
+// Where the label of a click at `at` goes, `label` in size, in an area of `areaSize`: beside
+// the click's cross, on whichever side keeps it whole inside the area.
+QRect clickLabelPlace(QPoint at, QSize label, QSize areaSize);
 
 // A plain area over which the pointer is the document's image. Every press marks the point
 // Qt reports with a one-pixel cross.

@@ -31,8 +31,10 @@ QIcon swatch(raster::Colour c) {
 
 }  // namespace
 
+// A tool window, as the Text window is: it stays above the frame it serves.
 TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source)) {
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      source_(std::move(source)) {
     setWindowTitle("Try cursor");
     closeByKeys(this);
     area_ = new TryCursorArea(this);
