@@ -95,7 +95,7 @@ void BottomStrip::showPaletteGrid(const raster::Bitmap& grid) {
     palImage_->show();
 }
 
-void BottomStrip::showBackColour(raster::Colour backColor) {
+void BottomStrip::showBackColor(raster::Colour backColor) {
     paintPanel(backColorPanel_, backColor, "B");
 }
 

@@ -26,7 +26,7 @@ class BottomStrip : public QFrame, public DocumentStrip {
     // Shows the 1:1 preview centred on (34, 34).
     void showPreview(const raster::Bitmap& preview) override;
     void showPaletteGrid(const raster::Bitmap& grid) override;
-    void showBackColour(raster::Colour backColor) override;
+    void showBackColor(raster::Colour backColor) override;
     // The preview, the palette and the background swatch show only while documents are open.
     void setDocumentControlsVisible(bool visible);
 

@@ -22,7 +22,7 @@ ColourControls::ColourControls(BottomStrip& strip, BackColorCombo& combo, Docume
     connect(grid, &PaletteGridView::released, this, &ColourControls::takePaletteColour);
     connect(&strip, &BottomStrip::backColorPanelReleased, this,
             &ColourControls::takeBackgroundPaint);
-    connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::changeBackColour);
+    connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::changeBackColor);
 }
 
 void ColourControls::showPaletteHint(int x, int y) {
@@ -72,7 +72,7 @@ void ColourControls::takeBackgroundPaint(colours::MouseButton button) {
     document->session().changes().note(document::Change::Paints);
 }
 
-void ColourControls::changeBackColour(int index) {
+void ColourControls::changeBackColor(int index) {
     if (index < 0 || index >= int(colours::kBackgroundColours.size()))
         return;
     editor_.backColor = colours::kBackgroundColours[std::size_t(index)].value;

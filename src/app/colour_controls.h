@@ -23,7 +23,7 @@ class ColourControls : public QObject {
     void showPaletteHint(int x, int y);
     void takePaletteColour(colours::MouseButton button, int x, int y);
     void takeBackgroundPaint(colours::MouseButton button);
-    void changeBackColour(int index);
+    void changeBackColor(int index);
 
   private:
     BottomStrip& strip_;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/file_commands.h"
+#include "app/document_opener.h"
 #include "document/ui/child_form.h"
 #include "document/ui/clipboard_commands.h"
 
@@ -43,7 +43,7 @@ constexpr CommandRow kCommands[] = {
      .keys = {QKeySequence::New, {Qt::CTRL | Qt::Key_N}},
      .withoutDocument = true,
      .enabled = always,
-     .run = [](const CommandContext& c) { c.files.newDocument(); }},
+     .run = [](const CommandContext& c) { c.opener.newDocument(); }},
     {.id = Open,
      .menu = File,
      .caption = "&Open",
@@ -51,7 +51,7 @@ constexpr CommandRow kCommands[] = {
      .keys = {QKeySequence::Open, {Qt::CTRL | Qt::Key_O}},
      .withoutDocument = true,
      .enabled = always,
-     .run = [](const CommandContext& c) { c.files.openDocument(); }},
+     .run = [](const CommandContext& c) { c.opener.openDocument(); }},
     {.id = Close,
      .menu = File,
      .caption = "&Close",

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace kelvo::ui {
 
-class FileCommands;
+class DocumentOpener;
 class TChildForm;
 
 enum class CommandId {
@@ -51,8 +51,8 @@ struct CommandState {
 // What a command runs on: the frame's services and the active document window, with its
 // session and parts. A command not offered without a document runs only with one.
 struct CommandContext {
-    FileCommands& files;  // New and Open
-    QWidget& frame;       // closed by Exit
+    DocumentOpener& opener;  // New and Open
+    QWidget& frame;          // closed by Exit
     TChildForm* active;
 };
 

@@ -16,14 +16,14 @@
 #include "app/bottom_strip.h"
 #include "app/colour_controls.h"
 #include "app/commands.h"
+#include "app/document_opener.h"
 #include "app/document_windows.h"
-#include "app/file_commands.h"
 #include "app/frame_menus.h"
 #include "app/recent_menu.h"
 #include "app/status_panels.h"
 #include "app/tool_bar.h"
+#include "canvas/ui/pending_text.h"
 #include "canvas/ui/text_input_form.h"
-#include "canvas/ui/text_session.h"
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
 #include "document/locations.h"
@@ -59,7 +59,7 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     font.setPixelSize(11);
     setFont(font);
     commands_ = new Commands(this, [this] {
-        return CommandContext{*fileCommands_, *this, documents_->active()};
+        return CommandContext{*opener_, *this, documents_->active()};
     });
     buildLayout();
     setUpEditor();
@@ -99,7 +99,6 @@ void TMainForm::buildLayout() {
 }
 
 void TMainForm::setUpEditor() {
-    editor_.homeDir = temps_.homeDir();
     // A change of the active window, the text window and dialogs included, refreshes
     // the commands; so does the application becoming active again (for Paste).
     focusHook_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateMenuItems(); });
@@ -110,27 +109,23 @@ void TMainForm::setUpEditor() {
     // Paste follows the clipboard, whichever program puts a picture there.
     platform_.ui.clipboard().onChange([this] { UpdateMenuItems(); });
     toolBar_->backColorCombo()->setCurrentIndex(colours::kWhiteBackgroundItem);
-    editor_.backColor = raster::kWhite;
-    editor_.tool = canvas::ToolId::Pencil;
-    editor_.textActive = false;
-    editor_.firstShow = true;
 }
 
 void TMainForm::connectCommands() {
-    fileCommands_ =
-        std::make_unique<FileCommands>(*documents_, platform_.ui, platform_.files, platform_.forms,
-                                       *newForm_, platform_.settings, temps_);
+    opener_ =
+        std::make_unique<DocumentOpener>(*documents_, platform_.ui, platform_.files,
+                                         platform_.forms, *newForm_, platform_.settings, temps_);
     RecentMenu* recent = menus_->recentMenu();
     connect(recent, &QMenu::aboutToShow, this,
-            [this, recent] { recent->show(fileCommands_->recent().names()); });
+            [this, recent] { recent->show(opener_->recent().names()); });
     connect(recent, &RecentMenu::chosen, this,
-            [this](const std::string& name) { fileCommands_->openRecent(name); });
-    connect(recent, &RecentMenu::cleared, this, [this] { fileCommands_->recent().clear(); });
-    text_ = new TextSession(*textForm_, platform_.ui, editor_,
+            [this](const std::string& name) { opener_->openRecent(name); });
+    connect(recent, &RecentMenu::cleared, this, [this] { opener_->recent().clear(); });
+    text_ = new PendingText(*textForm_, platform_.ui, editor_,
                             [this]() -> TextTarget* { return documents_->active(); });
-    environment_.reset(new DocumentEnvironment{editor_, fileCommands_->sessionServices(), ownCopy_,
-                                               *toolBar_, *status_, *strip_, *text_,
-                                               followCommands_, outlineBlink_});
+    environment_.reset(new DocumentEnvironment{editor_, opener_->services(), ownCopy_, *toolBar_,
+                                               *status_, *strip_, *text_, followCommands_,
+                                               outlineBlink_});
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
                                          [this] { text_->RenderText(); });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] { SelectTool(); });
@@ -167,10 +162,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::openCommandLineOnce() {
-    if (!editor_.firstShow)
+    if (!firstShow_)
         return;
-    editor_.firstShow = false;
-    fileCommands_->openCommandLine(commandLine_);
+    firstShow_ = false;
+    opener_->openCommandLine(commandLine_);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -252,7 +247,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (files.empty())
         return;
     event->acceptProposedAction();
-    fileCommands_->openCommandLine(files);
+    opener_->openCommandLine(files);
 }
 
 }  // namespace kelvo::ui

@@ -19,14 +19,14 @@ class BottomStrip;
 class Commands;
 class ColourControls;
 class DocumentWindows;
-class FileCommands;
+class DocumentOpener;
 class FrameMenus;
 class StatusPanels;
 class TAboutBox;
 class TChildForm;
 class TNewForm;
 class TTextInputForm;
-class TextSession;
+class PendingText;
 class ToolBar;
 
 // What the program is given to talk to the user and the disk.
@@ -51,7 +51,7 @@ class TMainForm : public QMainWindow {
     void EscapeKey();
 
     DocumentWindows& documents() { return *documents_; }
-    FileCommands& fileCommands() { return *fileCommands_; }
+    DocumentOpener& fileCommands() { return *opener_; }
     Commands& commands() { return *commands_; }
     FrameMenus& menus() { return *menus_; }
     ToolBar& toolBar() { return *toolBar_; }
@@ -89,6 +89,8 @@ class TMainForm : public QMainWindow {
 
     Platform platform_;
     std::vector<std::string> commandLine_;
+    // The command line is opened at the first showing only.
+    bool firstShow_ = true;
     canvas::EditorState editor_;
     document::TempNamePool temps_;
     OutlineBlink outlineBlink_;
@@ -104,12 +106,12 @@ class TMainForm : public QMainWindow {
     FrameMenus* menus_ = nullptr;
     Commands* commands_ = nullptr;
     ColourControls* colourControls_ = nullptr;
-    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<DocumentOpener> opener_;
 
     TNewForm* newForm_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     TTextInputForm* textForm_ = nullptr;
-    TextSession* text_ = nullptr;
+    PendingText* text_ = nullptr;
     // What every document window gets from the frame's parts.
     std::unique_ptr<DocumentEnvironment> environment_;
 };

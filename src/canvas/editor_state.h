@@ -19,8 +19,6 @@ enum class ToolId : std::uint8_t {
 
 // The editor-wide state the frame owns and every document's tools read.
 struct EditorState {
-    std::string homeDir;
-    bool firstShow = true;
     int textX = 0;
     int textY = 0;
     bool textActive = false;

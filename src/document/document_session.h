@@ -19,9 +19,9 @@
 
 namespace kelvo::document {
 
-// What every document session shares: whom it asks, the disk, the temporary names, the rule
+// What every open document shares: whom it asks, the disk, the temporary names, the rule
 // for the files documents go to, and the recent files.
-struct SessionServices {
+struct DocumentServices {
     platform::UserInterface& ui;
     platform::FileSystem& files;
     TempNamePool& temps;
@@ -41,7 +41,7 @@ enum class CloseChoice {
 // the user interface; the document is left as it was.
 class DocumentSession {
   public:
-    explicit DocumentSession(SessionServices services) : services_(services) {}
+    explicit DocumentSession(DocumentServices services) : services_(services) {}
 
     Document& document() { return doc_; }
     const Document& document() const { return doc_; }
@@ -99,7 +99,7 @@ class DocumentSession {
     // writes the temporary bitmaps again, as the import that made it did.
     void followStep(const EditStep& step);
 
-    SessionServices services_;
+    DocumentServices services_;
     Document doc_;
     EditHistory history_;
     FileIdentity onDisk_;

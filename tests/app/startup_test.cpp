@@ -31,11 +31,9 @@ TEST_F(StartupTest, StartsWithThePencilWhiteBackgroundAndNothingToActOn) {
     start();
     EXPECT_EQ(frame->windowTitle(), "Kelvo Editor (Incomplete version)");
     const canvas::EditorState& editor = frame->editor();
-    EXPECT_EQ(editor.homeDir, home());
     EXPECT_EQ(editor.tool, canvas::ToolId::Pencil);
     EXPECT_EQ(editor.backColor, raster::kWhite);
     EXPECT_FALSE(editor.textActive);
-    EXPECT_FALSE(editor.firstShow);
 
     EXPECT_TRUE(button("B3")->isChecked());
     EXPECT_FALSE(button("B4")->isEnabled());

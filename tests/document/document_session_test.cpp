@@ -48,7 +48,7 @@ class NamedOpenDocuments final : public OpenDocuments {
 class DocumentSessionTest : public ::testing::Test {
   protected:
     DocumentSession& newSession(const std::string& name = "pic.ico") {
-        session_.emplace(SessionServices{ui, files, temps, targets, recent});
+        session_.emplace(DocumentServices{ui, files, temps, targets, recent});
         EXPECT_TRUE(session_->createNew(Kind::Icon, 0, home.file(name)));
         return *session_;
     }
@@ -161,13 +161,13 @@ TEST_F(DocumentSessionTest, OnlyASaveThatWorkedClearsTheChangeAndIsRemembered) {
 TEST_F(DocumentSessionTest, AFileThatCannotBeOpenedIsShownAndNotRemembered) {
     newSession("kept.ico").save(home.file("kept.ico"));
     recent.clear();
-    DocumentSession other(SessionServices{ui, files, temps, targets, recent});
+    DocumentSession other(DocumentServices{ui, files, temps, targets, recent});
     ui.answerMessage(Button::Ok);
     EXPECT_FALSE(other.open(home.file("missing.ico")));
     EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Error);
     EXPECT_TRUE(recent.names().empty());
 
-    DocumentSession again(SessionServices{ui, files, temps, targets, recent});
+    DocumentSession again(DocumentServices{ui, files, temps, targets, recent});
     EXPECT_EQ(again.open(home.file("kept.ico")), OpenOutcome::Opened);
     EXPECT_EQ(recent.names(), std::vector<std::string>{home.file("kept.ico")});
 }
@@ -177,13 +177,13 @@ TEST_F(DocumentSessionTest, AFileThatCannotBeOpenedIsShownAndNotRemembered) {
 TEST_F(DocumentSessionTest, OpeningAFileWithABackupLeftBesideItNamesTheBackup) {
     newSession("art.ico").save(home.file("art.ico"));
     std::filesystem::create_symlink(home.file("art.ico"), home.file("link.ico"));
-    DocumentSession quiet(SessionServices{ui, files, temps, targets, recent});
+    DocumentSession quiet(DocumentServices{ui, files, temps, targets, recent});
     ASSERT_EQ(quiet.open(home.file("art.ico")), OpenOutcome::Opened);
     EXPECT_TRUE(ui.questions().empty());
 
     { std::ofstream(home.file(".art.ico.backup")) << "earlier"; }
     for (const char* name : {"art.ico", "link.ico"}) {
-        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        DocumentSession session(DocumentServices{ui, files, temps, targets, recent});
         ui.answerMessage(Button::Ok);
         ASSERT_EQ(session.open(home.file(name)), OpenOutcome::Opened) << name;
         EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Warning);
@@ -248,7 +248,7 @@ TEST_P(SaveOverAChangedFile, AsksFirstAndNoSavesNothing) {
     newSession("x.ico").save(home.file("x.ico"));
     for (const bool opened : {true, false}) {
         SCOPED_TRACE(opened ? "since it was opened" : "since it was saved");
-        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        DocumentSession session(DocumentServices{ui, files, temps, targets, recent});
         const std::string file = home.file("x.ico");
         ASSERT_EQ(session.open(file), OpenOutcome::Opened);
         if (!opened) {
@@ -318,7 +318,7 @@ TEST_F(DocumentSessionTest, OpeningRemovesABackupCopyOfNoUseAndNamesOneThatMayBe
         ui.clearQuestions();
         if (c.named)
             ui.answerMessage(Button::Ok);
-        DocumentSession session(SessionServices{ui, files, temps, targets, recent});
+        DocumentSession session(DocumentServices{ui, files, temps, targets, recent});
         ASSERT_EQ(session.open(home.file("art.ico")), OpenOutcome::Opened);
         EXPECT_EQ(ui.questions().size(), c.named ? 1u : 0u);
         EXPECT_EQ(std::filesystem::exists(backup), c.named);
@@ -364,7 +364,7 @@ TEST_P(KilledSave, LeavesNothingThatMisleadsTheNextOpen) {
         const bool warned = backedUp && test_support::readBytes(file) != before;
         if (warned)
             ui.answerMessage(Button::Ok);
-        DocumentSession next(SessionServices{ui, files, temps, targets, recent});
+        DocumentSession next(DocumentServices{ui, files, temps, targets, recent});
         ASSERT_EQ(next.open(file), OpenOutcome::Opened);
         EXPECT_EQ(std::filesystem::exists(backup), warned);
         if (warned) {

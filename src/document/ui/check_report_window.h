@@ -20,7 +20,6 @@ class CheckReportWindow : public QWidget {
     void showReport(document::CheckReport report, bool unsaved);
     const document::CheckReport& report() const { return report_; }
     QListWidget* findingList() const { return findings_; }
-    QLabel* summaryLine() const { return summary_; }
 
   signals:
     void findingChosen(const document::Finding& finding);

@@ -10,7 +10,7 @@ namespace kelvo::ui {
 TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     : QWidget(parent),
       env_(env),
-      session_(env.session),
+      session_(env.services),
       controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}, session_.steps(),
                   session_.changes()),
       view_(new ViewWidget(viewPicture_, this)),

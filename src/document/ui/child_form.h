@@ -94,7 +94,7 @@ class TChildForm : public QWidget,
     void chooseSelectTool() override;
     void endHeldPress() override { controller_.endHeldPress(); }
     void showPreview(const raster::Bitmap& preview) override { env_.strip.showPreview(preview); }
-    raster::Colour backColour() override { return env_.editor.backColor; }
+    raster::Colour backColor() override { return env_.editor.backColor; }
 
     // ChangeListener: the window follows every change of its document.
     void documentChanged(const document::Changes& changes) override;

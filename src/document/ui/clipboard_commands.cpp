@@ -22,7 +22,7 @@ int randomBelow(int bound) {
 void copySelection(TChildForm& window) {
     const DocumentEnvironment& env = window.environment();
     const selection::FloatingSelection& floating = window.selection().floating;
-    env.session.ui.clipboard().setBitmap(floating.colour);
+    env.services.ui.clipboard().setBitmap(floating.colour);
     env.ownCopy = {floating.colour, floating.mask};
 }
 
@@ -39,25 +39,25 @@ void pasteClipboard(TChildForm& window) {
     env.tools.putSelectButtonDown();
     window.UpdateToolCursor();
     const platform::ClipboardPicture offered =
-        env.session.ui.clipboard().picture(selection::kLargestPaste);
+        env.services.ui.clipboard().picture(selection::kLargestPaste);
     if (offered.tooLarge) {
-        env.session.ui.message(MessageKind::Error, "Picture in clipboard is too large",
-                               unsigned(Button::Ok));
+        env.services.ui.message(MessageKind::Error, "Picture in clipboard is too large",
+                                unsigned(Button::Ok));
         return;
     }
     const std::optional<raster::Bitmap>& picture = offered.bitmap;
     if (!picture) {
-        env.session.ui.message(MessageKind::Error, "The clipboard holds no picture.",
-                               unsigned(Button::Ok));
+        env.services.ui.message(MessageKind::Error, "The clipboard holds no picture.",
+                                unsigned(Button::Ok));
         return;
     }
     const selection::OwnCopy& own = env.ownCopy;
     const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
     if (!selection::matchesDocumentPalette(*picture, window.document()))
-        env.session.ui.message(MessageKind::Warning,
-                               "Palette of picture in clipboard and current image are not "
-                               "match.\n\rPasted color may not be painted correctly.",
-                               unsigned(Button::Ok));
+        env.services.ui.message(MessageKind::Warning,
+                                "Palette of picture in clipboard and current image are not "
+                                "match.\n\rPasted color may not be painted correctly.",
+                                unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
     window.selectionController().floatSelection(
         selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr), "paste");

@@ -58,7 +58,7 @@ void DocumentDisplay::followEdits() {
 }
 
 raster::Bitmap DocumentDisplay::composeCells() const {
-    return canvas::composeCells(doc_, env_.editor.backColor, env_.text.pendingText());
+    return canvas::composeCells(doc_, env_.editor.backColor, env_.text.overlay());
 }
 
 void DocumentDisplay::showPreviewAndPanels(const raster::Bitmap& cells) {
@@ -78,7 +78,7 @@ void DocumentDisplay::showPanels(const raster::Bitmap& cells) {
     env_.strip.showPaints(paints_, back);
     env_.strip.showPreview(cells);
     env_.strip.showPaletteGrid(doc_.paletteGrid);
-    env_.strip.showBackColour(back);
+    env_.strip.showBackColor(back);
 }
 
 }  // namespace kelvo::ui

@@ -4,7 +4,7 @@
 
 #include "canvas/editor_state.h"
 #include "canvas/pointer.h"
-#include "canvas/ui/text_session.h"
+#include "canvas/ui/pending_text.h"
 #include "colours/paints.h"
 #include "document/document_session.h"
 #include "raster/bitmap.h"
@@ -45,20 +45,20 @@ class DocumentStrip {
     virtual void showPaints(const colours::Paints& paints, raster::Colour backColor) = 0;
     virtual void showPreview(const raster::Bitmap& preview) = 0;
     virtual void showPaletteGrid(const raster::Bitmap& grid) = 0;
-    virtual void showBackColour(raster::Colour backColor) = 0;
+    virtual void showBackColor(raster::Colour backColor) = 0;
 };
 
 // What a document window gets from the frame around it, each part from the one that owns
 // it. The document window never sees the frame's widgets.
 struct DocumentEnvironment {
     canvas::EditorState& editor;
-    const document::SessionServices& session;
+    const document::DocumentServices& services;
     // The editor's own copy of the last copied selection, shared by every document.
     selection::OwnCopy& ownCopy;
     ToolButtons& tools;
     StatusLine& status;
     DocumentStrip& strip;
-    TextSession& text;
+    PendingText& text;
     // The frame's commands follow every document's report.
     document::ChangeListener& commandsFollow;
     // The blink of the floating selection's outline, which ticks the active window.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "canvas/cursor_picture.h"
-#include "canvas/ui/text_session.h"
+#include "canvas/ui/pending_text.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "document/ui/check_report_window.h"
 #include "selection/ui/selection_controller.h"
@@ -27,7 +27,7 @@ void SideWindows::showTryCursor() {
             const bool floats = selection_.floats();
             return canvas::cursorPicture(session_.document(),
                                          floats ? &selection_.state().floating : nullptr,
-                                         text_.pendingText());
+                                         text_.overlay());
         };
         tryCursor_ = new TryCursorWindow(picture, window_);
         openBeside(tryCursor_, documentFrame(), checkReport_);

@@ -8,7 +8,7 @@ namespace kelvo::ui {
 
 class CheckReportWindow;
 class SelectionController;
-class TextSession;
+class PendingText;
 class TryCursorWindow;
 
 // The Try cursor and Check windows of one document window: each is made on first use,
@@ -17,7 +17,7 @@ class TryCursorWindow;
 class SideWindows {
   public:
     SideWindows(QWidget* window, const document::DocumentSession& session,
-                SelectionController& selection, const TextSession& text)
+                SelectionController& selection, const PendingText& text)
         : window_(window), session_(session), selection_(selection), text_(text) {}
 
     void showTryCursor();
@@ -36,7 +36,7 @@ class SideWindows {
     QWidget* window_;
     const document::DocumentSession& session_;
     SelectionController& selection_;
-    const TextSession& text_;
+    const PendingText& text_;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
 };

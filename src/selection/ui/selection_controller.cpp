@@ -197,7 +197,7 @@ void SelectionController::drag(QPoint at) {
     floating.selY = top / zoom;
     place(selection::SelectionGrid::Drag);
     host_.showPreview(
-        dragPreview_.at(doc_, cells_, {floating.selX, floating.selY}, host_.backColour()));
+        dragPreview_.at(doc_, cells_, {floating.selX, floating.selY}, host_.backColor()));
     changes_.note(document::Change::Selection);
 }
 

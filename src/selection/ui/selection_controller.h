@@ -31,7 +31,7 @@ class SelectionHost {
     virtual void endHeldPress() = 0;
     virtual void setCellStatus(const std::string& text) = 0;
     virtual void showPreview(const raster::Bitmap& preview) = 0;
-    virtual raster::Colour backColour() = 0;
+    virtual raster::Colour backColor() = 0;
 };
 
 // The floating selection of one document window: lifting it out of the document, floating

@@ -16,13 +16,14 @@ namespace kelvo::ui {
 class DocumentWindows;
 class TNewForm;
 
-// File New, File Open and the files named on the command line. It keeps what every
-// document's session shares: the rule for the files documents go to and the recent files.
-class FileCommands {
+// Opens document windows: File New, File Open, Open Recent and the files named on the
+// command line. It keeps what every open document shares: the rule for the files documents
+// go to and the recent files.
+class DocumentOpener {
   public:
-    FileCommands(DocumentWindows& windows, platform::UserInterface& ui, platform::FileSystem& files,
-                 platform::FormRunner& forms, TNewForm& newForm, platform::SettingsStore& settings,
-                 document::TempNamePool& temps);
+    DocumentOpener(DocumentWindows& windows, platform::UserInterface& ui,
+                   platform::FileSystem& files, platform::FormRunner& forms, TNewForm& newForm,
+                   platform::SettingsStore& settings, document::TempNamePool& temps);
 
     void newDocument();
     void openDocument();
@@ -31,7 +32,7 @@ class FileCommands {
     // File > Open Recent: a file gone since is taken off the list, with a message.
     void openRecent(const std::string& name);
     document::RecentFiles& recent() { return recent_; }
-    const document::SessionServices& sessionServices() const { return sessionServices_; }
+    const document::DocumentServices& services() const { return services_; }
 
   private:
     DocumentWindows& windows_;
@@ -41,7 +42,7 @@ class FileCommands {
     TNewForm& newForm_;
     document::FileTargets targets_;
     document::RecentFiles recent_;
-    document::SessionServices sessionServices_;
+    document::DocumentServices services_;
 };
 
 }  // namespace kelvo::ui

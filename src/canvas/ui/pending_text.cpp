@@ -1,10 +1,10 @@
-#include "canvas/ui/text_session.h"
+#include "canvas/ui/pending_text.h"
 
 #include "canvas/ui/text_input_form.h"
 
 namespace kelvo::ui {
 
-TextSession::TextSession(TTextInputForm& form, platform::UserInterface& ui,
+PendingText::PendingText(TTextInputForm& form, platform::UserInterface& ui,
                          canvas::EditorState& editor, std::function<TextTarget*()> activeTarget)
     : QObject(&form),
       form_(form),
@@ -24,16 +24,16 @@ TextSession::TextSession(TTextInputForm& form, platform::UserInterface& ui,
     });
 }
 
-const canvas::TextOverlay* TextSession::pendingText() const {
+const canvas::TextOverlay* PendingText::overlay() const {
     const bool rendered = pictures_.shape.width() > 0;
     return editor_.textActive && rendered ? &overlay_ : nullptr;
 }
 
-void TextSession::beginText() {
+void PendingText::beginText() {
     form_.startText();
 }
 
-void TextSession::RenderText() {
+void PendingText::RenderText() {
     TextTarget* target = activeTarget_();
     if (!target)
         return;
@@ -45,7 +45,7 @@ void TextSession::RenderText() {
     target->showText();
 }
 
-void TextSession::applyText() {
+void PendingText::applyText() {
     editor_.textActive = false;
     TextTarget* target = activeTarget_();
     if (!target || pictures_.shape.width() == 0)
@@ -55,7 +55,7 @@ void TextSession::applyText() {
         [&](document::Document& doc) { canvas::applyTextPictures(doc, pictures_, transparent); });
 }
 
-bool TextSession::dropByKey() {
+bool PendingText::dropByKey() {
     if (!editor_.textActive)
         return false;
     editor_.textActive = false;
@@ -65,7 +65,7 @@ bool TextSession::dropByKey() {
     return true;
 }
 
-void TextSession::chooseTextFont() {
+void PendingText::chooseTextFont() {
     if (const auto font = ui_.chooseFont(form_.textFont()))
         form_.setTextFont(*font);
     RenderText();

@@ -28,15 +28,15 @@ class TextTarget {
 
 // The pending text of the text tool, shared by every document window: typed in the Text
 // input window and drawn over the active document until OK stamps it or Cancel drops it.
-class TextSession : public QObject {
+class PendingText : public QObject {
     Q_OBJECT
   public:
     // `activeTarget` gives the active document window, null when there is none.
-    TextSession(TTextInputForm& form, platform::UserInterface& ui, canvas::EditorState& editor,
+    PendingText(TTextInputForm& form, platform::UserInterface& ui, canvas::EditorState& editor,
                 std::function<TextTarget*()> activeTarget);
 
     // The text's work pictures while a text is pending, else null.
-    const canvas::TextOverlay* pendingText() const;
+    const canvas::TextOverlay* overlay() const;
     // Empties the text window's edit box and shows the window.
     void beginText();
     // Draws the pending text again with the text window's font and text.

@@ -1,4 +1,4 @@
-#include "app/file_commands.h"
+#include "app/document_opener.h"
 
 #include <QDialog>
 
@@ -18,10 +18,10 @@ constexpr const char* kOpenFilter =
     "(cur)|*.cur|Animated cursors (ani)|*.ani";
 }  // namespace
 
-FileCommands::FileCommands(DocumentWindows& windows, platform::UserInterface& ui,
-                           platform::FileSystem& files, platform::FormRunner& forms,
-                           TNewForm& newForm, platform::SettingsStore& settings,
-                           document::TempNamePool& temps)
+DocumentOpener::DocumentOpener(DocumentWindows& windows, platform::UserInterface& ui,
+                               platform::FileSystem& files, platform::FormRunner& forms,
+                               TNewForm& newForm, platform::SettingsStore& settings,
+                               document::TempNamePool& temps)
     : windows_(windows),
       ui_(ui),
       files_(files),
@@ -29,9 +29,9 @@ FileCommands::FileCommands(DocumentWindows& windows, platform::UserInterface& ui
       newForm_(newForm),
       targets_(ui, files, windows),
       recent_(settings),
-      sessionServices_{ui, files, temps, targets_, recent_} {}
+      services_{ui, files, temps, targets_, recent_} {}
 
-void FileCommands::newDocument() {
+void DocumentOpener::newDocument() {
     if (forms_.exec(newForm_) != QDialog::Accepted)
         return;
     const auto kind = document::Kind(newForm_.kind());
@@ -40,14 +40,14 @@ void FileCommands::newDocument() {
         windows_.create()->CreateNew(kind, newForm_.detail(), *name);
 }
 
-void FileCommands::openDocument() {
+void DocumentOpener::openDocument() {
     const auto chosen = ui_.openFileName({"", kOpenFilter, ""});
     if (!chosen || !targets_.mayOpen(*chosen))
         return;
     windows_.create()->OpenFile(*chosen);
 }
 
-void FileCommands::openRecent(const std::string& name) {
+void DocumentOpener::openRecent(const std::string& name) {
     if (!files_.fileExists(name)) {
         recent_.remove(name);
         ui_.message(MessageKind::Warning,
@@ -59,7 +59,7 @@ void FileCommands::openRecent(const std::string& name) {
         windows_.create()->OpenFile(name);
 }
 
-void FileCommands::openCommandLine(const std::vector<std::string>& parameters) {
+void DocumentOpener::openCommandLine(const std::vector<std::string>& parameters) {
     for (const std::string& typed : parameters) {
         if (!files_.fileExists(typed))
             continue;

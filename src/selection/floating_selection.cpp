@@ -1,1 +1,0 @@
-#include "selection/floating_selection.h"
