@@ -14,28 +14,27 @@ void ChangeReport::unsubscribe(ChangeListener& listener) {
 void ChangeReport::note(Change change, raster::Rect area) {
     noted_.add(change, area);
     if (depth_ == 0)
-        tell();
+        tell(std::exchange(noted_, {}));
 }
 
 void ChangeReport::leave(bool tellNow) {
     if (--depth_ == 0 && tellNow)
-        tell();
+        tell(collect());
 }
 
-ChangeReport::Seen ChangeReport::seeNow() const {
-    Seen now;
-    now.format = doc_.format;
-    now.palette = doc_.palette;
-    now.hotSpot = {doc_.hotSpotX, doc_.hotSpotY};
-    now.fileName = doc_.fileName;
-    now.loaded = !doc_.loading;
-    now.modified = steps_.modified();
-    now.canUndo = steps_.canUndo();
-    now.canRedo = steps_.canRedo();
-    now.undoName = steps_.undoName();
-    now.redoName = steps_.redoName();
-    return now;
+namespace {
+
+// Takes `now` as what was seen; true when it is new. Compared in place, so that a report
+// copies only what changed.
+template <typename T>
+bool follow(T& seen, const T& now) {
+    if (seen == now)
+        return false;
+    seen = now;
+    return true;
 }
+
+}  // namespace
 
 Changes ChangeReport::collect() {
     Changes changes = std::exchange(noted_, {});
@@ -43,39 +42,40 @@ Changes ChangeReport::collect() {
         changes.add(Change::Pixels, pixels);
     if (const raster::Rect mask = doc_.picMask.takeDirty(); !mask.empty())
         changes.add(Change::Mask, mask);
-    Seen now = seeNow();
-    if (now == seen_)
-        return changes;
-    if (now.loaded != seen_.loaded)
-        changes.add(Change::Loaded);
-    if (now.format != seen_.format)
-        changes.add(Change::Format);
-    if (now.palette != seen_.palette)
-        changes.add(Change::Palette);
-    if (now.hotSpot != seen_.hotSpot)
-        changes.add(Change::HotSpot);
-    if (now.fileName != seen_.fileName)
-        changes.add(Change::FileName);
-    if (now.modified != seen_.modified)
-        changes.add(Change::Modified);
-    if (now.canUndo != seen_.canUndo || now.canRedo != seen_.canRedo ||
-        now.undoName != seen_.undoName || now.redoName != seen_.redoName)
-        changes.add(Change::Steps);
-    seen_ = std::move(now);
+    const std::pair<bool, Change> found[] = {
+        {follow(seen_.loaded, !doc_.loading), Change::Loaded},
+        {follow(seen_.format, doc_.format), Change::Format},
+        {follow(seen_.palette, doc_.palette), Change::Palette},
+        {follow(seen_.hotSpot, raster::Point{doc_.hotSpotX, doc_.hotSpotY}), Change::HotSpot},
+        {follow(seen_.fileName, doc_.fileName), Change::FileName},
+        {follow(seen_.modified, steps_.modified()), Change::Modified},
+        {follow(seen_.canUndo, steps_.canUndo()), Change::Steps},
+        {follow(seen_.canRedo, steps_.canRedo()), Change::Steps},
+        {follow(seen_.undoName, steps_.undoName()), Change::Steps},
+        {follow(seen_.redoName, steps_.redoName()), Change::Steps},
+    };
+    for (const auto& [changed, change] : found)
+        if (changed)
+            changes.add(change);
     return changes;
 }
 
-// What the listeners change while they are told is told next, in a report of its own.
-void ChangeReport::tell() {
+// What the listeners change while they are told is told next, in a report of its own; they
+// change the document only through a scope, after which the document is looked at again.
+void ChangeReport::tell(Changes changes) {
     struct Telling {
         int& depth;
         explicit Telling(int& d) : depth(++d) {}
         ~Telling() { --depth; }
     };
-    for (Changes changes = collect(); !changes.empty(); changes = collect()) {
-        const Telling telling(depth_);
-        const std::vector<ChangeListener*> listeners = listeners_;
-        for (ChangeListener* listener : listeners) listener->documentChanged(changes);
+    while (!changes.empty()) {
+        const int opened = scopesOpened_;
+        {
+            const Telling telling(depth_);
+            for (std::size_t i = 0; i < listeners_.size(); ++i)
+                listeners_[i]->documentChanged(changes);
+        }
+        changes = scopesOpened_ != opened ? collect() : std::exchange(noted_, {});
     }
 }
 

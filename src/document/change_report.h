@@ -79,6 +79,7 @@ class ChangeReport {
         explicit Scope(ChangeReport& report)
             : report_(&report), exceptions_(std::uncaught_exceptions()) {
             ++report.depth_;
+            ++report.scopesOpened_;
         }
         Scope(Scope&& other) noexcept
             : report_(std::exchange(other.report_, nullptr)), exceptions_(other.exceptions_) {}
@@ -105,7 +106,8 @@ class ChangeReport {
     void unsubscribe(ChangeListener& listener);
 
     [[nodiscard]] Scope scope() { return Scope(*this); }
-    // A change the report cannot find in the document; reported at once outside a scope.
+    // A change the report cannot find in the document. Outside a scope it is reported at
+    // once, alone: the document changes only inside scopes, whose end looks for it.
     void note(Change change, raster::Rect area = {});
 
   private:
@@ -121,19 +123,18 @@ class ChangeReport {
         bool canRedo = false;
         std::string undoName;
         std::string redoName;
-        friend bool operator==(const Seen&, const Seen&) = default;
     };
 
-    Seen seeNow() const;
     // What changed since the last report, which it becomes.
     Changes collect();
     void leave(bool tellNow);
-    void tell();
+    void tell(Changes changes);
 
     Document& doc_;
     const EditSteps& steps_;
     std::vector<ChangeListener*> listeners_;
     int depth_ = 0;
+    int scopesOpened_ = 0;
     Changes noted_;
     Seen seen_;
 };

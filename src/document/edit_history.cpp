@@ -9,6 +9,7 @@ namespace {
 
 // No state of the history carries this id.
 constexpr std::uint64_t kNoState = std::numeric_limits<std::uint64_t>::max();
+const std::string kNoName;
 
 }  // namespace
 
@@ -50,12 +51,12 @@ void EditHistory::undoOpenEdit(Document& doc) {
     changedUnsaved_ = false;
 }
 
-std::string EditHistory::undoName() const {
-    return done_.empty() ? std::string() : done_.back().name;
+const std::string& EditHistory::undoName() const {
+    return done_.empty() ? kNoName : done_.back().name;
 }
 
-std::string EditHistory::redoName() const {
-    return undone_.empty() ? std::string() : undone_.back().name;
+const std::string& EditHistory::redoName() const {
+    return undone_.empty() ? kNoName : undone_.back().name;
 }
 
 const EditStep* EditHistory::undo(Document& doc) {

@@ -38,8 +38,8 @@ class EditHistory {
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     // The name of the step Undo or Redo would take; empty when there is none.
-    std::string undoName() const;
-    std::string redoName() const;
+    const std::string& undoName() const;
+    const std::string& redoName() const;
     // Takes back the last step, or does again the last one undone. They return the step
     // applied (null when there was none), valid until the next change of the history.
     const EditStep* undo(Document& doc);

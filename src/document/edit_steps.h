@@ -73,8 +73,8 @@ class EditSteps {
     bool canUndo() const { return history_.canUndo() || floats(); }
     bool canRedo() const { return history_.canRedo() && !history_.isEditOpen(); }
     // What Undo and Redo would take, for their captions; empty when nothing.
-    std::string undoName() const { return floats() ? floatingName_ : history_.undoName(); }
-    std::string redoName() const { return history_.redoName(); }
+    const std::string& undoName() const { return floats() ? floatingName_ : history_.undoName(); }
+    const std::string& redoName() const { return history_.redoName(); }
     bool modified() const { return history_.isModified(); }
     void undo();
     void redo();

@@ -118,6 +118,7 @@ TEST_F(ChangeReportTest, AChangeMadeWhileListenersAreToldIsReportedNext) {
     report.subscribe(second);
     recorder.react = [&] {
         recorder.react = nullptr;
+        const auto changing = report.scope();
         doc.hotSpotX = 7;
     };
     report.note(Change::Text);
