@@ -159,11 +159,17 @@ IconDirectory listIconDirectory(std::span<const std::uint8_t> bytes, const std::
         refuseDamaged(fileName, "it lists no image");
     if (kDirectoryHeaderBytes + count * kEntryBytes > bytes.size())
         refuseDamaged(fileName, "its list of images runs past the end of the file");
+    // Each entry's bytes are copied, so entries that share them could make a small file
+    // take gigabytes; no writer shares them.
+    std::uint64_t imageBytes = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const DirectoryFields fields = fieldsAt(bytes, i);
         if (fields.offset > bytes.size() || fields.size > bytes.size() - fields.offset)
             refuseDamaged(fileName, "an image lies outside the file");
+        imageBytes += fields.size;
     }
+    if (imageBytes > bytes.size())
+        refuseDamaged(fileName, "its images together take more bytes than the file holds");
     IconDirectory directory;
     directory.type = le16(bytes, 2);
     directory.entries.reserve(count);

@@ -189,6 +189,17 @@ TEST(IconFamily, ImagesSharingTheirBytesCannotMakeASmallFileTakeMuchMemory) {
               "one file.");
 }
 
+// Every entry's bytes are copied as they are listed: 65535 entries naming one 1 MB file
+// would take 64 GB before any image is decoded.
+TEST(IconDirectory, EntriesSharingTheirBytesAreRefusedBeforeTheyAreCopied) {
+    Bytes file = familyFile(Kind::Icon, {editedImage(EntryStorage::Bitmap, 4, 32, 32),
+                                         editedImage(EntryStorage::Bitmap, 4, 32, 32)});
+    file.resize(le32(file, 22 + 12));
+    put32(file, 22 + 12, le32(file, 6 + 12));  // the second entry names the first's bytes
+    EXPECT_EQ(refusal([&] { listIconDirectory(file, "/some/fam.ico"); }),
+              "fam.ico is damaged: its images together take more bytes than the file holds.");
+}
+
 struct DepthCase {
     const char* name;
     EntryStorage storage;
