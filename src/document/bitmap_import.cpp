@@ -9,6 +9,7 @@
 #include "document/document_io.h"
 #include "document/temp_bitmaps.h"
 #include "raster/bmp_codec.h"
+#include "raster/little_endian.h"
 
 namespace kelvo::document {
 
@@ -38,19 +39,14 @@ void takeColourTable(Document& doc, const raster::Bitmap& picture) {
     std::copy(table, table + std::ptrdiff_t(tableBytes), doc.palette.begin());
 }
 
-std::int32_t le32At(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::int32_t(std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 |
-                        std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24);
-}
-
 // Width at 18, height at 22 and bits per pixel at 28 of a file with the usual headers; a
 // file too short for them is left for the reader to refuse as damaged.
 bool headerNamesAnImportFormat(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() < 30)
         return true;
-    const std::int32_t width = le32At(bytes, 18);
-    const std::int32_t height = le32At(bytes, 22);
-    const int bits = bytes[28] | bytes[29] << 8;
+    const std::int32_t width = std::int32_t(raster::le32(bytes, 18));
+    const std::int32_t height = std::int32_t(raster::le32(bytes, 22));
+    const int bits = raster::le16(bytes, 28);
     // Wide enough that a width of INT32_MIN negates without overflow.
     const std::int64_t side = width;
     return (height == side || height == -side) && detailFor(width, bits).has_value();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "raster/little_endian.h"
 #include "raster/png_codec.h"
 
 namespace kelvo::document {
@@ -103,10 +104,8 @@ std::string notIconContents(std::span<const std::uint8_t> bytes) {
         return "It is a PNG picture, not an icon or cursor file.";
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
         return "It is a Windows bitmap, not an icon or cursor file.";
-    const auto word = [&](std::size_t at) {
-        return std::to_string(bytes[at] | bytes[at + 1] << 8);
-    };
-    return "Its header gives the reserved word " + word(0) + " and the type " + word(2) +
+    return "Its header gives the reserved word " + std::to_string(raster::le16(bytes, 0)) +
+           " and the type " + std::to_string(raster::le16(bytes, 2)) +
            "; an icon file has 0 and 1, a cursor file 0 and 2.";
 }
 

@@ -6,6 +6,7 @@
 #include "document/file_names.h"
 #include "document/file_refusal.h"
 #include "document/icon_contents.h"
+#include "raster/little_endian.h"
 #include "raster/png_codec.h"
 
 namespace kelvo::document {
@@ -17,13 +18,8 @@ constexpr std::size_t kEntryBytes = 16;
 // Signature, the header chunk's length and type, and its 13 bytes.
 constexpr std::size_t kPngHeaderBytes = 8 + 8 + 13;
 
-std::uint16_t le16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint16_t(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint32_t(le16(bytes, at)) | std::uint32_t(le16(bytes, at + 2)) << 16;
-}
+using raster::le16;
+using raster::le32;
 
 std::uint32_t be32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |

@@ -7,16 +7,14 @@
 #include "document/in_place_file.h"
 #include "document/staged_file.h"
 #include "platform/file_error.h"
+#include "raster/little_endian.h"
 
 namespace kelvo::document {
 
 namespace {
 
-std::uint32_t le(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + std::size_t(i)];
-    return value;
-}
+using raster::le16;
+using raster::le32;
 
 // Whether the bytes are an icon or cursor file that stops before its end, as a copy cut off
 // part way does: nothing at all, or fewer bytes than its list of images says they take. The
@@ -26,15 +24,15 @@ bool cutShort(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t kEntry = 16;
     if (bytes.empty())
         return true;
-    if (bytes.size() < kHeader || le(bytes, 0, 2) != 0 ||
-        (le(bytes, 2, 2) != 1 && le(bytes, 2, 2) != 2))
+    if (bytes.size() < kHeader || le16(bytes, 0) != 0 ||
+        (le16(bytes, 2) != 1 && le16(bytes, 2) != 2))
         return false;
-    const std::size_t count = le(bytes, 4, 2);
+    const std::size_t count = le16(bytes, 4);
     if (bytes.size() < kHeader + count * kEntry)
         return true;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = kHeader + i * kEntry;
-        const std::uint64_t end = std::uint64_t(le(bytes, entry + 12, 4)) + le(bytes, entry + 8, 4);
+        const std::uint64_t end = std::uint64_t(le32(bytes, entry + 12)) + le32(bytes, entry + 8);
         if (end > bytes.size())
             return true;
     }

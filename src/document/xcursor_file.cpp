@@ -11,6 +11,7 @@
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/staged_file.h"
+#include "raster/little_endian.h"
 
 namespace kelvo::document {
 
@@ -21,10 +22,7 @@ constexpr std::size_t kTocEntryBytes = 12;
 constexpr std::size_t kImageHeaderBytes = 36;
 constexpr std::uint32_t kImageChunk = 0xfffd0002;
 
-std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 |
-           std::uint32_t(bytes[at + 2]) << 16 | std::uint32_t(bytes[at + 3]) << 24;
-}
+using raster::le32;
 
 [[noreturn]] void refuse(const std::string& fileName, const std::string& why) {
     throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");

@@ -1,6 +1,7 @@
 #include "raster/byte_reader.h"
 
 #include "raster/bmp_codec.h"
+#include "raster/little_endian.h"
 
 namespace kelvo::raster {
 
@@ -11,14 +12,11 @@ std::span<const std::uint8_t> ByteReader::bytes(std::uint64_t offset, std::uint6
 }
 
 std::uint16_t ByteReader::u16(std::uint64_t offset) const {
-    const auto b = bytes(offset, 2);
-    return std::uint16_t(b[0] | b[1] << 8);
+    return le16(bytes(offset, 2), 0);
 }
 
 std::uint32_t ByteReader::u32(std::uint64_t offset) const {
-    const auto b = bytes(offset, 4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
+    return le32(bytes(offset, 4), 0);
 }
 
 }  // namespace kelvo::raster

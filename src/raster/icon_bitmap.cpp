@@ -4,6 +4,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "raster/little_endian.h"
+
 namespace kelvo::raster {
 
 namespace {
@@ -12,14 +14,6 @@ constexpr std::uint32_t kInfoHeaderBytes = 40;
 constexpr std::uint32_t kNoCompression = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
-
-std::uint32_t le16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t(b[at] | b[at + 1] << 8);
-}
-
-std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
-    return le16(b, at) | le16(b, at + 2) << 16;
-}
 
 std::size_t strideOf(int width, int bitCount) {
     return (std::size_t(width) * std::size_t(bitCount) + 31) / 32 * 4;
