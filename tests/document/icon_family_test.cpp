@@ -8,6 +8,7 @@
 #include "document/icon_directory.h"
 #include "document/icon_family.h"
 #include "family_samples.h"
+#include "icon_samples.h"
 #include "raster/png_codec.h"
 
 namespace kelvo::document {
@@ -16,15 +17,8 @@ namespace {
 using namespace test_support;
 using Bytes = std::vector<std::uint8_t>;
 
-void put16(Bytes& b, std::size_t at, unsigned v) {
-    b.at(at) = std::uint8_t(v);
-    b.at(at + 1) = std::uint8_t(v >> 8);
-}
-
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
-}
+using kelvo::test_support::put16;
+using kelvo::test_support::put32;
 
 std::uint32_t le32(const Bytes& b, std::size_t at) {
     return std::uint32_t(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16) |

@@ -1,36 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdio>
 #include <cstdlib>
 
 #include "document/file_names.h"
 #include "document/icon_file.h"
 #include "icon_test_support.h"
+#include "peer_tools.h"
 
 namespace kelvo::document {
 namespace {
 
 using namespace test_support;
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-// Everything the command writes to its output and its error output.
-std::string run(const std::string& folder, const std::string& command) {
-    const std::string line = "cd " + quoted(folder) + " && " + command + " 2>&1";
-    FILE* pipe = popen(line.c_str(), "r");
-    if (pipe == nullptr)
-        return "cannot run " + command;
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-    return output;
-}
+using kelvo::test_support::runIn;
+using kelvo::test_support::shellQuoted;
 
 bool haveTools() {
     return std::system(
@@ -127,7 +110,7 @@ TEST_P(Interop, IcotoolAndImageMagickReadOurFiles) {
     doc.hotSpotX = c.hotSpotX;
     doc.hotSpotY = c.hotSpotY;
     saveDocument(doc, files, temps, doc.fileName);
-    const std::string file = quoted(fileNamePart(doc.fileName));
+    const std::string file = shellQuoted(fileNamePart(doc.fileName));
     const std::string size = std::to_string(edge());
     const std::string bits = std::to_string(bitCount());
 
@@ -138,12 +121,12 @@ TEST_P(Interop, IcotoolAndImageMagickReadOurFiles) {
     if (cursor)
         listing += " --hotspot-x=" + std::to_string(c.hotSpotX) +
                    " --hotspot-y=" + std::to_string(c.hotSpotY);
-    EXPECT_EQ(run(home.path(), "icotool -l " + file), listing + "\n");
+    EXPECT_EQ(runIn(home.path(), "icotool -l " + file), listing + "\n");
 
-    EXPECT_EQ(run(home.path(), "identify -format '%m %w %h %z\\n' " + file),
+    EXPECT_EQ(runIn(home.path(), "identify -format '%m %w %h %z\\n' " + file),
               std::string(cursor ? "CUR " : "ICO ") + size + " " + size + " " + bits + "\n");
 
-    ASSERT_EQ(run(home.path(), "icotool -x -o extracted.png " + file), "");
+    ASSERT_EQ(runIn(home.path(), "icotool -x -o extracted.png " + file), "");
     QImage extracted(QString::fromStdString(home.file("extracted.png")));
     ASSERT_FALSE(extracted.isNull());
     expectShows(doc, extracted.convertToFormat(QImage::Format_ARGB32));
@@ -156,11 +139,11 @@ TEST_P(Interop, FilesIcotoolMakesOpenWithTheirPixelsMaskAndHotSpot) {
     const QImage picture = patternImage(edge(), (1 << bitCount()) - 1, bitCount());
     ASSERT_TRUE(picture.save(QString::fromStdString(home.file("picture.png"))));
     const std::string out = name("made");
-    std::string command = "icotool -c -b " + std::to_string(bitCount()) + " -o " + quoted(out);
+    std::string command = "icotool -c -b " + std::to_string(bitCount()) + " -o " + shellQuoted(out);
     if (cursor)
         command +=
             " --cursor -X " + std::to_string(c.hotSpotX) + " -Y " + std::to_string(c.hotSpotY);
-    run(home.path(), command + " picture.png");
+    runIn(home.path(), command + " picture.png");
 
     const Bytes made = readBytes(home.file(out));
     ASSERT_GT(made.size(), 22u + 40u) << "icotool wrote nothing";
@@ -204,7 +187,7 @@ TEST_P(MagickInterop, IconsItWritesOpenOrAreRefusedCleanly) {
     const MagickCase& c = GetParam();
     const QImage picture = patternImage(c.edge, c.colours, 8);
     ASSERT_TRUE(picture.save(QString::fromStdString(home.file("picture.png"))));
-    run(home.path(), std::string("convert picture.png ") + c.options + " made.ico");
+    runIn(home.path(), std::string("convert picture.png ") + c.options + " made.ico");
 
     const Bytes made = readBytes(home.file("made.ico"));
     ASSERT_GT(made.size(), 22u + 40u) << "convert wrote nothing";

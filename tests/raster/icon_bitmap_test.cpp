@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "icon_samples.h"
 #include "raster/icon_bitmap.h"
 
 namespace kelvo::raster {
@@ -11,15 +12,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put16(Bytes& b, std::size_t at, unsigned v) {
-    b.at(at) = std::uint8_t(v);
-    b.at(at + 1) = std::uint8_t(v >> 8);
-}
-
-void put32(Bytes& b, std::size_t at, std::uint32_t v) {
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
-}
+using kelvo::test_support::put16;
+using kelvo::test_support::put32;
 
 // Every pixel differs from its neighbours and from the mirrored image's, so a swapped row,
 // nibble or bit order shows; a few are transparent.
