@@ -216,6 +216,15 @@ TEST_F(CursorThemeTest, AnEarlierExportIsReplacedAndAnythingElseOfThatNameIsLeft
     EXPECT_FALSE(listing(home_.file("Kelvo Test/cursors")).contains("left_ptr"));
     EXPECT_EQ(listing(home_.path()).count(".Kelvo Test.old"), 0u);
 
+    // The earlier export goes aside while the new one takes its name; it comes back when that
+    // fails.
+    platform::FaultyFileSystem faulty(files_);
+    faulty.failOn(Operation::Rename, ".saving", platform::kFileAccessDenied);
+    EXPECT_THROW(exportCursorTheme(faulty, home_.path(), threeCursors()), DocumentError);
+    EXPECT_TRUE(listing(home_.file("Kelvo Test/cursors")).contains("xterm"));
+    EXPECT_FALSE(listing(home_.file("Kelvo Test/cursors")).contains("left_ptr"));
+    EXPECT_EQ(listing(home_.path()).count(".Kelvo Test.old"), 0u);
+
     fs::create_directory(home_.file("Mine"));
     test_support::writeBytes(home_.file("Mine/notes.txt"), {1});
     try {
@@ -237,6 +246,7 @@ TEST_F(CursorThemeTest, ABadThemeIsRefusedBeforeAnythingIsWritten) {
     const std::pair<CursorTheme, std::string> cases[] = {
         {threeCursors("../up"), "may hold only letters"},
         {threeCursors(".hidden"), "may hold only letters"},
+        {threeCursors("up/../../out"), "may hold only letters"},
         {threeCursors(""), "may hold only letters"},
         {CursorTheme{"Empty", {}}, "The theme Empty has no cursors."},
         {twice, "Both busy.cur and wait.cur are the Busy cursor; a theme has one of each."},
