@@ -163,12 +163,15 @@ bool readPixels(png_structp png, png_infop info, const Header& header, PngPictur
 }
 
 void checkLimits(const Header& header, const PngLimits& limits) {
-    const std::uint64_t pixels = std::uint64_t(header.width) * header.height;
+    const std::string size = "The PNG image is " + std::to_string(header.width) + "x" +
+                             std::to_string(header.height) + " pixels, more than the ";
     if (header.width > std::uint32_t(limits.largestEdge) ||
-        header.height > std::uint32_t(limits.largestEdge) || pixels > limits.largestPixels)
-        throw PngFormatError("The PNG image is " + std::to_string(header.width) + "x" +
-                             std::to_string(header.height) + " pixels, more than the " +
-                             std::to_string(limits.largestEdge) + " a side the editor reads.");
+        header.height > std::uint32_t(limits.largestEdge))
+        throw PngFormatError(size + std::to_string(limits.largestEdge) +
+                             " a side the editor reads.");
+    if (std::uint64_t(header.width) * header.height > limits.largestPixels)
+        throw PngFormatError(size + std::to_string(limits.largestPixels) +
+                             " in all the editor reads.");
 }
 
 // Each pixel's colour and alpha from its palette entry.

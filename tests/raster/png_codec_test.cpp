@@ -214,7 +214,7 @@ TEST(PngCodec, DamagedOrHostileDataIsRefusedWithAReason) {
     EXPECT_EQ(errorOf(good, {32, 1 << 20}),
               "The PNG image is 40x30 pixels, more than the 32 a side the editor reads.");
     EXPECT_EQ(errorOf(good, {64, 1000}),
-              "The PNG image is 40x30 pixels, more than the 64 a side the editor reads.");
+              "The PNG image is 40x30 pixels, more than the 1000 in all the editor reads.");
 }
 
 // The hostile pictures kept for the clipboard's reader: each refused, or read quickly.
