@@ -11,6 +11,8 @@
 #include "peer_tools.h"
 #include "raster/png_codec.h"
 
+#include <zlib.h>
+
 namespace kelvo::raster {
 namespace {
 
@@ -191,6 +193,34 @@ TEST(PngCodec, EachEncodingReadsBackAndQtReadsItToo) {
     }
 }
 
+void putChunk(Bytes& png, const char* type, const Bytes& data) {
+    const auto n = std::uint32_t(data.size());
+    png.insert(png.end(), {std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8),
+                           std::uint8_t(n)});
+    const std::size_t typeAt = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const auto crc = std::uint32_t(crc32(0, png.data() + typeAt, uInt(png.size() - typeAt)));
+    png.insert(png.end(), {std::uint8_t(crc >> 24), std::uint8_t(crc >> 16), std::uint8_t(crc >> 8),
+                           std::uint8_t(crc)});
+}
+
+// A row of three pixels of indices 0, 1 and 2 over a palette of two entries, which libpng
+// reads with no more than a warning.
+Bytes pngIndexingPastItsPalette() {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    putChunk(png, "IHDR", {0, 0, 0, 3, 0, 0, 0, 1, 8, 3, 0, 0, 0});
+    putChunk(png, "PLTE", {255, 0, 0, 0, 255, 0});
+    const Bytes row{0, 0, 1, 2};  // filter type 0, then the indices
+    Bytes deflated(compressBound(uLong(row.size())));
+    uLongf size = uLongf(deflated.size());
+    EXPECT_EQ(compress(deflated.data(), &size, row.data(), uLong(row.size())), Z_OK);
+    deflated.resize(size);
+    putChunk(png, "IDAT", deflated);
+    putChunk(png, "IEND", {});
+    return png;
+}
+
 std::string errorOf(const Bytes& bytes, const PngLimits& limits = {}) {
     try {
         decodePng(bytes, limits);
@@ -211,6 +241,8 @@ TEST(PngCodec, DamagedOrHostileDataIsRefusedWithAReason) {
               0u);
     EXPECT_EQ(errorOf(badCrc).rfind("The PNG image is damaged: ", 0), 0u);
     EXPECT_EQ(errorOf(cut), "The PNG image is damaged: the data ends early.");
+    EXPECT_EQ(errorOf(pngIndexingPastItsPalette()),
+              "The PNG image is damaged: a pixel's colour index lies beyond its palette.");
     EXPECT_EQ(errorOf(good, {32, 1 << 20}),
               "The PNG image is 40x30 pixels, more than the 32 a side the editor reads.");
     EXPECT_EQ(errorOf(good, {64, 1000}),
