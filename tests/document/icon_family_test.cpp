@@ -286,6 +286,7 @@ TEST(FamilyWriter, KeepsEveryEntryByteForByteWithItsOwnFields) {
     EXPECT_EQ(asIcon.type, 1);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         EXPECT_EQ(asIcon.entries[i].bytes, directory.entries[i].bytes);
+        EXPECT_EQ(asIcon.entries[i].fields.reserved, 0);
         EXPECT_EQ(asIcon.entries[i].fields.planes, 1);
         EXPECT_EQ(asIcon.entries[i].fields.bitCount, directory.entries[i].bitCount);
         EXPECT_EQ(asIcon.entries[i].hotSpotX, 0);
