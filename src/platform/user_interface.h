@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "raster/bitmap.h"
 #include "raster/geometry.h"
@@ -83,6 +84,10 @@ class UserInterface {
     virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
     // The dialog itself asks before an existing file is chosen.
     virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
+    // Any number of existing files at once, none when cancelled.
+    virtual std::vector<std::string> openFileNames(const FileDialogRequest& request) = 0;
+    // An existing folder; the request's file name is the folder offered at start.
+    virtual std::optional<std::string> chooseFolder(const FileDialogRequest& request) = 0;
     virtual std::optional<FontSpec> chooseFont(const FontSpec& current) = 0;
     virtual Clipboard& clipboard() = 0;
     virtual TextRasteriser& textRasteriser() = 0;

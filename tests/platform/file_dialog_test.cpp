@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <fstream>
 
 #include "file_test_support.h"
 #include "modal_helper.h"
@@ -36,6 +37,30 @@ TEST_F(FileDialogTest, SaveHasItsTitleAndAsksBeforeReplacing) {
     auto chosen = runFileDialog(nullptr, FileDialogMode::Save,
                                 {"Save As icon", "Icons|*.ico", path("a.ico")});
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+TEST_F(FileDialogTest, SeveralFilesOrOneFolderAreChosenAsAbsolutePaths) {
+    for (const char* name : {"a.cur", "b"}) std::ofstream(path(name)).put('x');
+    std::filesystem::create_directory(path("themes"));
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add Cursors");
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder_);
+        dialog.selectFile("\"a.cur\" \"b\"");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(runFilesDialog(nullptr, {"Add Cursors", "Cursors|*", folder_ + "/"}),
+              (std::vector<std::string>{path("a.cur"), path("b")}));
+
+    whenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder_);
+        dialog.selectFile("themes");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(runFolderDialog(nullptr, {"Folder", "", folder_}), path("themes"));
+    whenShown<QFileDialog>([&](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(runFolderDialog(nullptr, {"Folder", "", folder_}), std::nullopt);
 }
 
 }  // namespace

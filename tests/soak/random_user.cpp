@@ -56,6 +56,20 @@ std::optional<std::string> RandomUser::saveFileName(const platform::FileDialogRe
     return folder_ + "/file" + std::to_string(below(6)) + extension;
 }
 
+std::vector<std::string> RandomUser::openFileNames(const platform::FileDialogRequest& request) {
+    std::vector<std::string> chosen;
+    for (int files = below(4); files > 0; --files)
+        if (std::optional<std::string> file = openFileName(request))
+            chosen.push_back(*file);
+    return chosen;
+}
+
+std::optional<std::string> RandomUser::chooseFolder(const platform::FileDialogRequest&) {
+    if (below(4) == 0)
+        return std::nullopt;
+    return below(6) == 0 ? folder_ + "/missing" : folder_;
+}
+
 std::optional<platform::FontSpec> RandomUser::chooseFont(const platform::FontSpec& current) {
     if (below(3) == 0)
         return std::nullopt;

@@ -23,6 +23,8 @@ class RandomUser final : public platform::UserInterface, public platform::FormRu
                              platform::Buttons buttons) override;
     std::optional<std::string> openFileName(const platform::FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const platform::FileDialogRequest& request) override;
+    std::vector<std::string> openFileNames(const platform::FileDialogRequest& request) override;
+    std::optional<std::string> chooseFolder(const platform::FileDialogRequest& request) override;
     std::optional<platform::FontSpec> chooseFont(const platform::FontSpec& current) override;
     platform::Clipboard& clipboard() override { return clipboard_; }
     platform::TextRasteriser& textRasteriser() override { return rasteriser_; }

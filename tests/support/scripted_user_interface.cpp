@@ -19,6 +19,10 @@ const char* typeName(Question::Type type) {
             return "message box";
         case Question::Type::OpenFile:
             return "open dialog";
+        case Question::Type::OpenFiles:
+            return "open files dialog";
+        case Question::Type::Folder:
+            return "folder dialog";
         case Question::Type::SaveFile:
             return "save dialog";
         case Question::Type::Font:
@@ -54,6 +58,18 @@ void ScriptedUserInterface::answerOpen(std::optional<std::string> fileName) {
 void ScriptedUserInterface::answerSave(std::optional<std::string> fileName) {
     Answer answer{Question::Type::SaveFile};
     answer.fileName = std::move(fileName);
+    answers_.push_back(std::move(answer));
+}
+
+void ScriptedUserInterface::answerOpenFiles(std::vector<std::string> fileNames) {
+    Answer answer{Question::Type::OpenFiles};
+    answer.fileNames = std::move(fileNames);
+    answers_.push_back(std::move(answer));
+}
+
+void ScriptedUserInterface::answerFolder(std::optional<std::string> folder) {
+    Answer answer{Question::Type::Folder};
+    answer.fileName = std::move(folder);
     answers_.push_back(std::move(answer));
 }
 
@@ -118,6 +134,20 @@ std::optional<std::string> ScriptedUserInterface::openFileName(const FileDialogR
 
 std::optional<std::string> ScriptedUserInterface::saveFileName(const FileDialogRequest& request) {
     Question question = questionOf(Question::Type::SaveFile, request.title);
+    question.request = request;
+    auto answer = ask(std::move(question));
+    return answer ? answer->fileName : std::nullopt;
+}
+
+std::vector<std::string> ScriptedUserInterface::openFileNames(const FileDialogRequest& request) {
+    Question question = questionOf(Question::Type::OpenFiles, request.title);
+    question.request = request;
+    auto answer = ask(std::move(question));
+    return answer ? answer->fileNames : std::vector<std::string>{};
+}
+
+std::optional<std::string> ScriptedUserInterface::chooseFolder(const FileDialogRequest& request) {
+    Question question = questionOf(Question::Type::Folder, request.title);
     question.request = request;
     auto answer = ask(std::move(question));
     return answer ? answer->fileName : std::nullopt;

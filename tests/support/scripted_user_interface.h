@@ -14,7 +14,7 @@ namespace kelvo::platform {
 
 // One thing the program asked the user.
 struct Question {
-    enum class Type { Message, OpenFile, SaveFile, Font, Form };
+    enum class Type { Message, OpenFile, OpenFiles, Folder, SaveFile, Font, Form };
     Type type = Type::Message;
     MessageKind kind = MessageKind::Information;
     std::string title;  // the box's title, the dialog's or the form's caption
@@ -35,6 +35,8 @@ class ScriptedUserInterface final : public UserInterface {
     void answerMessage(Button button, std::function<void()> whileShown = {});
     void answerOpen(std::optional<std::string> fileName);
     void answerSave(std::optional<std::string> fileName);
+    void answerOpenFiles(std::vector<std::string> fileNames);
+    void answerFolder(std::optional<std::string> folder);
     void answerFont(std::optional<FontSpec> font);
     // The function may set the form's controls; it returns QDialog::Accepted or Rejected.
     void answerForm(std::function<int(QDialog&)> fill);
@@ -47,6 +49,8 @@ class ScriptedUserInterface final : public UserInterface {
     Button message(MessageKind kind, const std::string& text, Buttons buttons) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
+    std::vector<std::string> openFileNames(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
     Clipboard& clipboard() override { return clipboard_; }
     TextRasteriser& textRasteriser() override { return rasteriser_; }
@@ -61,6 +65,7 @@ class ScriptedUserInterface final : public UserInterface {
         Question::Type type;
         Button button = Button::None;
         std::optional<std::string> fileName;
+        std::vector<std::string> fileNames;
         std::optional<FontSpec> font;
         std::function<int(QDialog&)> fill;
         std::function<void()> whileShown;

@@ -18,6 +18,14 @@ std::optional<std::string> QtUserInterface::saveFileName(const FileDialogRequest
     return runFileDialog(parent_, FileDialogMode::Save, request);
 }
 
+std::vector<std::string> QtUserInterface::openFileNames(const FileDialogRequest& request) {
+    return runFilesDialog(parent_, request);
+}
+
+std::optional<std::string> QtUserInterface::chooseFolder(const FileDialogRequest& request) {
+    return runFolderDialog(parent_, request);
+}
+
 std::optional<FontSpec> QtUserInterface::chooseFont(const FontSpec& current) {
     return runFontDialog(parent_, current);
 }

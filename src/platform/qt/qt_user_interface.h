@@ -18,6 +18,8 @@ class QtUserInterface final : public UserInterface {
     Button message(MessageKind kind, const std::string& text, Buttons buttons) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
+    std::vector<std::string> openFileNames(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
     Clipboard& clipboard() override { return clipboard_; }
     TextRasteriser& textRasteriser() override { return rasteriser_; }
