@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include "modal_helper.h"
@@ -108,6 +111,27 @@ TEST(MessageBox, HasTheKindsIconAndTitleAndBreaksLines) {
             box.close();
         });
         showMessageBox(nullptr, c.kind, "One\r\nTwo\n\rThree <b>", unsigned(Button::Ok));
+    }
+}
+
+// However long the text, the box and its buttons stay on the screen: a long one scrolls.
+TEST(MessageBox, ALongTextScrollsSoTheBoxFitsOnTheScreen) {
+    std::string longText = "Wrote it.";
+    for (int line = 0; line < 200; ++line)
+        longText += "\r\n  - finding " + std::to_string(line) + " of a long list";
+    for (const auto& [text, scrolls] :
+         {std::pair{std::string("Short."), false}, std::pair{longText, true}}) {
+        whenShown<QMessageBox>([&, scrolls = scrolls](QMessageBox& box) {
+            auto* scroll = box.findChild<QScrollArea*>("LongText");
+            EXPECT_EQ(scroll != nullptr, scrolls);
+            EXPECT_LE(box.frameGeometry().height(), box.screen()->availableGeometry().height());
+            if (scroll) {
+                EXPECT_TRUE(
+                    qobject_cast<QLabel*>(scroll->widget())->text().endsWith("199 of a long list"));
+            }
+            box.close();
+        });
+        showMessageBox(nullptr, MessageKind::Information, text, unsigned(Button::Ok));
     }
 }
 

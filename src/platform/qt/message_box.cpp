@@ -1,9 +1,14 @@
 #include "platform/qt/message_box.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <utility>
 #include <vector>
 
@@ -82,6 +87,42 @@ ButtonList addButtons(QMessageBox& box, Buttons buttons) {
     return added;
 }
 
+// A text taller than half the screen scrolls in its place, so the box and its buttons stay
+// on the screen however much it says. The box sizes its own label wherever it is, so the
+// text goes into a label of its own.
+void scrollLongText(QMessageBox& box, QWidget* parent) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!label || !grid || !screen)
+        return;
+    const int room = screen->availableGeometry().height() / 2;
+    const int width = screen->availableGeometry().width() / 3;
+    const QFontMetrics metrics = label->fontMetrics();
+    int height = 0;
+    for (const QString& line : box.text().split('\n'))
+        height += metrics.lineSpacing() * (1 + metrics.horizontalAdvance(line) / width);
+    if (height <= room)
+        return;
+    auto* text = new QLabel(box.text());
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("LongText");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    scroll->setMinimumSize(width, room);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    box.setText({});
+    label->hide();
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 }  // namespace
 
 Button closingButton(Buttons buttons) {
@@ -97,6 +138,7 @@ Button showMessageBox(QWidget* parent, MessageKind kind, const std::string& text
     QMessageBox box(iconFor(kind), messageTitle(kind), lineBreaks(text), QMessageBox::NoButton,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    scrollLongText(box, parent);
     if (auto* row = box.findChild<QDialogButtonBox*>())
         row->setStyle(&style);
     const ButtonList added = addButtons(box, buttons);
