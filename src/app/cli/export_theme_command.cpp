@@ -4,7 +4,7 @@
 
 #include "document/cursor_theme.h"
 #include "document/document_io.h"
-#include "document/theme_check.h"
+#include "document/theme_report.h"
 #include "document/theme_sources.h"
 #include "platform/file_error.h"
 
@@ -95,19 +95,7 @@ document::CursorTheme readTheme(platform::FileSystem& files, const ExportRequest
 
 void reportExport(const document::ExportedTheme& exported, const document::CursorTheme& theme,
                   std::ostream& out) {
-    out << "Wrote the X cursor theme " << exported.xcursorTheme << " and the Windows scheme "
-        << exported.windowsScheme << " (" << theme.cursors.size()
-        << (theme.cursors.size() == 1 ? " cursor).\n" : " cursors).\n");
-    for (const std::string& source : exported.notInScheme)
-        out << "The Windows scheme leaves out " << source << ", which is no .cur file.\n";
-    for (const std::string& left : exported.leftBehind)
-        out << "Could not remove the earlier export's " << left << ".\n";
-    const std::vector<document::Finding> findings = document::checkTheme(theme);
-    if (findings.empty())
-        return;
-    out << "The theme's check: " << findings.size()
-        << (findings.size() == 1 ? " finding\n" : " findings\n");
-    for (const document::Finding& finding : findings) out << "  - " << finding.text << "\n";
+    for (const std::string& line : document::exportReport(exported, theme)) out << line << "\n";
 }
 
 int runExportTheme(const ModeRun& run) {
