@@ -133,6 +133,16 @@ std::string windowsSchemeFolder(const std::string& folder, const std::string& na
     return folder + "/" + name + "-windows";
 }
 
+ExportPlace exportPlace(platform::FileSystem& files, const std::string& folder,
+                        const std::string& name) {
+    const std::string xcursor = xcursorThemeFolder(folder, name);
+    const std::string windows = windowsSchemeFolder(folder, name);
+    if (!isEarlierExport(files, xcursor, true) || !isEarlierExport(files, windows, false))
+        return ExportPlace::Taken;
+    return files.entryKind(xcursor) || files.entryKind(windows) ? ExportPlace::EarlierExport
+                                                                : ExportPlace::Free;
+}
+
 std::string themeRefusal(const CursorTheme& theme) {
     if (!validName(theme.name))
         return "The theme's name \"" + theme.name +

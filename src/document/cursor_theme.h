@@ -46,6 +46,12 @@ std::string themeRefusal(const CursorTheme& theme);
 ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& folder,
                                 const CursorTheme& theme);
 
+// What an export of `name` into `folder` would find where it writes: nothing, an earlier
+// export, which it replaces, or something else, which it refuses to touch.
+enum class ExportPlace { Free, EarlierExport, Taken };
+ExportPlace exportPlace(platform::FileSystem& files, const std::string& folder,
+                        const std::string& name);
+
 // The folder names an export of `name` into `folder` writes.
 std::string xcursorThemeFolder(const std::string& folder, const std::string& name);
 std::string windowsSchemeFolder(const std::string& folder, const std::string& name);

@@ -52,7 +52,8 @@ std::vector<std::uint8_t> curFileOf(std::span<const CursorImage> images) {
 
 }  // namespace
 
-FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder) {
+FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder,
+                              UnclearRoles unclear) {
     FolderSources found;
     const auto take = [&](const std::string& path, std::optional<CursorRole> role) {
         if (isAnimated(path))
@@ -80,7 +81,9 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
                 (ending != ".CUR" && ending != ".ANI" && !ending.empty()))
                 continue;
             const std::optional<CursorRole> role = guessRole(entry.name);
-            if (!role) {
+            if (unclear == UnclearRoles::Keep) {
+                take(path, role);
+            } else if (!role) {
                 found.skipped.push_back(path + ": its name does not tell its role");
             } else if (std::find(roles.begin(), roles.end(), *role) != roles.end()) {
                 found.skipped.push_back(path + ": a second " + roleInfo(*role).label + " cursor");

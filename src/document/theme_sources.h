@@ -24,8 +24,14 @@ struct FolderSources {
     std::vector<std::string> skipped;
 };
 
+// What becomes of a cursor file whose name tells no role, or the same role as another's:
+// passed over where nothing can correct it, as on the command line, or kept for the user to
+// give its role.
+enum class UnclearRoles { Skip, Keep };
+
 // Throws DocumentError when the folder holds no cursors.
-FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder);
+FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& folder,
+                              UnclearRoles unclear = UnclearRoles::Skip);
 
 // Reads a cursor for a theme: an X cursor file (found by its signature, whatever its name)
 // or a cursor the editor opens. A .cur goes into the Windows scheme as it is; an X cursor
