@@ -5,6 +5,7 @@
 #include "app/document_opener.h"
 #include "document/ui/child_form.h"
 #include "document/ui/clipboard_commands.h"
+#include "document/ui/theme_commands.h"
 
 namespace kelvo::ui {
 
@@ -92,6 +93,21 @@ constexpr CommandRow kCommands[] = {
      .hint = "Check the file for faults other programs trip over",
      .enabled = withDocument,
      .run = [](const CommandContext& c) { c.active->sideWindows().showCheckReport(); }},
+    {.id = ExportTheme,
+     .menu = File,
+     .caption = "Export cursor &theme...",
+     .hint = "Make an X cursor theme and a Windows scheme from cursor files",
+     .separatorBefore = true,
+     .withoutDocument = true,
+     .enabled = always,
+     .run = [](const CommandContext& c) { c.themes.exportTheme(); }},
+    {.id = ImportScheme,
+     .menu = File,
+     .caption = "Import &Windows scheme...",
+     .hint = "Take a Windows cursor scheme's cursors and roles into a cursor theme",
+     .withoutDocument = true,
+     .enabled = always,
+     .run = [](const CommandContext& c) { c.themes.importScheme(); }},
     {.id = Exit,
      .menu = File,
      .caption = "E&xit",

@@ -12,6 +12,7 @@ namespace kelvo::ui {
 
 class DocumentOpener;
 class TChildForm;
+class ThemeCommands;
 
 enum class CommandId {
     New,
@@ -22,6 +23,8 @@ enum class CommandId {
     Import,
     Export,
     Check,
+    ExportTheme,
+    ImportScheme,
     Exit,
     Undo,
     Redo,
@@ -52,6 +55,7 @@ struct CommandState {
 // session and parts. A command not offered without a document runs only with one.
 struct CommandContext {
     DocumentOpener& opener;  // New and Open
+    ThemeCommands& themes;   // cursor themes and Windows schemes
     QWidget& frame;          // closed by Exit
     TChildForm* active;
 };

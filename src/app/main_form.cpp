@@ -29,6 +29,7 @@
 #include "document/locations.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
+#include "document/ui/theme_commands.h"
 
 namespace kelvo::ui {
 
@@ -59,7 +60,7 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     font.setPixelSize(11);
     setFont(font);
     commands_ = new Commands(this, [this] {
-        return CommandContext{*opener_, *this, documents_->active()};
+        return CommandContext{*opener_, *themes_, *this, documents_->active()};
     });
     buildLayout();
     setUpEditor();
@@ -115,6 +116,9 @@ void TMainForm::connectCommands() {
     opener_ =
         std::make_unique<DocumentOpener>(*documents_, platform_.ui, platform_.files,
                                          platform_.forms, *newForm_, platform_.settings, temps_);
+    themes_ = std::make_unique<ThemeCommands>(
+        platform_.ui, platform_.files, platform_.forms, this,
+        document::Environment::ofProcess(platform_.files.currentDirectory()).home);
     RecentMenu* recent = menus_->recentMenu();
     connect(recent, &QMenu::aboutToShow, this,
             [this, recent] { recent->show(opener_->recent().names()); });

@@ -27,6 +27,7 @@ class TChildForm;
 class TNewForm;
 class TTextInputForm;
 class PendingText;
+class ThemeCommands;
 class ToolBar;
 
 // What the program is given to talk to the user and the disk.
@@ -107,6 +108,7 @@ class TMainForm : public QMainWindow {
     Commands* commands_ = nullptr;
     ColourControls* colourControls_ = nullptr;
     std::unique_ptr<DocumentOpener> opener_;
+    std::unique_ptr<ThemeCommands> themes_;
 
     TNewForm* newForm_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

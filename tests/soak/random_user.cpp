@@ -1,9 +1,13 @@
 #include "random_user.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <filesystem>
 
 #include "document/ui/new_form.h"
+#include "document/ui/theme_dialog.h"
 
 namespace kelvo::soak {
 
@@ -83,7 +87,25 @@ std::optional<platform::FontSpec> RandomUser::chooseFont(const platform::FontSpe
     return font;
 }
 
+// A few of the theme dialog's buttons and roles at random, then OK or not: the dialog says
+// itself whether it exported.
+int RandomUser::fillThemeDialog(ui::ThemeDialog& dialog) {
+    const char* buttons[] = {"AddFiles", "AddFolder", "RemoveCursor", "BrowseFolder"};
+    for (int step = below(5); step > 0; --step)
+        if (auto* button = dialog.findChild<QPushButton*>(buttons[below(4)]))
+            button->click();
+    dialog.findChild<QLineEdit*>("ThemeName")->setText(below(4) ? "Soak" : "");
+    for (QComboBox* role : dialog.findChildren<QComboBox*>("RoleChoice"))
+        if (below(3) == 0)
+            role->setCurrentIndex(below(role->count()));
+    if (below(2) == 0)
+        dialog.findChild<QPushButton*>("ExportButton")->click();
+    return dialog.result();
+}
+
 int RandomUser::exec(QDialog& dialog) {
+    if (auto* theme = dynamic_cast<ui::ThemeDialog*>(&dialog))
+        return fillThemeDialog(*theme);
     if (auto* form = dynamic_cast<ui::TNewForm*>(&dialog)) {
         form->setKind(below(2));
         form->setDetail(below(3));

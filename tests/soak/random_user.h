@@ -9,6 +9,10 @@
 #include "platform/qt/qt_text_rasteriser.h"
 #include "platform/user_interface.h"
 
+namespace kelvo::ui {
+class ThemeDialog;
+}
+
 namespace kelvo::soak {
 
 // A user who answers every question at random: any offered button, a file of the folder
@@ -36,6 +40,7 @@ class RandomUser final : public platform::UserInterface, public platform::FormRu
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
   private:
+    int fillThemeDialog(ui::ThemeDialog& dialog);
     std::vector<std::string> extensionsOf(const std::string& filter) const;
 
     std::mt19937& random_;

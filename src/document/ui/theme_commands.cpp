@@ -1,0 +1,33 @@
+#include "document/ui/theme_commands.h"
+
+#include "document/ui/theme_dialog.h"
+
+namespace kelvo::ui {
+
+ThemeCommands::ThemeCommands(platform::UserInterface& ui, platform::FileSystem& files,
+                             platform::FormRunner& forms, QWidget* parent, std::string home)
+    : ui_(ui), files_(files), forms_(forms), parent_(parent), home_(std::move(home)) {}
+
+void ThemeCommands::exportTheme() {
+    ThemeDialog dialog(ui_, files_, home_, parent_);
+    run(dialog);
+}
+
+void ThemeCommands::importScheme() {
+    const std::optional<std::string> folder =
+        ui_.chooseFolder({"Import Windows Scheme", "", home_});
+    if (!folder)
+        return;
+    ThemeDialog dialog(ui_, files_, home_, parent_);
+    if (dialog.importScheme(*folder))
+        run(dialog);
+}
+
+void ThemeCommands::run(ThemeDialog& dialog) {
+    if (forms_.exec(dialog) != QDialog::Accepted || dialog.exportReport().empty())
+        return;
+    ui_.message(platform::MessageKind::Information, dialog.exportReport(),
+                unsigned(platform::Button::Ok));
+}
+
+}  // namespace kelvo::ui
