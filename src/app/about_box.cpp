@@ -21,9 +21,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
     return l;
 }
 
-QLabel* pictureLabel(QWidget* parent, const char* name, const char* pictureName, QRect place) {
+QLabel* pictureLabel(QWidget* parent, const char* name, const char* pictureName, QRect place,
+                     const char* accessibleName) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
+    l->setAccessibleName(accessibleName);
+    l->setAccessibleDescription("A picture of the program's");
     l->setGeometry(place);
     l->setPixmap(picture(pictureName));
     return l;
@@ -40,8 +43,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(8, 8, 305, 200);
-    pictureLabel(panel, "Image2", "about_picture", {10, 10, 284, 175});
-    pictureLabel(panel, "Image1", "about_icon", {18, 18, 32, 32});
+    pictureLabel(panel, "Image2", "about_picture", {10, 10, 284, 175}, "Kelvo Editor picture");
+    pictureLabel(panel, "Image1", "about_icon", {18, 18, 32, 32}, "Kelvo Editor icon");
 
     const QColor red(Qt::red);
     const QColor navy(0, 0, 128);
@@ -56,6 +59,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* address = new QLineEdit("https://kelvo-editor.example.org", panel);
     address->setObjectName("Edit1");
     address->setReadOnly(true);
+    address->setAccessibleName("Web address");
+    address->setAccessibleDescription("The program's web site, to copy");
     address->setFrame(false);
     address->setGeometry(58, 74, 236, 18);
     QPalette silver = address->palette();
@@ -67,6 +72,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("OKButton");
     ok->setGeometry(238, 216, 75, 25);
     ok->setDefault(true);
+    ok->setAccessibleDescription("Closes the About box");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

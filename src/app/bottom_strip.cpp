@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include "colours/background_colours.h"
 #include "colours/ui/palette_grid_view.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 #include "widgets/mouse_buttons.h"
 #include "widgets/picture_view.h"
@@ -38,8 +41,16 @@ void paintPanel(QLabel* panel, raster::Colour colour, const QString& caption) {
     panel->setText(caption);
 }
 
-void showPaint(QLabel* panel, raster::Colour colour, bool isBack, raster::Colour backColor) {
+// Read out as what the button paints: a colour, or transparent pixels.
+void showPaint(QLabel* panel, const char* button, raster::Colour colour, bool isBack,
+               raster::Colour backColor) {
     paintPanel(panel, isBack ? backColor : colour, isBack ? "B" : "");
+    panel->setAccessibleName(isBack ? QString("%1: transparent").arg(button)
+                                    : QString("%1: R=%2, G=%3, B=%4")
+                                          .arg(button)
+                                          .arg(raster::redOf(colour))
+                                          .arg(raster::greenOf(colour))
+                                          .arg(raster::blueOf(colour)));
 }
 
 }  // namespace
@@ -48,34 +59,53 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     setObjectName("Panel2");
     setFixedHeight(66);
     setFrameShape(QFrame::StyledPanel);
+    setAccessibleName("Preview and colors");
+    setAccessibleDescription("The active image at its own size, the paints and the palette");
+    setAccessibleRole(this, QAccessible::Pane);
 
     preview_ = new PictureView(this);
     preview_->setObjectName("Preview");
     setHint(preview_, "Preview|");
+    preview_->setAccessibleName("Preview");
+    preview_->setAccessibleDescription("The image at its own size");
+    setAccessibleRole(preview_, QAccessible::Graphic);
     fColorPanel_ = colourPanel(this, "FColorPanel", {76, 8, 32, 22}, "Left color|");
     bColorPanel_ = colourPanel(this, "BColorPanel", {76, 34, 32, 22}, "Right color|");
     for (QLabel* panel : {fColorPanel_, bColorPanel_})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    fColorPanel_->setAccessibleName("Left color");
+    bColorPanel_->setAccessibleName("Right color");
+    fColorPanel_->setAccessibleDescription("What the left mouse button paints");
+    bColorPanel_->setAccessibleDescription("What the right mouse button paints");
     backColorPanel_ = colourPanel(this, "BackColorPanel", {118, 16, 25, 33},
                                   "|Click here to use background color for paint.");
     backColorPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     backColorPanel_->setText("B");
     backColorPanel_->setCursor(picker);
     backColorPanel_->installEventFilter(this);
+    backColorPanel_->setAccessibleName("Background swatch");
+    backColorPanel_->setAccessibleDescription("Click here to use background color for paint.");
 
     paletteScroll_ = new QScrollArea(this);
     paletteScroll_->setObjectName("ScrollBox1");
     paletteScroll_->setGeometry(152, 7, 212, 52);
     paletteScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paletteScroll_->verticalScrollBar()->setAccessibleName("Palette grid scroll bar");
+    paletteScroll_->verticalScrollBar()->setAccessibleDescription(
+        "Scrolls the palette grid through its rows of colors");
     palImage_ = new PaletteGridView;
+    palImage_->setAccessibleName("Palette grid");
+    palImage_->setAccessibleDescription(
+        "Click a color to paint it with that mouse button; the status bar names the color");
+    setAccessibleRole(palImage_, QAccessible::Graphic);
     palImage_->setCursor(picker);
     paletteScroll_->setWidget(palImage_);
     setDocumentControlsVisible(false);
 }
 
 void BottomStrip::showPaints(const colours::Paints& paints, raster::Colour backColor) {
-    showPaint(fColorPanel_, paints.leftColor, paints.leftIsBack, backColor);
-    showPaint(bColorPanel_, paints.rightColor, paints.rightIsBack, backColor);
+    showPaint(fColorPanel_, "Left color", paints.leftColor, paints.leftIsBack, backColor);
+    showPaint(bColorPanel_, "Right color", paints.rightColor, paints.rightIsBack, backColor);
 }
 
 void BottomStrip::showPreview(const raster::Bitmap& preview) {
@@ -97,6 +127,8 @@ void BottomStrip::showPaletteGrid(const raster::Bitmap& grid) {
 
 void BottomStrip::showBackColor(raster::Colour backColor) {
     paintPanel(backColorPanel_, backColor, "B");
+    backColorPanel_->setAccessibleName(
+        QString("Background swatch: %1").arg(colours::backgroundName(backColor)));
 }
 
 void BottomStrip::setDocumentControlsVisible(bool visible) {

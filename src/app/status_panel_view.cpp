@@ -1,13 +1,18 @@
 #include "app/status_panel_view.h"
 
+#include "widgets/accessible_roles.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace kelvo::ui {
 
-StatusPanelView::StatusPanelView(Qt::Alignment alignment, QFrame::Shape shape, QWidget* parent)
-    : QFrame(parent), alignment_(alignment) {
+StatusPanelView::StatusPanelView(const QString& purpose, Qt::Alignment alignment,
+                                 QFrame::Shape shape, QWidget* parent)
+    : QFrame(parent), purpose_(purpose), alignment_(alignment) {
+    setAccessibleName(purpose);
+    setAccessibleRole(this, QAccessible::StaticText);
     setFrameShape(shape);
     setFrameShadow(QFrame::Sunken);
     // It paints every pixel it owns, so the bar beneath is not painted first.
@@ -19,6 +24,7 @@ void StatusPanelView::setText(const QString& text) {
         return;
     text_ = text;
     update(contentsRect());
+    setAccessibleName(text.isEmpty() ? purpose_ : purpose_ + ": " + text);
 }
 
 int StatusPanelView::panelHeight() const {

@@ -11,7 +11,9 @@ namespace kelvo::ui {
 class StatusPanelView : public QFrame {
     Q_OBJECT
   public:
-    StatusPanelView(Qt::Alignment alignment, QFrame::Shape shape, QWidget* parent);
+    // `purpose` names the panel for assistive technology, which reads it with the text.
+    StatusPanelView(const QString& purpose, Qt::Alignment alignment, QFrame::Shape shape,
+                    QWidget* parent);
 
     void setText(const QString& text);
     const QString& text() const { return text_; }
@@ -24,6 +26,7 @@ class StatusPanelView : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QString purpose_;
     Qt::Alignment alignment_;
     QString text_;
 };

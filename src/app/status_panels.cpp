@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/status_panel_view.h"
 #include "document/detail.h"
@@ -57,10 +58,19 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
     bar->setFont(font);
     bar->setSizeGripEnabled(false);
     constexpr int kWidths[] = {80, 80, 90};
+    const std::array<std::pair<const char*, const char*>, 4> kPurposes{{
+        {"Format", "The image's size and colors"},
+        {"Pointer", "The cell under the pointer, or where the floating selection lies"},
+        {"Cursor", "The cursor's hot spot"},
+        {"Hint", "What the control under the pointer does"},
+    }};
+    bar->setAccessibleName("Status bar");
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const bool last = i == panels_.size() - 1;
-        auto* panel = new StatusPanelView(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
+        auto* panel = new StatusPanelView(kPurposes[i].first,
+                                          last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
                                           i == 0 ? QFrame::NoFrame : QFrame::Panel, bar);
+        panel->setAccessibleDescription(kPurposes[i].second);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
         // Fixed, so that the panels never move as their texts change; wider than set only
         // where the desktop's font needs it. The hint panel takes the rest of the bar.

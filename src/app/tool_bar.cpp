@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "canvas/tool_set.h"
 #include "colours/ui/back_color_combo.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 #include "widgets/pictures.h"
 
@@ -26,6 +27,9 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     : QFrame(parent), editor_(editor) {
     setObjectName("Panel1");
     setFixedHeight(33);
+    setAccessibleName("Tool bar");
+    setAccessibleDescription("The file and clipboard commands, the tools and the background color");
+    setAccessibleRole(this, QAccessible::ToolBar);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
@@ -69,6 +73,10 @@ void ToolBar::addTool(const canvas::ToolDescription& described) {
     button->setEnabled(described.offered);
     group_->addButton(button, int(described.id));
     tools_[described.id] = button;
+    button->setAccessibleName(described.name);
+    button->setAccessibleDescription(
+        described.key ? QString("%1. Key: %2").arg(described.purpose).arg(QChar(described.key))
+                      : QString(described.purpose));
     const QString hint(described.hint);
     if (described.key) {
         auto* key = new QAction(button);
@@ -100,7 +108,9 @@ QToolButton* ToolBar::addButton(const char* name, const char* glyphName) {
 void ToolBar::addCommandButton(const char* name, const char* glyphName, QAction* action) {
     action->setIcon(glyph(glyphName));
     action->setIconVisibleInMenu(false);
-    addButton(name, glyphName)->setDefaultAction(action);
+    QToolButton* button = addButton(name, glyphName);
+    button->setDefaultAction(action);
+    button->setAccessibleDescription(action->statusTip());
 }
 
 void ToolBar::addSeparator() {
@@ -108,6 +118,8 @@ void ToolBar::addSeparator() {
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedWidth(8);
+    line->setAccessibleName("Separator");
+    setAccessibleRole(line, QAccessible::Separator);
     layout()->addWidget(line);
 }
 

@@ -7,10 +7,14 @@ namespace kelvo::canvas {
 namespace {
 
 // Positions outside the view arrive while the mouse is captured and are used as they are.
-void locate(const ToolContext& ctx, int x, int y) {
+// True when the mouse is over another cell than before.
+bool locate(const ToolContext& ctx, int x, int y) {
     const int zoom = ctx.doc.format.zoom;
+    const MouseState before = ctx.mouse;
     ctx.mouse.downX = cellOf(x, zoom);
     ctx.mouse.downY = cellOf(y, zoom);
+    ctx.mouse.located = true;
+    return !before.located || ctx.mouse.downX != before.downX || ctx.mouse.downY != before.downY;
 }
 
 void holdButton(MouseState& mouse, MouseButton button) {
@@ -30,7 +34,8 @@ std::string cellStatus(const MouseState& mouse) {
 void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, int x, int y) {
     const auto changing = changes_.scope();
     const colours::Paints paints = ctx_.paints;
-    locate(ctx_, x, y);
+    if (locate(ctx_, x, y))
+        changes_.note(document::Change::Cell);
     holdButton(ctx_.mouse, button);
     if (!press_)
         press_.emplace(steps_.beginPress(current().stepName()));
@@ -44,7 +49,8 @@ void CanvasController::press(MouseButton button, [[maybe_unused]] bool shift, in
 }
 
 void CanvasController::move(bool shift, int x, int y) {
-    locate(ctx_, x, y);
+    if (locate(ctx_, x, y))
+        changes_.note(document::Change::Cell);
     ctx_.host.setCellStatus(cellStatus(ctx_.mouse));
     if (held(ctx_.mouse))
         current().move(ctx_, shift);

@@ -13,6 +13,8 @@ class FillerTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kFiller{
             .id = ToolId::Filler,
+            .name = "Filler",
+            .purpose = "Fills an area with a paint; not offered in this version",
             .glyph = "filler",
             .hint = "Filler",
             .key = 0,

@@ -12,6 +12,8 @@ class HotSpotTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kHotSpot{
             .id = ToolId::HotSpot,
+            .name = "Hot spot",
+            .purpose = "Sets the cursor's hot spot to the cell clicked",
             .glyph = "hotspot",
             .hint = "Hot spot",
             .key = 'H',

@@ -23,6 +23,8 @@ class LineTool final : public BandTool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kLine{
             .id = ToolId::Line,
+            .name = "Line",
+            .purpose = "Draws a straight line from the press to the release",
             .glyph = "line",
             .hint = "Line",
             .key = 'L',

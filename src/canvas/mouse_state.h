@@ -12,6 +12,7 @@ struct MouseState {
     int downY = 0;
     bool leftDown = false;
     bool rightDown = false;
+    bool located = false;  // the mouse has been over the view
 };
 
 // The cell of a view position: division truncating toward zero.

@@ -47,6 +47,8 @@ class PencilTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kPencil{
             .id = ToolId::Pencil,
+            .name = "Pencil",
+            .purpose = "Paints the cells the pointer passes over",
             .glyph = "pencil",
             .hint = "Pencil",
             .key = 'P',

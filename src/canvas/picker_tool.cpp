@@ -13,6 +13,8 @@ class PickerTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kPicker{
             .id = ToolId::ColourPicker,
+            .name = "Color picker",
+            .purpose = "Takes a cell's color as the paint of the button pressed",
             .glyph = "eyedropper",
             .hint = "Color picker",
             .key = 'K',

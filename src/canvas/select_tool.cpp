@@ -21,6 +21,8 @@ class SelectTool final : public BandTool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kSelect{
             .id = ToolId::Select,
+            .name = "Select",
+            .purpose = "Lifts a rectangle of the image out as a floating selection",
             .glyph = "select",
             .hint = "Select tool",
             .key = 'S',

@@ -11,6 +11,8 @@ class TextTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kText{
             .id = ToolId::Text,
+            .name = "Text",
+            .purpose = "Places a text at the cell clicked",
             .glyph = "text",
             .hint = "Text tool",
             .key = 'T',

@@ -9,6 +9,8 @@ namespace kelvo::canvas {
 // Who a tool is, for the tool bar, the keys and the view: all of it given by its class.
 struct ToolDescription {
     ToolId id;             // its number, which also names its button "B<number>"
+    const char* name;      // what assistive technology calls its button
+    const char* purpose;   // what it does, for assistive technology
     const char* glyph;     // the picture on its button
     const char* hint;      // its button's hint
     char key;              // the letter that chooses it, 0 for none

@@ -32,6 +32,7 @@ enum class Change : std::uint32_t {
     Paints = 1u << 11,
     Text = 1u << 12,        // the pending text over the image
     Background = 1u << 13,  // the colour transparent pixels show
+    Cell = 1u << 14,        // the pointer went over another cell of the view
 };
 
 // One report: the kinds of change and where the pixels changed.

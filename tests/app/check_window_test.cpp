@@ -416,7 +416,7 @@ TEST_F(TryCursorTest, TheBackgroundIsAnyOfTheEightColours) {
 TEST_F(TryCursorTest, EachOfTheEightBackgroundsFillsTheAreaAndTheMarksStayVisible) {
     QTest::mouseClick(window->area(), Qt::LeftButton, {}, QPoint(20, 20));
     for (int item = 0; item < int(colours::kBackgroundColours.size()); ++item) {
-        SCOPED_TRACE(colours::kBackgroundColours[std::size_t(item)].itemText);
+        SCOPED_TRACE(colours::kBackgroundColours[std::size_t(item)].name);
         window->findChild<QToolButton*>(QString("Background%1").arg(item))->click();
         const raster::Colour c = colours::kBackgroundColours[std::size_t(item)].value;
         const QImage shown = window->area()->grab().toImage();

@@ -92,7 +92,22 @@ TEST(MouseProtocol, MoveShowsTheCellTruncatingTowardZero) {
         ToolDesk desk(c.detail);
         desk.controller.move(false, c.x, c.y);
         EXPECT_EQ(desk.host.calls, std::vector<std::string>{std::string("status ") + c.status});
+        EXPECT_EQ(desk.reports.cellReports, 1);
     }
+}
+
+// What reads the cell under the pointer follows the report, which tells each new cell once.
+TEST(MouseProtocol, ThePointerGoingOverAnotherCellIsReported) {
+    ToolDesk desk(0);
+    const int zoom = desk.zoom();
+    desk.controller.move(false, 0, 0);
+    desk.controller.move(false, zoom - 1, zoom - 1);
+    EXPECT_EQ(desk.reports.cellReports, 1);
+    desk.controller.move(false, zoom, zoom - 1);
+    EXPECT_EQ(desk.reports.cellReports, 2);
+    desk.press(MouseButton::Left, {1, 1});
+    desk.move({2, 1});
+    EXPECT_EQ(desk.reports.cellReports, 3) << "the press's own report names the cell";
 }
 
 TEST(MouseProtocol, MovesWithoutAButtonPaintNothing) {

@@ -20,6 +20,10 @@ std::vector<raster::Colour> testPalette(int bitCount) {
 
 void ReportRecorder::documentChanged(const document::Changes& changes) {
     using enum document::Change;
+    if (changes == document::Changes{Cell}) {
+        ++cellReports;
+        return;
+    }
     const std::pair<document::Change, const char*> kinds[] = {
         {Pixels, "Pixels"}, {Mask, "Mask"},         {HotSpot, "HotSpot"},
         {Paints, "Paints"}, {Modified, "Modified"}, {Steps, "Steps"}};

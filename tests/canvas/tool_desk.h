@@ -35,10 +35,13 @@ class RecordingHost : public ToolHost {
 };
 
 // Each report of the document's changes, among the host's calls: "report" and the kinds.
+// The reports of the pointer going over another cell alone are counted apart.
 class ReportRecorder : public document::ChangeListener {
   public:
     explicit ReportRecorder(std::vector<std::string>& calls) : calls_(calls) {}
     void documentChanged(const document::Changes& changes) override;
+
+    int cellReports = 0;
 
   private:
     std::vector<std::string>& calls_;

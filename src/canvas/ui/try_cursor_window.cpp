@@ -10,6 +10,7 @@
 
 #include "canvas/ui/try_cursor_area.h"
 #include "colours/background_colours.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/window_keys.h"
 
 namespace kelvo::ui {
@@ -19,9 +20,6 @@ namespace {
 constexpr int kAreaWidth = 240;
 constexpr int kAreaHeight = 180;
 constexpr int kSwatch = 14;
-
-constexpr const char* kColourNames[] = {"Red",  "Yellow",  "Green", "Cyan",
-                                        "Blue", "Magenta", "White", "Silver"};
 
 QIcon swatch(raster::Colour c) {
     QPixmap pixmap(kSwatch, kSwatch);
@@ -40,6 +38,10 @@ TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
     area_ = new TryCursorArea(this);
     area_->setObjectName("TryCursorArea");
     area_->setFixedSize(kAreaWidth, kAreaHeight);
+    area_->setAccessibleName("Try area");
+    area_->setAccessibleDescription(
+        "The pointer is the cursor here; a click marks the pixel it hits");
+    setAccessibleRole(area_, QAccessible::Canvas);
     clickLine_ = new QLabel("Click in the area to see which pixel a click hits.", this);
     clickLine_->setObjectName("ClickLine");
     connect(area_, &TryCursorArea::clicked, this, [this](QPoint at) {
@@ -63,9 +65,12 @@ QWidget* TryCursorWindow::makeBackgroundChoice() {
     backgrounds_ = new QButtonGroup(row);
     for (int item = 0; item < int(colours::kBackgroundColours.size()); ++item) {
         auto* button = new QToolButton(row);
+        const colours::BackgroundColour& colour = colours::kBackgroundColours[std::size_t(item)];
         button->setObjectName(QString("Background%1").arg(item));
-        button->setIcon(swatch(colours::kBackgroundColours[std::size_t(item)].value));
-        button->setToolTip(kColourNames[item]);
+        button->setIcon(swatch(colour.value));
+        button->setToolTip(colour.name);
+        button->setAccessibleName(colour.name);
+        button->setAccessibleDescription("The try area's background");
         button->setCheckable(true);
         button->setAutoRaise(true);
         backgrounds_->addButton(button, item);

@@ -45,9 +45,13 @@ class SwatchDelegate : public QStyledItemDelegate {
 BackColorCombo::BackColorCombo(QWidget* parent) : QComboBox(parent) {
     setObjectName("BackColorCombo");
     for (const colours::BackgroundColour& colour : colours::kBackgroundColours)
-        addItem(colour.itemText);
+        addItem(colour.name);
     setItemDelegate(new SwatchDelegate(this));
     setFixedSize(41, 22);
+    // Read out as the colour chosen; the label before it is its name where the desktop
+    // takes names from labels.
+    setAccessibleName("Background color");
+    setAccessibleDescription("The color transparent pixels show");
     view()->setMinimumWidth(41);
 }
 

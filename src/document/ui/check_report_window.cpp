@@ -34,6 +34,8 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     notes_->setWordWrap(true);
     findings_ = new QListWidget(this);
     findings_->setObjectName("CheckFindings");
+    findings_->setAccessibleName("Findings");
+    findings_->setAccessibleDescription("Choose a finding to select its pixels in the view.");
     findings_->setWordWrap(true);
     findings_->setAlternatingRowColors(true);
     findings_->setSpacing(2);

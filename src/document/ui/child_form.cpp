@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "canvas/ui/view_widget.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
@@ -17,12 +18,17 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
       selection_(doc_, session_.steps(), session_.changes(), viewPicture_, env.outlineBlink, *this,
                  this, env.tools.cursor(canvas::Pointer::Hand)),
       side_(this, session_, selection_, env.text),
-      display_(env_, doc_, paints_, viewPicture_, *view_, side_),
+      display_(env_, doc_, paints_, mouse_, viewPicture_, *view_, side_),
       fileCommands_(session_, selection_, *this) {
     QFont font("System");
     font.setPixelSize(13);
     setFont(font);
     view_->setObjectName("Image1");
+    view_->setAccessibleName("Image");
+    view_->setAccessibleDescription(
+        "The image enlarged, a cell for each pixel; the mouse buttons paint with the current "
+        "tool");
+    setAccessibleRole(view_, QAccessible::Canvas);
     view_->setController(&controller_);
     connect(view_, &ViewWidget::refreshed, this, [this] { selection_.followView(); });
     // The left button paints black, the right one transparent.

@@ -1,5 +1,6 @@
 #include "document/ui/document_display.h"
 
+#include <QString>
 #include <string>
 
 #include "canvas/composition.h"
@@ -13,6 +14,8 @@ void DocumentDisplay::follow(const document::Changes& changes, bool pressHeld) {
     using enum document::Change;
     if (doc_.loading)
         return;
+    if (changes.hasAny({Loaded, Format, Cell}))
+        nameView();
     if (changes.has(Loaded)) {
         showInFull();
         return;
@@ -27,6 +30,14 @@ void DocumentDisplay::follow(const document::Changes& changes, bool pressHeld) {
     } else if (changes.hasAny({Selection, Steps})) {
         followEdits();
     }
+}
+
+void DocumentDisplay::nameView() {
+    const int size = doc_.format.imageSize;
+    QString name = QString("Image %1x%1").arg(size);
+    if (mouse_.located)
+        name += QString(", cell X = %1 Y = %2").arg(mouse_.downX).arg(mouse_.downY);
+    view_.setAccessibleName(name);
 }
 
 void DocumentDisplay::redraw(canvas::Redraw how) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/mouse_state.h"
 #include "canvas/redraw.h"
 #include "colours/paints.h"
 #include "document/change_report.h"
@@ -19,9 +20,15 @@ class ViewWidget;
 class DocumentDisplay {
   public:
     DocumentDisplay(const DocumentEnvironment& env, const document::Document& doc,
-                    const colours::Paints& paints, raster::Canvas& picture, ViewWidget& view,
-                    SideWindows& side)
-        : env_(env), doc_(doc), paints_(paints), picture_(picture), view_(view), side_(side) {}
+                    const colours::Paints& paints, const canvas::MouseState& mouse,
+                    raster::Canvas& picture, ViewWidget& view, SideWindows& side)
+        : env_(env),
+          doc_(doc),
+          paints_(paints),
+          mouse_(mouse),
+          picture_(picture),
+          view_(view),
+          side_(side) {}
 
     // Shows what the report says changed, composing the view at most once. While a press
     // is held the view shows the tool's own marks, so it is composed at the next report.
@@ -41,10 +48,14 @@ class DocumentDisplay {
     raster::Bitmap composeCells() const;
     void showPreviewAndPanels(const raster::Bitmap& cells);
     void showPanels(const raster::Bitmap& cells);
+    // Assistive technology reads the view as the image, its size and the cell under the
+    // pointer.
+    void nameView();
 
     const DocumentEnvironment& env_;
     const document::Document& doc_;
     const colours::Paints& paints_;
+    const canvas::MouseState& mouse_;
     raster::Canvas& picture_;
     ViewWidget& view_;
     SideWindows& side_;

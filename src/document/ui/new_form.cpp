@@ -6,21 +6,25 @@
 
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 #include "widgets/placed_button.h"
 
 namespace kelvo::ui {
 
 namespace {
 
+// Each item is a caption and what assistive technology says it makes.
 QButtonGroup* radioGroup(QDialog* dialog, const char* name, const QString& caption,
-                         const QStringList& items, QRect place) {
+                         const std::vector<std::pair<QString, QString>>& items, QRect place) {
     auto* box = new QGroupBox(caption, dialog);
     box->setObjectName(name);
     box->setGeometry(place);
     auto* layout = new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], box);
+    for (int i = 0; i < int(items.size()); ++i) {
+        auto* radio = new QRadioButton(items[std::size_t(i)].first, box);
+        radio->setAccessibleDescription(items[std::size_t(i)].second);
         layout->addWidget(radio);
         group->addButton(radio, i);
     }
@@ -37,16 +41,24 @@ TNewForm::TNewForm(QWidget* parent) : QDialog(parent) {
     font.setPixelSize(11);
     setFont(font);
     // Each choice has a key of its own; the captions read as they are.
-    gNewWhat_ = radioGroup(this, "GNewWhat", "New what?", {"&Icon", "&Cursor"}, {8, 8, 137, 105});
-    gDetail_ = radioGroup(this, "GDetail", "Detail", {"&32x32 16c", "32x32 &256c", "&48x48 256c"},
+    gNewWhat_ = radioGroup(
+        this, "GNewWhat", "New what?",
+        {{"&Icon", "An icon file (.ico)"}, {"&Cursor", "A cursor file (.cur), with a hot spot"}},
+        {8, 8, 137, 105});
+    gDetail_ = radioGroup(this, "GDetail", "Detail",
+                          {{"&32x32 16c", "32 by 32 pixels in 16 colors"},
+                           {"32x32 &256c", "32 by 32 pixels in 256 colors"},
+                           {"&48x48 256c", "48 by 48 pixels in 256 colors"}},
                           {152, 8, 137, 105});
     setKind(0);
     setDetail(2);
     QPushButton* ok = placedButton(this, "Button1", "OK", {72, 120, 75, 25});
     ok->setDefault(true);
+    ok->setAccessibleDescription("Asks for the new file's name and makes it");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(placedButton(this, "Button2", "Cancel", {152, 120, 75, 25}), &QPushButton::clicked,
-            this, &QDialog::reject);
+    QPushButton* cancel = placedButton(this, "Button2", "Cancel", {152, 120, 75, 25});
+    cancel->setAccessibleDescription("Makes nothing");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int TNewForm::kind() const {

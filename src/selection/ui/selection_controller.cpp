@@ -6,6 +6,7 @@
 #include "selection/selection_geometry.h"
 #include "selection/ui/outline_blink.h"
 #include "selection/ui/selection_image.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 
 namespace kelvo::ui {
@@ -22,6 +23,10 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
       host_(host),
       image_(new SelectionImage(window)) {
     image_->setObjectName("SelectionImage");
+    image_->setAccessibleName("Floating selection");
+    image_->setAccessibleDescription(
+        "Drag it to move it cell by cell; a click beside it puts it down");
+    setAccessibleRole(image_, QAccessible::Graphic);
     image_->setCursor(hand);
     setHint(image_, "|Grasp selection to move it.");
     image_->hide();
