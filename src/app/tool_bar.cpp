@@ -2,45 +2,42 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/commands.h"
 #include "canvas/tool_set.h"
 #include "colours/ui/back_color_combo.h"
 #include "widgets/accessible_roles.h"
+#include "widgets/glyph_icon.h"
 #include "widgets/hints.h"
-#include "widgets/pictures.h"
 
 namespace kelvo::ui {
 
 namespace {
 
-QIcon glyph(const char* name) {
-    return QIcon(picture(name));
-}
+constexpr QSize kDesignButton{25, 25};
+constexpr int kDesignHeight = 33;
+constexpr int kMargin = 4;
 
 }  // namespace
 
 ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& editor)
     : QFrame(parent), editor_(editor) {
     setObjectName("Panel1");
-    setFixedHeight(33);
     setAccessibleName("Tool bar");
     setAccessibleDescription("The file and clipboard commands, the tools and the background color");
     setAccessibleRole(this, QAccessible::ToolBar);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(0);
 
     addCommandButton("BNew", "new", commands.action(CommandId::New));
     addCommandButton("BOpen", "open", commands.action(CommandId::Open));
-    QAction* save = commands.action(CommandId::Save);
-    addCommandButton("BSave", "save", save);
-    QIcon saveIcon = save->icon();
-    saveIcon.addPixmap(picture("save_disabled"), QIcon::Disabled);
-    save->setIcon(saveIcon);
+    addCommandButton("BSave", "save", commands.action(CommandId::Save), "save_disabled");
     addSeparator();
     addCommandButton("BCopy", "copy", commands.action(CommandId::Copy));
     addCommandButton("BPaste", "paste", commands.action(CommandId::Paste));
@@ -61,6 +58,8 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     layout->addSpacing(4);
     layout->addWidget(combo_);
     layout->addStretch(1);
+    showGlyphs();
+    fitToStyle();
 }
 
 // The status bar shows the hint alone; the tooltip names the key too. The key clicks the
@@ -93,22 +92,22 @@ void ToolBar::addTool(const canvas::ToolDescription& described) {
     });
 }
 
-QToolButton* ToolBar::addButton(const char* name, const char* glyphName) {
+QToolButton* ToolBar::addButton(const char* name, const char* glyphName,
+                                const char* disabledGlyph) {
     auto* b = new QToolButton(this);
     b->setObjectName(name);
     b->setAutoRaise(true);
-    b->setFixedSize(25, 25);
     b->setIconSize({18, 18});
-    b->setIcon(glyph(glyphName));
+    glyphs_.push_back({b, glyphName, disabledGlyph});
     layout()->addWidget(b);
     return b;
 }
 
 // The menus show no pictures, so the glyph is the button's alone.
-void ToolBar::addCommandButton(const char* name, const char* glyphName, QAction* action) {
-    action->setIcon(glyph(glyphName));
+void ToolBar::addCommandButton(const char* name, const char* glyphName, QAction* action,
+                               const char* disabledGlyph) {
     action->setIconVisibleInMenu(false);
-    QToolButton* button = addButton(name, glyphName);
+    QToolButton* button = addButton(name, glyphName, disabledGlyph);
     button->setDefaultAction(action);
     button->setAccessibleDescription(action->statusTip());
 }
@@ -121,6 +120,38 @@ void ToolBar::addSeparator() {
     line->setAccessibleName("Separator");
     setAccessibleRole(line, QAccessible::Separator);
     layout()->addWidget(line);
+}
+
+void ToolBar::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        showGlyphs();
+        fitToStyle();
+    }
+}
+
+// The glyphs stand on the bar's own background until a button is pressed or hovered.
+void ToolBar::showGlyphs() {
+    const QColor background = palette().color(QPalette::Window);
+    for (const Glyph& glyph : glyphs_) {
+        const QIcon icon = glyphIcon(glyph.name, background, glyph.disabledName);
+        if (QAction* action = glyph.button->defaultAction())
+            action->setIcon(icon);
+        else
+            glyph.button->setIcon(icon);
+    }
+}
+
+void ToolBar::fitToStyle() {
+    int side = kDesignButton.height();
+    for (const Glyph& glyph : glyphs_) side = std::max(side, glyph.button->sizeHint().height());
+    for (const Glyph& glyph : glyphs_) glyph.button->setFixedSize(side, side);
+    combo_->fitToStyle();
+    int tallest = std::max(side, combo_->height());
+    for (QObject* child : children())
+        if (auto* label = qobject_cast<QLabel*>(child))
+            tallest = std::max(tallest, label->sizeHint().height());
+    setFixedHeight(std::max(kDesignHeight, tallest + 2 * kMargin));
 }
 
 void ToolBar::offerHotSpot(bool cursor) {

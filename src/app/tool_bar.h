@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <map>
+#include <vector>
 
 #include "canvas/editor_state.h"
 #include "canvas/tool.h"
@@ -39,12 +40,30 @@ class ToolBar : public QFrame, public ToolButtons {
     // A tool was chosen, by its button or its key; it is the current tool.
     void toolClicked();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
-    QToolButton* addButton(const char* name, const char* glyph);
+    // A button's glyph, drawn again when the style or the palette changes.
+    struct Glyph {
+        QToolButton* button;
+        const char* name;
+        const char* disabledName;
+    };
+
+    QToolButton* addButton(const char* name, const char* glyph, const char* disabledGlyph = "");
     void addTool(const canvas::ToolDescription& tool);
     // A button showing the command's action, its state and its hint.
-    void addCommandButton(const char* name, const char* glyph, QAction* action);
+    void addCommandButton(const char* name, const char* glyph, QAction* action,
+                          const char* disabledGlyph = "");
     void addSeparator();
+    // Every button a square as tall as the style draws a button of an 18-pixel glyph, never
+    // smaller than 25 x 25; the list as large as the style needs for a swatch, never smaller
+    // than 41 x 22; the bar as tall as its tallest control needs.
+    void fitToStyle();
+    void showGlyphs();
+
+    std::vector<Glyph> glyphs_;
 
     canvas::EditorState& editor_;
     PointerCursors cursors_;

@@ -13,6 +13,8 @@ namespace kelvo::ui {
 namespace {
 
 constexpr int kItemHeight = 15;
+constexpr int kSwatchWidth = 9;
+constexpr QSize kDesignSize{41, 22};
 constexpr QRgb kNavy = qRgb(0, 0, 128);
 
 QColor swatchColour(int index) {
@@ -47,12 +49,21 @@ BackColorCombo::BackColorCombo(QWidget* parent) : QComboBox(parent) {
     for (const colours::BackgroundColour& colour : colours::kBackgroundColours)
         addItem(colour.name);
     setItemDelegate(new SwatchDelegate(this));
-    setFixedSize(41, 22);
+    fitToStyle();
     // Read out as the colour chosen; the label before it is its name where the desktop
     // takes names from labels.
     setAccessibleName("Background color");
     setAccessibleDescription("The color transparent pixels show");
     view()->setMinimumWidth(41);
+}
+
+void BackColorCombo::fitToStyle() {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    const QSize needed =
+        style()->sizeFromContents(QStyle::CT_ComboBox, &option, {kSwatchWidth, kItemHeight}, this);
+    setFixedSize(needed.expandedTo(kDesignSize));
 }
 
 void BackColorCombo::paintEvent(QPaintEvent*) {

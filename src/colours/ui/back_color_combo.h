@@ -10,6 +10,8 @@ class BackColorCombo : public QComboBox {
     Q_OBJECT
   public:
     explicit BackColorCombo(QWidget* parent = nullptr);
+    // 41 x 22, or as large as the style draws a list around a swatch.
+    void fitToStyle();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
