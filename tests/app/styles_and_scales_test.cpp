@@ -6,8 +6,10 @@
 #include <set>
 
 #include "app/tool_bar.h"
+#include "canvas/ui/view_widget.h"
 #include "colours/ui/back_color_combo.h"
 #include "frame_fixture.h"
+#include "widgets/cell_grid.h"
 #include "widgets/glyph_icon.h"
 #include "widgets/pictures.h"
 
@@ -109,6 +111,57 @@ TEST_F(StylesTest, TheToolBarShowsLightGlyphsOnADarkPalette) {
     const QImage shown = button("B1")->icon().pixmap(18).toImage();
     EXPECT_EQ(coloursOf(shown), std::set<QRgb>{qRgb(255, 255, 255)});
 }
+
+// A device pixel either side, the view's pixel a click at the device pixel hits.
+TEST(CellGrid, GivesEveryCellTheSameWholeDevicePixelsAtEachScale) {
+    for (const int zoom : {10, 8}) {
+        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << " at " << ratio);
+            const ui::CellGrid grid(zoom, ratio);
+            const int cell = grid.cellPixels();
+            EXPECT_LE(cell * 48, int(48 * zoom * ratio + 1e-9));
+            for (int c = -2; c < 50; ++c) {
+                EXPECT_EQ(grid.deviceOf(c * zoom), c * cell);
+                for (int d = c * cell; d < (c + 1) * cell; ++d) {
+                    const int v = grid.viewPixelAt(d);
+                    ASSERT_EQ(v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom), c) << d;
+                    ASSERT_LE(grid.deviceOf(v), d);
+                    ASSERT_GT(grid.deviceOf(v + 1), d);
+                }
+            }
+        }
+    }
+}
+
+class ViewScaleTest : public FrameTest, public ::testing::WithParamInterface<int> {};
+
+// Rendered for a scaled screen, the grid's lines stand a whole cell of device pixels apart
+// and are as wide as each other; the strip past the last cell shows the window.
+TEST_P(ViewScaleTest, TheViewsCellEdgesFallOnWholeDevicePixels) {
+    start();
+    ui::TChildForm* doc = newDocument(0, GetParam(), home("v.ico"));
+    ui::ViewWidget* view = doc->viewWidget();
+    const int zoom = doc->document().format.zoom, cells = doc->document().format.imageSize;
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << ratio);
+        const ui::CellGrid grid(zoom, ratio);
+        const int cell = ratio == 1.0 ? zoom : grid.cellPixels();
+        const int line = std::max(1, int(ratio));
+        QImage shown(
+            QSize(int(std::ceil(view->width() * ratio)), int(std::ceil(view->height() * ratio))),
+            QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::magenta);
+        view->render(&shown);
+        const int y = cell / 2 + line;  // inside the first row of cells, below its line
+        for (int x = 0; x < cells * cell; ++x)
+            ASSERT_EQ(shown.pixel(x, y) == qRgb(0, 0, 0), x % cell < line) << "x " << x;
+        for (int x = cells * cell; x < shown.width(); ++x)
+            ASSERT_NE(shown.pixel(x, y), qRgb(0, 0, 0)) << "past the cells, x " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFormat, ViewScaleTest, ::testing::Values(0, 2));
 
 }  // namespace
 }  // namespace kelvo::testing

@@ -4,6 +4,7 @@
 
 #include "canvas/canvas_controller.h"
 #include "raster/canvas.h"
+#include "widgets/cell_grid.h"
 
 namespace kelvo::ui {
 
@@ -16,6 +17,12 @@ class ViewWidget : public QWidget {
     ViewWidget(raster::Canvas& picture, QWidget* parent);
 
     void setController(canvas::CanvasController* controller) { controller_ = controller; }
+    // The view's pixels per cell, which its cells keep equal on a scaled screen.
+    void setZoom(int zoom) { zoom_ = zoom; }
+    // How the cells fall on this screen's device pixels.
+    CellGrid cellGrid() const { return {zoom_, devicePixelRatioF()}; }
+    // The view pixel under a position in the widget.
+    QPoint viewPixelAt(QPointF position) const;
     // Repaints what changed in the picture since the last refresh.
     void refresh();
 
@@ -30,7 +37,11 @@ class ViewWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // Paints what `area` of the screen shows, pixel by device pixel.
+    void paintCells(QPainter& painter, const CellGrid& grid, QRect area);
+
     raster::Canvas& picture_;
+    int zoom_ = 1;
     canvas::CanvasController* controller_ = nullptr;
 };
 

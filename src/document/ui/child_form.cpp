@@ -99,6 +99,7 @@ void TChildForm::showLoaded() {
 void TChildForm::sizeView() {
     const int size = doc_.format.viewSize;
     viewPicture_.setBitmap(raster::Bitmap(size, size, 32));
+    view_->setZoom(doc_.format.zoom);
     view_->setGeometry(0, 0, size, size);
     setFixedSize(size, size);
     emit viewSized();

@@ -194,8 +194,9 @@ void SelectionController::drag(QPoint at) {
     if (!state_.grasping)
         return;
     const int zoom = doc_.format.zoom;
-    const int left = selection::snapToCell(image_->x() + at.x() - state_.graspX, zoom);
-    const int top = selection::snapToCell(image_->y() + at.y() - state_.graspY, zoom);
+    const QPoint placed = image_->viewPosition();
+    const int left = selection::snapToCell(placed.x() + at.x() - state_.graspX, zoom);
+    const int top = selection::snapToCell(placed.y() + at.y() - state_.graspY, zoom);
     if (left / zoom == floating.selX && top / zoom == floating.selY)
         return;
     floating.selX = left / zoom;
@@ -213,7 +214,7 @@ void SelectionController::place(selection::SelectionGrid grid) {
     const int zoom = doc_.format.zoom;
     const raster::Point at{floating.selX * zoom, floating.selY * zoom};
     image_->setPictureSize(floating.width() * zoom, floating.height() * zoom);
-    image_->move(at.x, at.y);
+    image_->place({at.x, at.y}, zoom);
     const auto compose = [&](raster::Rect area) {
         selection::composeSelectionArea(image_->picture().bitmap(), area, view_.bitmap(), cells_,
                                         at, doc_.format, grid);
