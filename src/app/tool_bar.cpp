@@ -80,7 +80,8 @@ void ToolBar::addTool(const canvas::ToolDescription& described) {
     if (described.key) {
         auto* key = new QAction(button);
         key->setShortcut(QKeySequence(QString(QChar(described.key))));
-        button->addAction(key);
+        // Held by the bar: a button holding an action draws the arrow of a menu it has not.
+        addAction(key);
         connect(key, &QAction::triggered, button, &QToolButton::click);
         setHint(button, QString("%1 (%2)|%1").arg(hint).arg(QChar(described.key)));
     } else {

@@ -66,6 +66,9 @@ TEST_F(StylesTest, TheToolBarKeepsItsSizesInTheFusionStyle) {
     EXPECT_EQ(frame->toolBar().height(), 33);
     for (const char* name : {"BNew", "BSave", "B0", "B4", "B6"})
         EXPECT_EQ(button(name)->size(), QSize(25, 25)) << name;
+    // A button holding an action draws the arrow of a menu.
+    for (const char* name : {"B0", "B1", "B2", "B3", "B5", "B6"})
+        EXPECT_TRUE(button(name)->actions().isEmpty()) << name;
 }
 
 std::set<QRgb> coloursOf(const QImage& image) {
