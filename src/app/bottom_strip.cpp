@@ -59,16 +59,16 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     setObjectName("Panel2");
     setFixedHeight(66);
     setFrameShape(QFrame::StyledPanel);
+    setAccessibleRole(this, QAccessible::Pane);
     setAccessibleName("Preview and colors");
     setAccessibleDescription("The active image at its own size, the paints and the palette");
-    setAccessibleRole(this, QAccessible::Pane);
 
     preview_ = new PictureView(this);
     preview_->setObjectName("Preview");
     setHint(preview_, "Preview|");
+    setAccessibleRole(preview_, QAccessible::Graphic);
     preview_->setAccessibleName("Preview");
     preview_->setAccessibleDescription("The image at its own size");
-    setAccessibleRole(preview_, QAccessible::Graphic);
     fColorPanel_ = colourPanel(this, "FColorPanel", {76, 8, 32, 22}, "Left color|");
     bColorPanel_ = colourPanel(this, "BColorPanel", {76, 34, 32, 22}, "Right color|");
     for (QLabel* panel : {fColorPanel_, bColorPanel_})
@@ -94,10 +94,10 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     paletteScroll_->verticalScrollBar()->setAccessibleDescription(
         "Scrolls the palette grid through its rows of colors");
     palImage_ = new PaletteGridView;
+    setAccessibleRole(palImage_, QAccessible::Graphic);
     palImage_->setAccessibleName("Palette grid");
     palImage_->setAccessibleDescription(
         "Click a color to paint it with that mouse button; the status bar names the color");
-    setAccessibleRole(palImage_, QAccessible::Graphic);
     palImage_->setCursor(picker);
     paletteScroll_->setWidget(palImage_);
     setDocumentControlsVisible(false);

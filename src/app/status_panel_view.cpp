@@ -11,8 +11,8 @@ namespace kelvo::ui {
 StatusPanelView::StatusPanelView(const QString& purpose, Qt::Alignment alignment,
                                  QFrame::Shape shape, QWidget* parent)
     : QFrame(parent), purpose_(purpose), alignment_(alignment) {
-    setAccessibleName(purpose);
     setAccessibleRole(this, QAccessible::StaticText);
+    setAccessibleName(purpose);
     setFrameShape(shape);
     setFrameShadow(QFrame::Sunken);
     // It paints every pixel it owns, so the bar beneath is not painted first.

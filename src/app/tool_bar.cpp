@@ -28,9 +28,9 @@ constexpr int kMargin = 4;
 ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& editor)
     : QFrame(parent), editor_(editor) {
     setObjectName("Panel1");
+    setAccessibleRole(this, QAccessible::ToolBar);
     setAccessibleName("Tool bar");
     setAccessibleDescription("The file and clipboard commands, the tools and the background color");
-    setAccessibleRole(this, QAccessible::ToolBar);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(0);
@@ -118,8 +118,8 @@ void ToolBar::addSeparator() {
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedWidth(8);
-    line->setAccessibleName("Separator");
     setAccessibleRole(line, QAccessible::Separator);
+    line->setAccessibleName("Separator");
     layout()->addWidget(line);
 }
 

@@ -29,6 +29,12 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     }();
     (void)installed;
     widget->setProperty(kRoleProperty, int(role));
+    // A listener may have had the widget described already, as Qt's plain client area.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(widget);
+            described && described->role() != role)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+    }
 }
 
 }  // namespace kelvo::ui

@@ -135,5 +135,29 @@ TEST_F(AccessibilityTest, NamesFollowThePaintsAndTheCellUnderThePointer) {
     EXPECT_EQ(nameOf(widget("StatusPanel2")), "Cursor: Hot spot (0, 0)");
 }
 
+// A desktop's reader listens from the start, before the widgets are named.
+class ListenedToTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        QAccessible::setActive(true);
+        start();
+        newDocument(1, 2, home("a.cur"));
+    }
+    void TearDown() override { QAccessible::setActive(false); }
+};
+
+TEST_F(ListenedToTest, TheProgramsOwnWidgetsKeepTheirRoles) {
+    const std::pair<const char*, QAccessible::Role> kRoles[] = {
+        {"Panel1", QAccessible::ToolBar},          {"Image1", QAccessible::Canvas},
+        {"Preview", QAccessible::Graphic},         {"PalImage", QAccessible::Graphic},
+        {"StatusPanel1", QAccessible::StaticText}, {"Panel2", QAccessible::Pane},
+    };
+    for (const auto& [name, role] : kRoles) {
+        QWidget* shown = widget(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->role(), role) << name;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::testing

@@ -38,10 +38,10 @@ TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
     area_ = new TryCursorArea(this);
     area_->setObjectName("TryCursorArea");
     area_->setFixedSize(kAreaWidth, kAreaHeight);
+    setAccessibleRole(area_, QAccessible::Canvas);
     area_->setAccessibleName("Try area");
     area_->setAccessibleDescription(
         "The pointer is the cursor here; a click marks the pixel it hits");
-    setAccessibleRole(area_, QAccessible::Canvas);
     clickLine_ = new QLabel("Click in the area to see which pixel a click hits.", this);
     clickLine_->setObjectName("ClickLine");
     connect(area_, &TryCursorArea::clicked, this, [this](QPoint at) {

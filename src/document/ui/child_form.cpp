@@ -24,11 +24,11 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     font.setPixelSize(13);
     setFont(font);
     view_->setObjectName("Image1");
+    setAccessibleRole(view_, QAccessible::Canvas);
     view_->setAccessibleName("Image");
     view_->setAccessibleDescription(
         "The image enlarged, a cell for each pixel; the mouse buttons paint with the current "
         "tool");
-    setAccessibleRole(view_, QAccessible::Canvas);
     view_->setController(&controller_);
     connect(view_, &ViewWidget::refreshed, this, [this] { selection_.followView(); });
     // The left button paints black, the right one transparent.

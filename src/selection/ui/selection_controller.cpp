@@ -23,10 +23,10 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
       host_(host),
       image_(new SelectionImage(window)) {
     image_->setObjectName("SelectionImage");
+    setAccessibleRole(image_, QAccessible::Graphic);
     image_->setAccessibleName("Floating selection");
     image_->setAccessibleDescription(
         "Drag it to move it cell by cell; a click beside it puts it down");
-    setAccessibleRole(image_, QAccessible::Graphic);
     image_->setCursor(hand);
     setHint(image_, "|Grasp selection to move it.");
     image_->hide();
