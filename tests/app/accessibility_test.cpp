@@ -15,6 +15,7 @@
 #include "canvas/ui/view_widget.h"
 #include "document/ui/check_report_window.h"
 #include "document/ui/new_form.h"
+#include "document/ui/theme_dialog.h"
 #include "frame_fixture.h"
 #include "raster/colour.h"
 
@@ -83,8 +84,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheFrameAndItsWindowsHasANameAndADescrip
     EXPECT_EQ(nameless(doc->sideWindows().tryCursor()), std::vector<std::string>{});
     EXPECT_EQ(nameless(doc->sideWindows().checkReport()), std::vector<std::string>{});
 
+    ui::ThemeDialog theme(ui, files, home(), frame.get());
     for (QWidget* dialog : std::initializer_list<QWidget*>{&frame->newForm(), &frame->aboutBox(),
-                                                           &frame->textInputForm()}) {
+                                                           &frame->textInputForm(), &theme}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
         settle();
