@@ -6,6 +6,8 @@
 
 namespace kelvo::platform {
 
+class OtherEditors;
+
 // The folder an editor writes its temporary bitmaps into, and how it keeps the names it
 // uses from other editors writing into the same folder at the same time.
 class TempFolder {
@@ -46,10 +48,11 @@ class NoTempFolder final : public TempFolder {
 };
 
 // A folder shared with other editors of the user's. Each editor holds a lock file there for
-// as long as it runs and notes in it every name it claims. Names are plain names of
-// temporary bitmaps ("temp " ... ".bmp"); each bitmap is created exclusively, private to the
-// user, and a name that some file already has, or that another running editor noted, is
-// not taken: the editor writes only bitmaps it made itself in this run.
+// as long as it runs and notes in it every name it claims (lock_notes.h). Names are plain
+// names of temporary bitmaps ("temp " ... ".bmp"); each bitmap is created exclusively,
+// private to the user, and a name that some file already has, or that another running
+// editor noted, is not taken: the editor writes only bitmaps it made itself in this run. In
+// a folder of its own the editor is alone and notes nothing.
 class SharedTempFolder final : public TempFolder {
   public:
     // The folder itself receives the bitmaps; lock files of this user's left by editors that
@@ -76,6 +79,7 @@ class SharedTempFolder final : public TempFolder {
     std::string lockPath_;
     int lockFd_;
     bool ownFolder_;
+    std::unique_ptr<OtherEditors> others_;  // in a shared folder
 };
 
 }  // namespace kelvo::platform

@@ -60,6 +60,29 @@ TEST_F(SharedTempFolderTest, TwoEditorsInOneFolderNeverHoldTheSameName) {
     EXPECT_TRUE(second->claim({"temp bodya.bmp", "temp maska.bmp"}));
 }
 
+// A name stays another editor's while its file is gone for a moment (an import replacing
+// it), whether that editor started before or after this one last looked, and is free once
+// that editor gives it back or ends.
+TEST_F(SharedTempFolderTest, ANameHeldWhileItsFileIsGoneIsNotTaken) {
+    auto early = SharedTempFolder::open(folder_);
+    ASSERT_TRUE(early->claim({"temp bodyx.bmp"}));
+    auto holder = SharedTempFolder::open(folder_);
+    ASSERT_TRUE(holder->claim({"temp bodya.bmp"}));
+    ASSERT_TRUE(holder->claim({"temp bodyb.bmp"}));
+    auto late = SharedTempFolder::open(folder_);
+    for (const char* name : {"temp bodya.bmp", "temp bodyb.bmp"}) fs::remove(path(name));
+
+    for (SharedTempFolder* other : {early.get(), late.get()})
+        EXPECT_FALSE(other->claim({"temp bodya.bmp"}));
+    EXPECT_FALSE(fs::exists(path("temp bodya.bmp")));
+    holder->release({"temp bodya.bmp"});
+    EXPECT_TRUE(early->claim({"temp bodya.bmp"}));
+
+    EXPECT_FALSE(late->claim({"temp bodyb.bmp"}));
+    holder.reset();
+    EXPECT_TRUE(late->claim({"temp bodyb.bmp"}));
+}
+
 // The editor writes only bitmaps it made itself: whoever left a file under a name, and
 // however open that file is, the name is not taken.
 TEST_F(SharedTempFolderTest, ANameSomeFileHasIsNotTaken) {
