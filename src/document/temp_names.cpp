@@ -16,6 +16,10 @@ TempNames inFolder(const std::string& folder, const std::vector<std::string>& na
     return {folder + "/" + names[0], folder + "/" + names[1], folder + "/" + names[2]};
 }
 
+std::vector<std::string> plainNames(const TempNames& names) {
+    return {fileNamePart(names.body), fileNamePart(names.mask), fileNamePart(names.palette)};
+}
+
 }  // namespace
 
 TempNamePool::TempNamePool(const std::string& homeDir)
@@ -42,11 +46,18 @@ TempNames TempNamePool::acquire(const std::string& fileName) {
     }
 }
 
+bool TempNamePool::forget(const TempNames& names) {
+    return inUse_.erase(upperCase(names.body)) > 0;
+}
+
 void TempNamePool::release(const TempNames& names) {
-    if (inUse_.erase(upperCase(names.body)) == 0)
-        return;
-    folder_->release(
-        {fileNamePart(names.body), fileNamePart(names.mask), fileNamePart(names.palette)});
+    if (forget(names))
+        folder_->release(plainNames(names));
+}
+
+void TempNamePool::releaseRemoved(const TempNames& names) {
+    if (forget(names))
+        folder_->giveBack(plainNames(names));
 }
 
 }  // namespace kelvo::document

@@ -34,13 +34,18 @@ class TempNamePool {
                  std::string backupFolder);
 
     TempNames acquire(const std::string& fileName);
+    // Gives the names back, removing what is still there under them.
     void release(const TempNames& names);
+    // Gives back names whose files the caller has removed.
+    void releaseRemoved(const TempNames& names);
     const std::string& homeDir() const { return fileForm_.homeDir(); }
     FileForm& fileForm() { return fileForm_; }
     const std::string& folder() const { return folder_->path(); }
     const std::string& backupFolder() const { return backupFolder_; }
 
   private:
+    bool forget(const TempNames& names);
+
     FileForm fileForm_;
     std::unique_ptr<platform::TempFolder> folder_;
     std::string backupFolder_;

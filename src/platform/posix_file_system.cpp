@@ -184,13 +184,14 @@ void PosixFileSystem::writeScratch(const std::string& path, std::span<const std:
     if (fd < 0)
         throwErrno();
     PosixByteFile file(fd, PosixByteFile::Flush::No);
+    const struct stat info = regularFileStatus(fd, path);
     // What the program holds is written into no one else's file.
-    if (regularFileStatus(fd, path).st_uid != ::geteuid())
+    if (info.st_uid != ::geteuid())
         throw FileError(kFileAccessDenied);
     file.write(0, bytes);
     // Cutting at the length the file already has still costs the file system a journal
     // entry, and a scratch file is mostly rewritten at its old length.
-    if (file.size() > bytes.size())
+    if (std::uint64_t(info.st_size) > bytes.size())
         file.truncate(bytes.size());
     file.close();
 }

@@ -248,6 +248,10 @@ bool SharedTempFolder::claim(const std::vector<std::string>& names) {
 
 void SharedTempFolder::release(const std::vector<std::string>& names) {
     for (const std::string& name : names) removeOwnFile(path_ + "/" + name);
+    giveBack(names);
+}
+
+void SharedTempFolder::giveBack(const std::vector<std::string>& names) {
     if (!ownFolder_)
         note(lockFd_, '-', names);
 }

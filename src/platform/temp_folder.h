@@ -19,6 +19,8 @@ class TempFolder {
     virtual bool claim(const std::vector<std::string>& names) = 0;
     // Gives the names up; whatever is still there under them is removed.
     virtual void release(const std::vector<std::string>& names) = 0;
+    // Gives up names whose files the caller has removed.
+    virtual void giveBack(const std::vector<std::string>& names) = 0;
 };
 
 // Names kept apart within this process only, nothing written: for folders no other editor
@@ -29,6 +31,7 @@ class ProcessTempFolder final : public TempFolder {
     const std::string& path() const override { return path_; }
     bool claim(const std::vector<std::string>&) override { return true; }
     void release(const std::vector<std::string>&) override {}
+    void giveBack(const std::vector<std::string>&) override {}
 
   private:
     std::string path_;
@@ -41,6 +44,7 @@ class NoTempFolder final : public TempFolder {
     const std::string& path() const override { return path_; }
     bool claim(const std::vector<std::string>&) override;
     void release(const std::vector<std::string>&) override {}
+    void giveBack(const std::vector<std::string>&) override {}
 
   private:
     std::string path_;
@@ -71,6 +75,7 @@ class SharedTempFolder final : public TempFolder {
     const std::string& lockPath() const { return lockPath_; }
     bool claim(const std::vector<std::string>& names) override;
     void release(const std::vector<std::string>& names) override;
+    void giveBack(const std::vector<std::string>& names) override;
 
   private:
     SharedTempFolder(std::string path, std::string lockPath, int lockFd, bool ownFolder);
