@@ -3,8 +3,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS KelvoEdit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The editor's own program, which KelvoEdit starts for the windows.
+# The editor's own program, which KelvoEdit starts for the windows, and the command line's
+# library, which it loads for a command line with options.
 install(TARGETS kelvo-editor-gui RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kelvo-editor)
+install(TARGETS kelvo-command-line LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kelvo-editor)
 install(FILES ${CMAKE_BINARY_DIR}/run/defpal.dat ${CMAKE_BINARY_DIR}/run/fileform.dat
         DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvo-editor)
 

@@ -16,6 +16,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
 deb="$(ls "$work"/kelvo-editor_*.deb)"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$work/listing"
 for f in /usr/bin/KelvoEdit /usr/libexec/kelvo-editor/kelvo-editor-gui \
+         /usr/libexec/kelvo-editor/kelvo-command-line.so \
          /usr/share/kelvo-editor/defpal.dat /usr/share/kelvo-editor/fileform.dat \
          /usr/share/kelvo-editor/kelvo-editor.ico /usr/share/applications/org.kelvo_editor.kelvoedit.desktop \
          /usr/share/metainfo/org.kelvo_editor.kelvoedit.metainfo.xml /usr/share/man/man1/KelvoEdit.1.gz \

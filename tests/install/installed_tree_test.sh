@@ -26,7 +26,8 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/KelvoEdit libexec/kelvo-editor/kelvo-editor-gui share/kelvo-editor/defpal.dat \
+for f in bin/KelvoEdit libexec/kelvo-editor/kelvo-editor-gui libexec/kelvo-editor/kelvo-command-line.so \
+         share/kelvo-editor/defpal.dat \
          share/kelvo-editor/fileform.dat share/kelvo-editor/kelvo-editor.ico \
          share/applications/org.kelvo_editor.kelvoedit.desktop \
          share/metainfo/org.kelvo_editor.kelvoedit.metainfo.xml share/man/man1/KelvoEdit.1.gz \
@@ -38,6 +39,12 @@ for size in 16 32 48 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/kelvo-editor.png"
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
 done
+
+# An option is read by the command line's library, found beside the installed editor's program.
+version="$(cd / && env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$prefix/bin/KelvoEdit" --version)" ||
+    fail "KelvoEdit --version"
+[[ "$version" == "Kelvo Editor "* ]] || fail "KelvoEdit --version: $version"
 
 desktop="$prefix/share/applications/org.kelvo_editor.kelvoedit.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -2,22 +2,15 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
+#include "app/cli/own_files.h"
 
 namespace kelvo::app {
 
 std::string editorProgram() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error)
+    char path[4096];
+    if (!findOwnFile(KELVO_EDITOR_NAME, KELVO_EDITOR_FROM_BIN, X_OK, path, sizeof path))
         return {};
-    for (const fs::path& candidate :
-         {self.parent_path() / KELVO_EDITOR_NAME, self.parent_path() / KELVO_EDITOR_FROM_BIN})
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate.lexically_normal().string();
-    return {};
+    return path;
 }
 
 }  // namespace kelvo::app
