@@ -97,6 +97,10 @@ ROWS = [
 ] + [
     ("400 windows from the command line, to idle (wall)", "app/windows_bench",
      "WindowsFrom50To400", "50 windows from the command line", ratio_at_most(8.5)),
+    ("400 windows from the command line, to idle (wall)", "app/windows_bench",
+     "WindowsBesideABareMdiArea", "a bare QMdiArea showing 400 windows of the same size", ANY),
+    ("A bare QMdiArea showing 400 windows, to idle (wall)", "app/windows_bench",
+     "BareMdiAreaFrom50To400", "the same showing 50", ANY),
     ("Memory per open 32x32 document (heap)", "app/memory_bench", "MemoryPerOpenDocument",
      "one document's view buffer", ("<= 0.45 MB", lambda f, r: f <= 0.45e6)),
     ("Start-up to the frame mapped (wall)", "app/startup_bench", "StartUpToTheFrameShown",
