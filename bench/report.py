@@ -55,6 +55,11 @@ ROWS = [
      f"OpenBesidePillow/detail:{d}", "Pillow decoding the same files", ratio_at_most(0.5))
     for d in range(3)
 ] + [
+    (f"Opening a new name and closing it, detail {d} (CPU)", "document/document_bench",
+     f"OpenBesideItsSystemCalls/detail:{d}",
+     "read the file, make, write and remove its three bitmaps (the system calls)", ANY)
+    for d in range(3)
+] + [
     (f"Saving one file, detail {d} (wall)", "document/document_bench",
      f"SaveBesideDurableWrite/detail:{d}", "write, fsync, rename, fsync of the folder", ANY)
     for d in range(3)

@@ -10,7 +10,13 @@ if ! cmake --build "$build" --parallel "${KELVO_JOBS:-$(nproc)}" >"$build/build.
     cat "$build/build.log" >&2
     exit 1
 fi
-XDG_RUNTIME_DIR="$(mktemp -d)"
+# A desktop's runtime folder, which takes an installed editor's temporary bitmaps, is in
+# memory; so is this one where the machine has a tmpfs.
+if [ -d /dev/shm ]; then
+    XDG_RUNTIME_DIR="$(mktemp -d -p /dev/shm)"
+else
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+fi
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 /usr/bin/python3 "$root/bench/report.py" "$build"

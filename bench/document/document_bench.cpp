@@ -1,21 +1,26 @@
 // Opening and saving a cursor of each format through the real file system, temporary
-// bitmaps included: an open beside Pillow decoding the same files, a save beside the system
-// calls that a durable save of the same bytes must make.
+// bitmaps included: an open, as the installed editor makes it, beside Pillow decoding the
+// same files and beside the system calls its files need; a save beside the system calls
+// that a durable save of the same bytes must make.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "document/document_files.h"
 #include "document/document_io.h"
+#include "document/locations.h"
 #include "side_by_side.h"
 
 namespace {
@@ -84,6 +89,16 @@ class FreshCopies {
     std::size_t next_ = 0;
 };
 
+// The places of the editor as installed, started in the folder of the files it opens: the
+// data files from a folder of their own, the temporary bitmaps in a private folder of this
+// process under $XDG_RUNTIME_DIR (memory, on a desktop).
+document::TempNamePool installedPlaces(platform::FileSystem& files, const BenchHome& home,
+                                       const std::string& startFolder) {
+    const document::Environment env = document::Environment::ofProcess(startFolder);
+    return document::TempNamePool(home.path(), document::openTempFolder(env, files),
+                                  home.file("backups"));
+}
+
 // One open as File Open does it, then the window's close: its temporary bitmaps removed and
 // their names given back.
 void openAndClose(platform::FileSystem& files, document::TempNamePool& temps,
@@ -91,9 +106,43 @@ void openAndClose(platform::FileSystem& files, document::TempNamePool& temps,
     document::Document doc;
     document::openDocument(doc, files, temps, path);
     benchmark::DoNotOptimize(doc.picToUse.bitmap().indices().data());
-    for (const std::string& temp : {doc.temp.body, doc.temp.mask, doc.temp.palette})
-        files.remove(temp);
-    temps.release(doc.temp);
+    document::removeTempBitmaps(doc, files, temps);
+}
+
+// The sizes of the three temporary bitmaps an open of `path` writes.
+std::vector<std::size_t> tempBitmapSizes(platform::FileSystem& files, document::TempNamePool& temps,
+                                         const std::string& path) {
+    document::Document doc;
+    document::openDocument(doc, files, temps, path);
+    std::vector<std::size_t> sizes;
+    for (const std::string* temp : {&doc.temp.body, &doc.temp.mask, &doc.temp.palette})
+        sizes.push_back(std::size_t(fs::file_size(*temp)));
+    document::removeTempBitmaps(doc, files, temps);
+    return sizes;
+}
+
+// The system calls an open and close must make at least: read the file, make three new files
+// private to the user in `folder` and write them, and remove them.
+void openSystemCalls(const std::string& path, const std::string& folder,
+                     const std::vector<std::size_t>& sizes) {
+    std::vector<std::uint8_t> bytes(
+        std::max(std::size_t(1) << 16, *std::max_element(sizes.begin(), sizes.end())));
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (in < 0 || ::fstat(in, &info) != 0 || ::read(in, bytes.data(), bytes.size()) < 0 ||
+        ::close(in) != 0)
+        throw std::runtime_error("the open's reference failed");
+    std::vector<std::string> made;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        made.push_back(folder + "/temp part" + std::to_string(i) + ".bmp");
+        const int fd =
+            ::open(made.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, bytes.data(), sizes[i]) != ssize_t(sizes[i]) || ::close(fd) != 0)
+            throw std::runtime_error("the open's reference failed");
+    }
+    for (const std::string& name : made)
+        if (::unlink(name.c_str()) != 0)
+            throw std::runtime_error("the open's reference failed");
 }
 
 // CPU time, user and kernel, of one run of `work`, as the peer measures its own.
@@ -142,10 +191,11 @@ void besideReference(benchmark::State& state, Operation&& operation, Reference&&
 void OpenBesidePillow(benchmark::State& state) {
     BenchHome home;
     platform::PosixFileSystem files;
-    document::TempNamePool temps(home.path());
+    document::TempNamePool saving(home.path());
     const std::string path = home.file("bench.cur");
-    savedDocument(files, temps, int(state.range(0)), path);
+    savedDocument(files, saving, int(state.range(0)), path);
     FreshCopies copies(home, path, kBatch * (kRounds + 1));
+    document::TempNamePool temps = installedPlaces(files, home, copies.folder());
     besideReference(
         state,
         [&] {
@@ -154,6 +204,31 @@ void OpenBesidePillow(benchmark::State& state) {
             });
         },
         [&] { return pillowMicroseconds("open", copies.folder()); });
+}
+
+void OpenBesideItsSystemCalls(benchmark::State& state) {
+    BenchHome home;
+    platform::PosixFileSystem files;
+    document::TempNamePool saving(home.path());
+    const std::string path = home.file("bench.cur");
+    savedDocument(files, saving, int(state.range(0)), path);
+    FreshCopies copies(home, path, kBatch * (kRounds + 1));
+    document::TempNamePool temps = installedPlaces(files, home, copies.folder());
+    const std::vector<std::size_t> sizes = tempBitmapSizes(files, temps, path);
+    besideReference(
+        state,
+        [&] {
+            return cpuMicroseconds([&] {
+                for (int i = 0; i < kBatch; ++i) openAndClose(files, temps, copies.next());
+            });
+        },
+        [&] {
+            return cpuMicroseconds([&] {
+                       for (int i = 0; i < kBatch; ++i)
+                           openSystemCalls(path, temps.folder(), sizes);
+                   }) /
+                   kBatch;
+        });
 }
 
 // The system calls a durable save of `bytes` must make at least: write a new file beside the
@@ -204,6 +279,7 @@ void SaveBesideDurableWrite(benchmark::State& state) {
 }
 
 BENCHMARK(OpenBesidePillow)->ArgName("detail")->DenseRange(0, 2)->Iterations(kRounds);
+BENCHMARK(OpenBesideItsSystemCalls)->ArgName("detail")->DenseRange(0, 2)->Iterations(kRounds);
 BENCHMARK(SaveBesideDurableWrite)->ArgName("detail")->DenseRange(0, 2)->Iterations(kRounds);
 
 }  // namespace
