@@ -1,9 +1,14 @@
 // Memory per open document: the heap in use with the frame holding N 32x32 icons opened from
-// the command line, less the heap with the frame holding none, per document, beside the
-// bytes of one document's enlarged view (the one buffer a window cannot do without).
+// the command line, less the heap with the frame holding none, per document, and the memory
+// its three temporary bitmaps take where they lie in memory (a tmpfs, as the runtime folder
+// of an installed editor is); beside the bytes of one document's enlarged view (the one
+// buffer a window cannot do without).
 
 #include <benchmark/benchmark.h>
+#include <linux/magic.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include <QApplication>
 
@@ -30,8 +35,19 @@ double heapBytes() {
     return double(info.uordblks + info.hblkhd);
 }
 
+// The memory a file takes on a file system that keeps its files in memory; none on a disk's.
+double memoryOfFile(const std::string& path) {
+    struct statfs system {};
+    struct stat info {};
+    if (::statfs(path.c_str(), &system) != 0 || system.f_type != TMPFS_MAGIC ||
+        ::stat(path.c_str(), &info) != 0)
+        return 0;
+    return double(info.st_blocks) * 512;
+}
+
 struct Measure {
     double heap = 0;
+    double files = 0;
     double viewBytes = 0;
 };
 
@@ -46,7 +62,12 @@ Measure heapWith(const std::vector<std::string>& names) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     if (frame.documents().count() != int(names.size()))
         throw std::runtime_error("not every file opened");
-    Measure m{heapBytes(), 0};
+    Measure m{heapBytes(), 0, 0};
+    for (const ui::TChildForm* window : frame.documents().all()) {
+        const document::TempNames& temp = window->session().document().temp;
+        for (const std::string* name : {&temp.body, &temp.mask, &temp.palette})
+            m.files += memoryOfFile(*name);
+    }
     if (!names.empty()) {
         const raster::Bitmap& view = frame.documents().all().front()->viewPicture().bitmap();
         m.viewBytes = double(view.width()) * view.height() * 4;
@@ -61,7 +82,7 @@ void MemoryPerOpenDocument(benchmark::State& state) {
     for (auto _ : state) {
         const double without = heapWith({}).heap;
         const Measure with = heapWith(names);
-        figures.push_back((with.heap - without) / kDocuments);
+        figures.push_back((with.heap - without + with.files) / kDocuments);
         viewBytes = with.viewBytes;
     }
     const double f = bench::median(figures);
