@@ -111,6 +111,8 @@ ROWS = [
      ("<= 0.45 MB", lambda f, r: f <= 0.45e6)),
     ("Start-up to the frame mapped (wall)", "app/startup_bench", "StartUpToTheFrameShown",
      "a bare QMainWindow with a menu bar", ratio_at_most(1.05)),
+    ("Start-up of the editor's own program to the frame mapped (wall)", "app/startup_bench",
+     "StartUpOfTheEditorsProgram", "a bare QMainWindow with a menu bar", ANY),
     ("Start-up with one icon to the frame mapped (wall)", "app/startup_bench",
      "StartUpWithAnIcon/idle:0", "the same frame with no file", ratio_at_most(1.05)),
     ("Start-up with one icon to painted and idle (wall)", "app/startup_bench",

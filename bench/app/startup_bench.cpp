@@ -1,6 +1,7 @@
 // Start-up: the editor spawned on a display server of our own until its frame is mapped,
 // and until it is painted and idle, each beside a reference started the same way, the two
-// in turn in one run: a bare Qt main window with a menu bar for the frame alone, and the
+// in turn in one run: a bare Qt main window with a menu bar for the frame alone (the editor
+// started as users do, by KelvoEdit, and its own program started directly), and the
 // editor's own frame with no file for the frame with an icon.
 
 #include <benchmark/benchmark.h>
@@ -91,6 +92,18 @@ void StartUpToTheFrameShown(benchmark::State& state) {
                      display, scratch);
 }
 BENCHMARK(StartUpToTheFrameShown)
+    ->UseManualTime()
+    ->Iterations(kStarts)
+    ->Unit(benchmark::kMillisecond);
+
+// What KelvoEdit adds is the difference to this row.
+void StartUpOfTheEditorsProgram(benchmark::State& state) {
+    bench::VirtualDisplay display;
+    bench::Scratch scratch;
+    startsSideBySide(state, Until::Mapped, {KELVO_EDITOR_PROGRAM}, {KELVO_BARE_FRAME_PROGRAM},
+                     display, scratch);
+}
+BENCHMARK(StartUpOfTheEditorsProgram)
     ->UseManualTime()
     ->Iterations(kStarts)
     ->Unit(benchmark::kMillisecond);
