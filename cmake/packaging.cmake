@@ -38,6 +38,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kelvo-editor.org")
-# The MIME types of icons and cursors the launcher lists are the system's.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS shared-mime-info)
+# The MIME types of icons and cursors the launcher lists are the system's; Qt's own
+# translations give its dialogs' buttons the user's language (the editor's own texts are
+# built into it), and without them those words stay English, so they are recommended only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n")
 include(CPack)

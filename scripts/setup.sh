@@ -13,7 +13,8 @@ kelvo_packages=(cmake g++ make clang-14 libclang-rt-14-dev qt6-base-dev qt6-svg-
                 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth icoutils imagemagick
                 fonts-dejavu-core python3-pil desktop-file-utils shared-mime-info dpkg-dev
                 pkg-config libxcursor-dev libxfixes-dev x11-xserver-utils lintian appstream
-                clang-tidy-14 clang-format-14 libxtst-dev libxdamage-dev adwaita-qt6)
+                clang-tidy-14 clang-format-14 libxtst-dev libxdamage-dev adwaita-qt6
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 kelvo_missing_packages() {
     local missing=()

@@ -7,6 +7,7 @@
 #include "app/main_form.h"
 #include "app/program_identity.h"
 #include "app/program_style.h"
+#include "app/program_translations.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/qt/qt_picture_decoder.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     kelvo::ui::GuardedApplication application(qtArgc, qtArgv.data());
     kelvo::ui::nameTheProgram();
     kelvo::ui::useProgramStyle();
+    const kelvo::ui::ProgramTranslations translations(QLocale::system());
 
     kelvo::platform::QtUserInterface ui;
     application.reportErrorsTo(&ui);

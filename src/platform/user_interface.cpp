@@ -1,17 +1,19 @@
 #include "platform/user_interface.h"
 
+#include "raster/translation.h"
+
 namespace kelvo::platform {
 
 const char* messageTitle(MessageKind kind) {
     switch (kind) {
         case MessageKind::Warning:
-            return "Warning";
+            return QT_TRANSLATE_NOOP("Messages", "Warning");
         case MessageKind::Error:
-            return "Error";
+            return QT_TRANSLATE_NOOP("Messages", "Error");
         case MessageKind::Information:
-            return "Information";
+            return QT_TRANSLATE_NOOP("Messages", "Information");
         case MessageKind::Confirm:
-            return "Confirm";
+            return QT_TRANSLATE_NOOP("Messages", "Confirm");
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -54,17 +55,22 @@ QString lineBreaks(const std::string& text) {
     return shown;
 }
 
-// With their usual mnemonics, so that Y, N, O and C answer the box from the keyboard.
+// With their usual mnemonics, so that Y, N, O and C answer the box from the keyboard, in the
+// words of Qt's own translations: its platform theme's Yes and No, and OK and Cancel as its
+// GNOME theme spells them, with their mnemonics.
 QString caption(Button button) {
+    const auto qtWord = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
     switch (button) {
         case Button::Yes:
-            return "&Yes";
+            return qtWord("QPlatformTheme", "&Yes");
         case Button::No:
-            return "&No";
+            return qtWord("QPlatformTheme", "&No");
         case Button::Ok:
-            return "&OK";
+            return qtWord("QGnomeTheme", "&OK");
         case Button::Cancel:
-            return "&Cancel";
+            return qtWord("QGnomeTheme", "&Cancel");
         case Button::None:
             break;
     }
@@ -135,8 +141,8 @@ Button closingButton(Buttons buttons) {
 
 Button showMessageBox(QWidget* parent, MessageKind kind, const std::string& text, Buttons buttons) {
     AddedOrderStyle style;
-    QMessageBox box(iconFor(kind), messageTitle(kind), lineBreaks(text), QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(iconFor(kind), QCoreApplication::translate("Messages", messageTitle(kind)),
+                    lineBreaks(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     scrollLongText(box, parent);
     if (auto* row = box.findChild<QDialogButtonBox*>())
