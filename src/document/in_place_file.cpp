@@ -15,19 +15,19 @@ constexpr const char* kBackupEnding = ".backup";
 
 // A flushed copy of a file's old content; removed again unless kept. It is written under a
 // staging name and only then takes its name as a backup, so a backup copy that has that name
-// is always whole.
+// is always whole. It is held while this lives, so another editor opening the file leaves it.
 class BackupCopy {
   public:
     BackupCopy(platform::FileSystem& files, const std::string& original,
                const std::string& fallbackFolder, std::span<const std::uint8_t> bytes)
         : files_(files) {
         std::string stem;
-        std::unique_ptr<platform::ByteFile> file = createStaged(original, fallbackFolder, stem);
+        file_ = createStaged(original, fallbackFolder, stem);
         try {
             // Readable only by whom the file itself lets read it.
             files_.copyPermissions(original, path_);
-            file->write(0, bytes);
-            file->close();
+            file_->write(0, bytes);
+            file_->close();
             takeBackupName(stem);
             // A new name reaches the disk with its folder; until then a power cut loses it.
             const std::string folder = directoryPart(path_);
@@ -85,6 +85,7 @@ class BackupCopy {
 
     platform::FileSystem& files_;
     std::string path_;
+    std::unique_ptr<platform::ByteFile> file_;
     bool kept_ = false;
 };
 

@@ -40,13 +40,13 @@ bool cutShort(std::span<const std::uint8_t> bytes) {
 }
 
 // Staged copies take the first free of their names, so the leftovers are the names up to the
-// first one free.
+// first one free; a copy another editor holds is being written now.
 void removeStagedCopies(platform::FileSystem& files, const std::string& path) {
     for (int n = 0; n < kUniqueNameTries; ++n) {
         const std::string staged = numberedName(hiddenStem(path), n, kStagingEnding);
         if (!files.fileExists(staged))
             return;
-        files.removeOwnFile(staged);
+        files.removeUnheldFile(staged);
     }
 }
 
@@ -57,12 +57,13 @@ std::optional<std::string> settleLeftovers(platform::FileSystem& files, const st
     const std::string backup = firstBackupName(file);
     try {
         removeStagedCopies(files, file);
-        if (!files.fileExists(backup))
+        // A held backup copy belongs to a save under way in another editor, which removes it.
+        if (!files.fileExists(backup) || files.isHeld(backup))
             return std::nullopt;
         const std::vector<std::uint8_t> kept = files.readAll(backup);
         if (!cutShort(kept) && kept != files.readAll(file))
             return backup;
-        files.removeOwnFile(backup);
+        files.removeUnheldFile(backup);
         return std::nullopt;
     } catch (const platform::FileError&) {
         // What cannot be read or removed stays, and a backup copy among it is named.

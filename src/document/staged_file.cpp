@@ -42,19 +42,20 @@ StagedFile::~StagedFile() {
     }
 }
 
-std::unique_ptr<platform::ByteFile> StagedFile::createCopy(platform::NewFile kind) {
-    return createUniqueFile(files_, hiddenStem(finalName_), kStagingEnding, path_, kind);
+void StagedFile::createCopy(platform::NewFile kind) {
+    copy_ = createUniqueFile(files_, hiddenStem(finalName_), kStagingEnding, path_, kind);
 }
 
 void StagedFile::write(std::span<const std::uint8_t> bytes) {
-    std::unique_ptr<platform::ByteFile> file = createCopy(platform::NewFile::Usual);
-    file->write(0, bytes);
-    file->close();
+    createCopy(platform::NewFile::Usual);
+    copy_->write(0, bytes);
+    copy_->close();
 }
 
 // The copy is the editor's own once created, so the scratch write may go over it.
 void StagedFile::writeScratch(std::span<const std::uint8_t> bytes) {
-    createCopy(platform::NewFile::Private)->close();
+    createCopy(platform::NewFile::Private);
+    copy_->close();
     files_.writeScratch(path_, bytes);
 }
 
@@ -66,6 +67,7 @@ void StagedFile::putInPlace() {
     files_.copyPermissions(finalName_, path_);
     files_.rename(path_, finalName_);
     placed_ = true;
+    copy_.reset();
     const std::string folder = directoryPart(finalName_);
     files_.flushFolder(folder.empty() ? "." : folder);
 }

@@ -33,7 +33,8 @@ std::unique_ptr<platform::ByteFile> createUniqueFile(platform::FileSystem& files
 
 // A file written beside its final place, under a name no other file has, and only then put
 // there, so a failure leaves the file it replaces untouched; unless put in place, it is
-// removed again.
+// removed again. It is held from its making until then, so another editor opening the file
+// meanwhile leaves it.
 class StagedFile {
   public:
     StagedFile(platform::FileSystem& files, std::string finalName);
@@ -50,11 +51,13 @@ class StagedFile {
     void putInPlace();
 
   private:
-    std::unique_ptr<platform::ByteFile> createCopy(platform::NewFile kind);
+    void createCopy(platform::NewFile kind);
 
     platform::FileSystem& files_;
     std::string finalName_;
     std::string path_;
+    // Holds the copy while it lives.
+    std::unique_ptr<platform::ByteFile> copy_;
     bool placed_ = false;
 };
 

@@ -65,7 +65,9 @@ class FileSystem {
     virtual std::unique_ptr<ByteFile> openRead(const std::string& path) = 0;
     // Creates the file or empties it. A symbolic link in its place is refused, not followed.
     virtual std::unique_ptr<ByteFile> create(const std::string& path) = 0;
-    // Creates a file that does not exist yet; null if anything (a link too) has the name.
+    // Creates a file that does not exist yet; null if anything (a link too) has the name. The
+    // file is held until the object returned is destroyed, also past its close, so that another
+    // editor takes it for one being written and not for a leftover (isHeld).
     virtual std::unique_ptr<ByteFile> createNew(const std::string& path, NewFile kind) = 0;
     // Opens an existing file to be written over in place: it stays the same file, with its
     // names, owner and mode, and nothing is emptied or created.
@@ -100,9 +102,13 @@ class FileSystem {
     // The stamp of the file a path reaches, links followed; none if nothing is there.
     virtual std::optional<FileStamp> fileStamp(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
-    // Removes the file if it is a plain file of this user's; a link, a folder or another
-    // user's file is left. True when it removed one.
-    virtual bool removeOwnFile(const std::string& path) = 0;
+    // Whether a program holds the file as createNew does: one is writing it at this moment.
+    // Never waits.
+    virtual bool isHeld(const std::string& path) = 0;
+    // Removes the file if it is a plain file of this user's that no program holds; a link, a
+    // folder, another user's file or a held one is left, and a hold is never waited for. True
+    // when it removed one.
+    virtual bool removeUnheldFile(const std::string& path) = 0;
     // Replaces `to` if it exists.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Renames unless something (a link too) has the name `to`; false then.
@@ -148,7 +154,8 @@ class PosixFileSystem final : public FileSystem {
     std::optional<FileId> fileId(const std::string& path) override;
     std::optional<FileStamp> fileStamp(const std::string& path) override;
     void remove(const std::string& path) override;
-    bool removeOwnFile(const std::string& path) override;
+    bool isHeld(const std::string& path) override;
+    bool removeUnheldFile(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     bool renameToFreeName(const std::string& from, const std::string& to) override;
     std::string currentDirectory() override;

@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@ class PosixByteFile final : public ByteFile {
     ~PosixByteFile() override {
         if (fd_ >= 0)
             ::close(fd_);
+        if (holdFd_ >= 0)
+            ::close(holdFd_);
     }
     PosixByteFile(const PosixByteFile&) = delete;
     PosixByteFile& operator=(const PosixByteFile&) = delete;
@@ -65,6 +68,18 @@ class PosixByteFile final : public ByteFile {
             done += static_cast<std::size_t>(n);
         }
         written_ = written_ || !bytes.empty();
+    }
+
+    // Holds the file until this object is destroyed, past close(), through a second
+    // descriptor of its opening; false when another program holds it already. A file system
+    // without locks lets nothing be held, and that is no reason to refuse the file.
+    bool hold() {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+            return errno != EWOULDBLOCK;
+        holdFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (holdFd_ < 0)
+            throwErrno();
+        return true;
     }
 
     // A file opened for reading knows its size from the look taken when it was opened.
@@ -109,6 +124,7 @@ class PosixByteFile final : public ByteFile {
     }
 
     int fd_;
+    int holdFd_ = -1;
     Flush flush_;
     bool written_ = false;
     std::optional<std::uint64_t> sizeAtOpen_;
@@ -165,6 +181,32 @@ struct stat regularFileStatus(int fd, const std::string& path) {
     return info;
 }
 
+// A plain file of this user's opened for reading, a link not followed; fd is -1 for anything
+// else. Only its name is looked at before it is opened, so no device is ever opened.
+struct OwnFileOpening {
+    explicit OwnFileOpening(const std::string& path) {
+        if (!ownPlainFile(::lstat(path.c_str(), &info)))
+            return;
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && !ownPlainFile(::fstat(fd, &info))) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~OwnFileOpening() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OwnFileOpening(const OwnFileOpening&) = delete;
+    OwnFileOpening& operator=(const OwnFileOpening&) = delete;
+    bool ownPlainFile(int statResult) const {
+        return statResult == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    }
+
+    struct stat info {};
+    int fd = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<ByteFile> PosixFileSystem::openRead(const std::string& path) {
@@ -210,7 +252,13 @@ std::unique_ptr<ByteFile> PosixFileSystem::createNew(const std::string& path, Ne
         return nullptr;
     if (fd < 0)
         throwErrno();
-    return std::make_unique<PosixByteFile>(fd);
+    auto file = std::make_unique<PosixByteFile>(fd);
+    // Another editor removing a leftover of this name may have taken the file between its
+    // making and its hold; it is gone or going, and the name counts as taken.
+    struct stat info {};
+    if (!file->hold() || ::fstat(fd, &info) != 0 || info.st_nlink == 0)
+        return nullptr;
+    return file;
 }
 
 std::unique_ptr<ByteFile> PosixFileSystem::openWrite(const std::string& path) {
@@ -333,8 +381,22 @@ void PosixFileSystem::remove(const std::string& path) {
         throwErrno();
 }
 
-bool PosixFileSystem::removeOwnFile(const std::string& path) {
-    return platform::removeOwnFile(path);
+bool PosixFileSystem::isHeld(const std::string& path) {
+    const OwnFileOpening opening(path);
+    return opening.fd >= 0 && ::flock(opening.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool PosixFileSystem::removeUnheldFile(const std::string& path) {
+    const OwnFileOpening opening(path);
+    if (opening.fd < 0)
+        return false;
+    // Held while the name goes, so a writer that made a file of that name meanwhile finds it
+    // gone once it holds it.
+    if (::flock(opening.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat named {};
+    return ::lstat(path.c_str(), &named) == 0 && named.st_dev == opening.info.st_dev &&
+           named.st_ino == opening.info.st_ino && ::unlink(path.c_str()) == 0;
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {

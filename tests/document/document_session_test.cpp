@@ -11,6 +11,7 @@
 #include "document/document_session.h"
 #include "document/file_names.h"
 #include "faulty_file_system.h"
+#include "in_child_process.h"
 #include "platform/file_error.h"
 #include "scripted_user_interface.h"
 #include "temp_home.h"
@@ -380,6 +381,72 @@ TEST_P(KilledSave, LeavesNothingThatMisleadsTheNextOpen) {
 
 INSTANTIATE_TEST_SUITE_P(DocumentSession, KilledSave, ::testing::Bool(),
                          [](const auto& p) { return p.param ? "InPlace" : "ByRename"; });
+
+// What a save has beside the file at one of its moments.
+struct SaveMoment {
+    const char* name;
+    bool inPlace;
+    platform::FaultyFileSystem::Operation kind;
+    const char* suffix;   // of the path the save is about to work on
+    const char* written;  // the save's own file beside the file then
+};
+
+void PrintTo(const SaveMoment& m, std::ostream* out) {
+    *out << m.name;
+}
+
+// A second editor, a process of its own, that opens the file while the first saves it takes
+// nothing that save is writing for a leftover, so the save ends as it would alone.
+class SecondEditor : public DocumentSessionTest,
+                     public ::testing::WithParamInterface<SaveMoment> {};
+
+TEST_P(SecondEditor, OpeningTheFileWhileAnotherSavesItLeavesWhatThatSaveWrites) {
+    const SaveMoment& moment = GetParam();
+    DocumentSession& first = newSession("a.ico");
+    const std::string file = first.document().fileName;
+    ASSERT_TRUE(first.save(file));
+    first.document().picToUse.bitmap().setIndex(3, 3, 7);
+    first.steps().markChanged();
+    if (moment.inPlace)
+        files.makeRenameLoseFile(file);
+    std::string seen;
+    files.actAt(moment.kind, moment.suffix, [&] {
+        const auto openAsSecondEditor = [&] {
+            platform::ScriptedUserInterface ownUi;
+            DocumentSession second(DocumentServices{ownUi, disk, temps, targets, recent});
+            const bool opened = second.open(file) == OpenOutcome::Opened;
+            second.removeFiles();
+            return std::string(opened ? "opened" : "not opened") +
+                   (ownUi.questions().empty() ? "" : ", asked " + ownUi.lastQuestion().text) +
+                   (std::filesystem::exists(home.file(moment.written))
+                        ? ""
+                        : ", " + std::string(moment.written) + " gone");
+        };
+        seen = testing::inChildProcess([] { return true; }, openAsSecondEditor, "not started");
+    });
+    EXPECT_TRUE(first.save(file));
+    EXPECT_EQ(seen, "opened");
+    EXPECT_TRUE(ui.questions().empty()) << ui.lastQuestion().text;
+
+    DocumentSession reopened(DocumentServices{ui, files, temps, targets, recent});
+    ASSERT_EQ(reopened.open(file), OpenOutcome::Opened);
+    EXPECT_EQ(reopened.document().picToUse.bitmap().index(3, 3), 7);
+    reopened.removeFiles();
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        EXPECT_TRUE(entry.path().extension() != ".saving" && entry.path().extension() != ".backup")
+            << entry.path();
+}
+
+using Operation = platform::FaultyFileSystem::Operation;
+const SaveMoment kSaveMoments[] = {
+    {"CopyFlushed", false, Operation::Flush, "/.a.ico.saving", ".a.ico.saving"},
+    {"CopyAboutToTakeTheFilesName", false, Operation::Rename, "/.a.ico.saving", ".a.ico.saving"},
+    {"BackupAboutToTakeItsName", true, Operation::Rename, "/.a.ico.saving", ".a.ico.saving"},
+    {"FileWrittenOverInPlace", true, Operation::Write, "/a.ico", ".a.ico.backup"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DocumentSession, SecondEditor, ::testing::ValuesIn(kSaveMoments),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DocumentSessionTest, RemovingTheTemporaryFilesReportsAFailureAndKeepsTheRestForLater) {
     DocumentSession& session = newSession();

@@ -59,7 +59,9 @@ class MemoryFileSystem final : public platform::FileSystem {
                                    std::int64_t(std::hash<std::string_view>{}(content)), 0};
     }
     void remove(const std::string& path) override;
-    bool removeOwnFile(const std::string& path) override { return files_.erase(path) > 0; }
+    // Nothing else runs beside a fuzz run to hold a file.
+    bool isHeld(const std::string&) override { return false; }
+    bool removeUnheldFile(const std::string& path) override { return files_.erase(path) > 0; }
     void rename(const std::string& from, const std::string& to) override;
     bool renameToFreeName(const std::string& from, const std::string& to) override {
         if (files_.contains(to))

@@ -377,18 +377,40 @@ TEST_F(PosixFileSystemTest, RemovingAnOwnFileLeavesLinksFoldersAndOtherUsersFile
     put("target.bin", "x");
     std::filesystem::create_symlink(path("target.bin"), path("link.bin"));
     std::filesystem::create_directory(path("folder.bin"));
-    EXPECT_TRUE(files_.removeOwnFile(path("mine.bin")));
+    EXPECT_TRUE(files_.removeUnheldFile(path("mine.bin")));
     EXPECT_FALSE(std::filesystem::exists(path("mine.bin")));
     for (const char* name : {"link.bin", "folder.bin", "missing.bin"})
-        EXPECT_FALSE(files_.removeOwnFile(path(name))) << name;
+        EXPECT_FALSE(files_.removeUnheldFile(path(name))) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(path("link.bin")));
     EXPECT_TRUE(std::filesystem::exists(path("target.bin")));
     if (!testing::runningAsRoot())
         return;
     put("theirs.bin", "x");
     ASSERT_EQ(::chown(path("theirs.bin").c_str(), testing::kNobodyUser, testing::kNobodyGroup), 0);
-    EXPECT_FALSE(files_.removeOwnFile(path("theirs.bin")));
+    EXPECT_FALSE(files_.removeUnheldFile(path("theirs.bin")));
     EXPECT_TRUE(std::filesystem::exists(path("theirs.bin")));
+}
+
+// What another editor is writing is held from its making until its object goes, past its
+// close and a rename, so a look for leftovers leaves it.
+TEST_F(PosixFileSystemTest, AFileMadeNewIsHeldUntilItsObjectGoesAndOnlyThenRemoved) {
+    auto file = files_.createNew(path("new.bin"), NewFile::Usual);
+    ASSERT_NE(file, nullptr);
+    file->write(0, Bytes{1, 2});
+    file->close();
+    EXPECT_TRUE(files_.isHeld(path("new.bin")));
+    EXPECT_FALSE(files_.removeUnheldFile(path("new.bin")));
+    files_.rename(path("new.bin"), path("renamed.bin"));
+    EXPECT_TRUE(files_.isHeld(path("renamed.bin")));
+    EXPECT_FALSE(files_.removeUnheldFile(path("renamed.bin")));
+    EXPECT_EQ(contentOf("renamed.bin"), std::string("\1\2", 2));
+    file.reset();
+    EXPECT_FALSE(files_.isHeld(path("renamed.bin")));
+    EXPECT_TRUE(files_.removeUnheldFile(path("renamed.bin")));
+    EXPECT_FALSE(std::filesystem::exists(path("renamed.bin")));
+    put("plain.bin", "x");
+    EXPECT_FALSE(files_.isHeld(path("plain.bin")));
+    EXPECT_FALSE(files_.isHeld(path("missing.bin")));
 }
 
 TEST_F(PosixFileSystemTest, ReadPastTheEndFails) {

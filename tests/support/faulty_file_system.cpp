@@ -70,6 +70,11 @@ void FaultyFileSystem::cutPowerAt(int n, std::function<void()> atCut) {
     unflushedAtCut_.reset();
 }
 
+void FaultyFileSystem::actAt(Operation kind, std::string suffix, std::function<void()> action) {
+    actAt_ = Rule{kind, std::move(suffix), {}, 1, 1};
+    action_ = std::move(action);
+}
+
 void FaultyFileSystem::cutPower() {
     lostAtCut_ = unflushed_;
     unflushedAtCut_ = std::vector<std::string>(unflushedFiles_.begin(), unflushedFiles_.end());
@@ -118,6 +123,10 @@ void FaultyFileSystem::tick(const std::string& path, Operation kind) {
         ((powerCut_ && powerCut_->kind == kind && endsWith(path, powerCut_->suffix)) ||
          count_ == cutAt_))
         cutPower();
+    if (actAt_ && actAt_->kind == kind && endsWith(path, actAt_->suffix)) {
+        actAt_.reset();
+        action_();
+    }
     if (kind == Operation::Flush)
         unflushedFiles_.erase(path);
     if (count_ == failAt_) {
@@ -216,10 +225,17 @@ void FaultyFileSystem::remove(const std::string& path) {
     unflushedFiles_.erase(path);
 }
 
-bool FaultyFileSystem::removeOwnFile(const std::string& path) {
+bool FaultyFileSystem::isHeld(const std::string& path) {
+    ++looks_;
+    return inner_.isHeld(path);
+}
+
+bool FaultyFileSystem::removeUnheldFile(const std::string& path) {
     tick(path, Operation::Remove);
+    if (!inner_.removeUnheldFile(path))
+        return false;
     unflushedFiles_.erase(path);
-    return inner_.removeOwnFile(path);
+    return true;
 }
 
 void FaultyFileSystem::rename(const std::string& from, const std::string& to) {

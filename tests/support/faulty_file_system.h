@@ -37,6 +37,9 @@ class FaultyFileSystem final : public FileSystem {
     // name or another owner.
     void makeRenameLoseFile(std::string path) { renameLoses_ = std::move(path); }
     int operationCount() const { return count_; }
+    // At the first operation of `kind` on a path ending in `suffix`, `action` runs before the
+    // operation is done, as another program acting at that moment would.
+    void actAt(Operation kind, std::string suffix, std::function<void()> action);
     // The power fails at the first operation of `kind` on a path ending in `suffix`: the
     // names made since their folder was last flushed are noted as lost, and so are the files
     // written since they were last flushed (the one being written at the cut among them);
@@ -90,8 +93,10 @@ class FaultyFileSystem final : public FileSystem {
     // file each, which the operations do not count.
     int looks() const { return looks_; }
     void remove(const std::string& path) override;
+    // A look at the file, as whether it exists is.
+    bool isHeld(const std::string& path) override;
     // Counted as a remove.
-    bool removeOwnFile(const std::string& path) override;
+    bool removeUnheldFile(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     // Counted as a rename.
     bool renameToFreeName(const std::string& from, const std::string& to) override;
@@ -126,6 +131,8 @@ class FaultyFileSystem final : public FileSystem {
     std::string readOnly_;
     std::string renameLoses_;
     std::optional<Rule> powerCut_;
+    std::optional<Rule> actAt_;
+    std::function<void()> action_;
     int cutAt_ = 0;
     std::function<void()> atCut_;
     std::optional<std::vector<std::string>> lostAtCut_;
