@@ -227,11 +227,15 @@ struct Sink {
 
 void writeSink(png_structp png, png_bytep data, png_size_t length) {
     auto* sink = static_cast<Sink*>(png_get_io_ptr(png));
+    bool full = false;
     try {
         sink->bytes.insert(sink->bytes.end(), data, data + length);
     } catch (const std::bad_alloc&) {
-        png_error(png, "out of memory");
+        full = true;
     }
+    // libpng's error jumps out, which must not leave a handler with its exception alive.
+    if (full)
+        png_error(png, "out of memory");
 }
 
 void flushSink(png_structp) {}
