@@ -32,6 +32,22 @@ DirectoryFields fieldsAt(std::span<const std::uint8_t> bytes, std::size_t index)
             le16(bytes, at + 4), le16(bytes, at + 6), le32(bytes, at + 8), le32(bytes, at + 12)};
 }
 
+// The pairs of bit depth and colour type that PNG allows.
+bool pngDepthAllowed(int depth, int colourType) {
+    switch (colourType) {
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
+    }
+}
+
 int samplesOf(int colourType) {
     switch (colourType) {
         case 2:
@@ -79,7 +95,7 @@ void readPngHeader(IconEntry& entry) {
     const std::uint32_t height = be32(png, 20);
     const int colourType = png[25];
     if (be32(png, 8) != 13 || !std::equal(png.begin() + 12, png.begin() + 16, "IHDR") ||
-        width == 0 || height == 0 || colourType > 6) {
+        width == 0 || height == 0 || !pngDepthAllowed(png[24], colourType)) {
         entry.fault = EntryFault::BadPngHeader;
         return;
     }

@@ -21,7 +21,8 @@ enum class EntryFault {
     BadDepth,            // uncompressed at a depth no bitmap has
     TooManyColours,      // more colours listed than its depth has
     RowsTooShort,        // its bytes end before its colour and mask rows do
-    BadPngHeader,        // a PNG signature without a readable header chunk
+    BadPngHeader,        // a PNG signature without a readable header chunk, or one whose
+                         // depth and colour type PNG does not allow
     UnknownFormat,       // neither a bitmap header nor a PNG signature
 };
 

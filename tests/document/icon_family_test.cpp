@@ -174,6 +174,28 @@ TEST(IconFamily, ADamagedPngRefusesTheFileSayingWhich) {
         << message;
 }
 
+// The listing reads a PNG's depth from its header alone, so "It holds ..." texts would give
+// depths no PNG has unless the header's pair of depth and colour type is one PNG allows.
+TEST(IconDirectory, APngHeaderWithADepthNoPngHasIsListedAsDamaged) {
+    const Bytes file = familyFile(Kind::Icon, {editedImage(EntryStorage::Bitmap, 4, 32, 32),
+                                               editedImage(EntryStorage::Png, 32, 64, 64)});
+    const std::size_t header = le32(file, 22 + 12) + 24;
+    const struct {
+        std::uint8_t depth, colourType;
+        EntryFault fault;
+    } cases[] = {{200, 6, EntryFault::BadPngHeader}, {16, 3, EntryFault::BadPngHeader},
+                 {4, 2, EntryFault::BadPngHeader},   {8, 5, EntryFault::BadPngHeader},
+                 {3, 0, EntryFault::BadPngHeader},   {16, 6, EntryFault::None},
+                 {2, 3, EntryFault::None},           {1, 0, EntryFault::None}};
+    for (const auto& c : cases) {
+        Bytes damaged = file;
+        damaged[header] = c.depth;
+        damaged[header + 1] = c.colourType;
+        EXPECT_EQ(listIconDirectory(damaged, "fam.ico").entries[1].fault, c.fault)
+            << int(c.depth) << " bits, colour type " << int(c.colourType);
+    }
+}
+
 TEST(IconFamily, ImagesSharingTheirBytesCannotMakeASmallFileTakeMuchMemory) {
     const FamilyEntry large = encodedEntry(editedImage(EntryStorage::Png, 32, 1024, 1024));
     const std::vector<FamilyEntry> entries(17, large);
