@@ -163,6 +163,31 @@ std::string themeRefusal(const CursorTheme& theme) {
     return {};
 }
 
+namespace {
+
+// The refusal of a theme whose folders could not be written, `reason` a sentence; what the
+// staged folders leave once removed is named.
+DocumentError unwritten(const CursorTheme& theme, std::optional<StagedFolder>& xStage,
+                        std::optional<StagedFolder>& windowsStage, const std::string& reason) {
+    std::vector<std::string> left = xStage ? xStage->leftBehind() : std::vector<std::string>{};
+    if (windowsStage)
+        for (const std::string& path : windowsStage->leftBehind()) left.push_back(path);
+    return DocumentError("The cursor theme " + theme.name + " could not be written: " + reason +
+                         (left.empty()
+                              ? " Nothing was exported."
+                              : " These unfinished folders are left: " + joined(left) + "."));
+}
+
+// The end of a sentence about a failed putInPlace: where the earlier export is left when it
+// could not be put back.
+std::string earlierLeft(const StagedFolder& stage) {
+    return stage.earlierAside().empty()
+               ? "."
+               : ", and the earlier export is left at " + stage.earlierAside() + ".";
+}
+
+}  // namespace
+
 ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& folder,
                                 const CursorTheme& theme) {
     if (const std::string refusal = themeRefusal(theme); !refusal.empty())
@@ -189,27 +214,23 @@ ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& 
         windowsStage.emplace(files, exported.windowsScheme);
         writeWindowsForm(files, windowsStage->path(), theme);
     } catch (const platform::FileError& e) {
-        std::vector<std::string> left = xStage ? xStage->leftBehind() : std::vector<std::string>{};
-        if (windowsStage)
-            for (const std::string& path : windowsStage->leftBehind()) left.push_back(path);
-        throw DocumentError(
-            "The cursor theme " + theme.name + " could not be written: " + e.what() + "." +
-            (left.empty() ? " Nothing was exported."
-                          : " These unfinished folders are left: " + joined(left) + "."));
+        throw unwritten(theme, xStage, windowsStage, e.what() + std::string("."));
+    } catch (const DocumentError& e) {
+        throw unwritten(theme, xStage, windowsStage, e.what());
     }
     try {
         exported.leftBehind = xStage->putInPlace();
     } catch (const platform::FileError& e) {
-        throw DocumentError("The cursor theme " + theme.name +
-                            " could not be put in place: " + e.what() + ". Nothing was exported.");
+        throw DocumentError("The cursor theme " + theme.name + " could not be put in place: " +
+                            e.what() + ". Nothing was exported" + earlierLeft(*xStage));
     }
     try {
         for (const std::string& path : windowsStage->putInPlace())
             exported.leftBehind.push_back(path);
     } catch (const platform::FileError& e) {
-        throw DocumentError(
-            "The X cursor theme " + exported.xcursorTheme +
-            " was written, but the Windows scheme could not be put in place: " + e.what() + ".");
+        throw DocumentError("The X cursor theme " + exported.xcursorTheme +
+                            " was written, but the Windows scheme could not be put in place: " +
+                            e.what() + earlierLeft(*windowsStage));
     }
     return exported;
 }

@@ -74,8 +74,13 @@ std::vector<std::string> StagedFolder::putInPlace() {
     try {
         files_.rename(path_, finalPath_);
     } catch (const platform::FileError&) {
-        if (!aside.empty())
-            files_.rename(aside, finalPath_);
+        // The first failure is the one to report, also when the way back fails too.
+        try {
+            if (!aside.empty())
+                files_.rename(aside, finalPath_);
+        } catch (const platform::FileError&) {
+            earlierAside_ = aside;
+        }
         throw;
     }
     placed_ = true;

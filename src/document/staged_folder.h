@@ -20,8 +20,12 @@ class StagedFolder {
     // Where to write meanwhile.
     const std::string& path() const { return path_; }
     // Renames the folder into place. A folder already there is first renamed aside and then
-    // removed; the names of what of it could not be removed are returned.
+    // removed; the names of what of it could not be removed are returned. When the rename
+    // fails, the folder set aside is renamed back, and if that fails too it is earlierAside().
     std::vector<std::string> putInPlace();
+    // Where the folder that was in place is left after a failed putInPlace; empty when it is
+    // back in place or there was none.
+    const std::string& earlierAside() const { return earlierAside_; }
     // What a failed write leaves behind once this is gone: nothing, or the staged folder.
     std::vector<std::string> leftBehind();
 
@@ -29,6 +33,7 @@ class StagedFolder {
     platform::FileSystem& files_;
     std::string finalPath_;
     std::string path_;
+    std::string earlierAside_;
     bool placed_ = false;
 };
 

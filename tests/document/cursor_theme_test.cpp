@@ -224,6 +224,20 @@ TEST_F(CursorThemeTest, AnEarlierExportIsReplacedAndAnythingElseOfThatNameIsLeft
     EXPECT_TRUE(listing(home_.file("Kelvo Test/cursors")).contains("xterm"));
     EXPECT_FALSE(listing(home_.file("Kelvo Test/cursors")).contains("left_ptr"));
     EXPECT_EQ(listing(home_.path()).count(".Kelvo Test.old"), 0u);
+    // When it cannot come back either, the message says where it is.
+    faulty.failOn(Operation::Rename, ".saving", platform::kFileAccessDenied);
+    faulty.failOn(Operation::Rename, ".old", platform::kDiskFull);
+    try {
+        exportCursorTheme(faulty, home_.path(), threeCursors());
+        ADD_FAILURE() << "exported";
+    } catch (const DocumentError& e) {
+        EXPECT_EQ(e.what(), "The cursor theme Kelvo Test could not be put in place: " +
+                                std::string(platform::kFileAccessDenied) +
+                                ". Nothing was exported, and the earlier export is left at " +
+                                home_.file(".Kelvo Test.old") + ".");
+    }
+    EXPECT_TRUE(listing(home_.file(".Kelvo Test.old/cursors")).contains("xterm"));
+    fs::rename(home_.file(".Kelvo Test.old"), home_.file("Kelvo Test"));
 
     fs::create_directory(home_.file("Mine"));
     test_support::writeBytes(home_.file("Mine/notes.txt"), {1});
@@ -293,6 +307,18 @@ TEST_F(CursorThemeTest, AFailureAtAnyStepLeavesNoHalfWrittenThemeBehind) {
         }
         EXPECT_TRUE(listing(out).empty()) << *listing(out).begin();
     }
+    // A cursor libXcursor cannot take is refused as a failed write is.
+    CursorTheme badHotSpot = threeCursors();
+    badHotSpot.cursors[1].images[0] = patternedImage(32, 40, 3);
+    try {
+        exportCursorTheme(files_, out, badHotSpot);
+        ADD_FAILURE() << "exported";
+    } catch (const DocumentError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The cursor theme Kelvo Test could not be written: busy.cur: A cursor's hot "
+                  "spot lies outside its image. Nothing was exported.");
+    }
+    EXPECT_TRUE(listing(out).empty()) << *listing(out).begin();
     // A staged folder that cannot be removed either is named.
     platform::FaultyFileSystem faulty(files_);
     faulty.failOn(Operation::Write, "/link.cur", platform::kDiskFull);
