@@ -5,6 +5,7 @@
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/icon_file.h"
+#include "document/icon_file_bytes.h"
 #include "document/temp_bitmaps.h"
 #include "platform/file_error.h"
 
@@ -39,7 +40,7 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
     if (doc.format.kind == Kind::AnimatedCursor)
         return OpenOutcome::AnimatedCursor;
 
-    const std::vector<std::uint8_t> bytes = files.readAll(fileName);
+    const std::vector<std::uint8_t> bytes = readIconFileBytes(files, fileName);
     const IconImage image = parseIconFile(bytes, fileName);
     doc.format.setDetail(image.detail);
     // The kind follows the name: a cursor's hot spot in a file named .ico is ignored.

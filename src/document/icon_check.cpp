@@ -4,6 +4,7 @@
 
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "document/icon_file_bytes.h"
 #include "document/icon_pixels.h"
 #include "platform/file_error.h"
 
@@ -144,7 +145,7 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
         return report;
     }
     try {
-        checkBytes(report, files.readAll(fileName));
+        checkBytes(report, readIconFileBytes(files, fileName));
     } catch (const platform::FileError& e) {
         report.failure = failureOf(e);
         report.error = report.failure == CheckFailure::Folder ? kFolderText : e.what();
@@ -171,7 +172,7 @@ CheckReport checkDocument(const Document& doc, platform::FileSystem& files) {
     if (!files.fileExists(doc.fileName))
         return report;
     try {
-        const std::vector<std::uint8_t> bytes = files.readAll(doc.fileName);
+        const std::vector<std::uint8_t> bytes = readIconFileBytes(files, doc.fileName);
         const std::vector<Finding> layout =
             checkLayout(bytes, parseIconFile(bytes, doc.fileName), report.kind);
         report.findings.insert(report.findings.end(), layout.begin(), layout.end());

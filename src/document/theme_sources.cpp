@@ -7,6 +7,7 @@
 #include "document/family_writer.h"
 #include "document/file_names.h"
 #include "document/icon_family.h"
+#include "document/icon_file_bytes.h"
 #include "document/windows_scheme.h"
 #include "document/xcursor_file.h"
 
@@ -112,7 +113,7 @@ ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path
         cursor.curFile = curFileOf(cursor.images);
         return cursor;
     }
-    cursor.curFile = files.readAll(path);
+    cursor.curFile = readIconFileBytes(files, path);
     cursor.images = imagesOfCursor(cursor.curFile, path);
     return cursor;
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "document/icon_check.h"
+#include "document/icon_file_bytes.h"
+#include "document/theme_sources.h"
 #include "family_samples.h"
 #include "icon_test_support.h"
 #include "raster/png_codec.h"
@@ -102,6 +104,33 @@ TEST_F(RefusalTest, TheCheckSaysAFolderIsOne) {
     EXPECT_EQ(checkIconFile(files, home.file("icons.ico")).error,
               "This is a folder, not a file: it cannot be checked.");
     EXPECT_EQ(checkIconFile(files, home.file("none.ico")).error, "File not found");
+}
+
+// A mistaken argument, a disk image named x.cur, is refused before it is read into memory.
+TEST_F(RefusalTest, AFileLargerThanAnyIconOrCursorIsRefusedUnread) {
+    for (const std::string name : {"disk.ico", "disk.cur"}) {
+        SCOPED_TRACE(name);
+        const std::string path = home.file(name);
+        writeBytes(path, {});
+        std::filesystem::resize_file(path, kLargestIconFile + 1);
+        const std::string refusal = name + " is larger than any icon or cursor (80 MB at most).";
+        Document doc;
+        try {
+            openDocument(doc, files, temps, path);
+            ADD_FAILURE() << "opened";
+        } catch (const DocumentError& e) {
+            EXPECT_EQ(shownText(e), refusal);
+        }
+        const CheckReport report = checkIconFile(files, path);
+        EXPECT_EQ(report.error, refusal);
+        EXPECT_EQ(report.failure, CheckFailure::Unsupported);
+        try {
+            readThemeCursor(files, path, CursorRole::Arrow);
+            ADD_FAILURE() << "read";
+        } catch (const DocumentError& e) {
+            EXPECT_EQ(std::string(e.what()), refusal);
+        }
+    }
 }
 
 TEST(ImageCheck, AHotSpotBeyondTheImageLiesOutsideIt) {
