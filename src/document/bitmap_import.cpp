@@ -9,7 +9,7 @@
 #include "document/document_io.h"
 #include "document/temp_bitmaps.h"
 #include "raster/bmp_codec.h"
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::document {
 

@@ -3,22 +3,17 @@
 #include <limits>
 #include <stdexcept>
 
+#include "raster/byte_order.h"
+
 namespace kelvo::document {
 
 namespace {
 
+using raster::putLe16;
+using raster::putLe32;
+
 constexpr std::size_t kDirectoryHeaderBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
-
-void put16(std::vector<std::uint8_t>& out, std::size_t at, unsigned value) {
-    out[at] = std::uint8_t(value & 0xFF);
-    out[at + 1] = std::uint8_t(value >> 8 & 0xFF);
-}
-
-void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-    put16(out, at, value & 0xFFFF);
-    put16(out, at + 2, value >> 16);
-}
 
 // The directory's byte for an edge: 0 stands for 256.
 std::uint8_t edgeByte(int edge) {
@@ -36,10 +31,10 @@ void writeEntry(std::vector<std::uint8_t>& out, std::size_t at, const FamilyEntr
     out[at + 1] = edgeByte(entry.height);
     out[at + 2] = colourCount(entry.bitCount);
     out[at + 3] = 0;
-    put16(out, at + 4, cursor ? unsigned(entry.hotSpotX) : 1u);
-    put16(out, at + 6, cursor ? unsigned(entry.hotSpotY) : unsigned(entry.bitCount));
-    put32(out, at + 8, std::uint32_t(entry.bytes.size()));
-    put32(out, at + 12, std::uint32_t(offset));
+    putLe16(out, at + 4, std::uint16_t(cursor ? entry.hotSpotX : 1));
+    putLe16(out, at + 6, std::uint16_t(cursor ? entry.hotSpotY : entry.bitCount));
+    putLe32(out, at + 8, std::uint32_t(entry.bytes.size()));
+    putLe32(out, at + 12, std::uint32_t(offset));
 }
 
 }  // namespace
@@ -59,8 +54,8 @@ std::vector<std::uint8_t> writeIconFamily(Kind kind, std::span<const FamilyEntry
 
     std::vector<std::uint8_t> out(kDirectoryHeaderBytes + entries.size() * kEntryBytes, 0);
     out.reserve(total);
-    put16(out, 2, cursor ? 2 : 1);
-    put16(out, 4, unsigned(entries.size()));
+    putLe16(out, 2, cursor ? 2 : 1);
+    putLe16(out, 4, std::uint16_t(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         writeEntry(out, kDirectoryHeaderBytes + i * kEntryBytes, entries[i], cursor, out.size());
         out.insert(out.end(), entries[i].bytes.begin(), entries[i].bytes.end());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 #include "raster/png_codec.h"
 
 namespace kelvo::document {

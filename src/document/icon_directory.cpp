@@ -6,7 +6,7 @@
 #include "document/file_names.h"
 #include "document/file_refusal.h"
 #include "document/icon_contents.h"
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 #include "raster/png_codec.h"
 
 namespace kelvo::document {
@@ -18,13 +18,9 @@ constexpr std::size_t kEntryBytes = 16;
 // Signature, the header chunk's length and type, and its 13 bytes.
 constexpr std::size_t kPngHeaderBytes = 8 + 8 + 13;
 
+using raster::be32;
 using raster::le16;
 using raster::le32;
-
-std::uint32_t be32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
-           std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
-}
 
 DirectoryFields fieldsAt(std::span<const std::uint8_t> bytes, std::size_t index) {
     const std::size_t at = kDirectoryHeaderBytes + index * kEntryBytes;

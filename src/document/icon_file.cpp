@@ -7,15 +7,11 @@
 #include "document/file_refusal.h"
 #include "document/icon_contents.h"
 #include "document/icon_directory.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::document {
 
 namespace {
-
-void setLow16(IconHeader& header, std::size_t at, std::size_t value) {
-    header[at] = std::uint8_t(value & 0xFF);
-    header[at + 1] = std::uint8_t((value >> 8) & 0xFF);
-}
 
 std::size_t pixelBytes(const DetailInfo& info) {
     return std::size_t(info.colourRowsBytes) + std::size_t(info.maskRowsBytes);
@@ -66,11 +62,13 @@ IconHeader makeIconHeader(std::span<const std::uint8_t> templateBytes, Kind kind
     header[8] = std::uint8_t(info.colours == 16 ? 16 : 0);
     header[10] = std::uint8_t(cursor ? hotSpotX & 0xFF : 0);
     header[12] = std::uint8_t(cursor ? hotSpotY & 0xFF : 0);
-    setLow16(header, 14, kInfoHeaderBytes + std::size_t(info.colourTableBytes) + pixelBytes(info));
+    raster::putLe16(
+        header, 14,
+        std::uint16_t(kInfoHeaderBytes + std::size_t(info.colourTableBytes) + pixelBytes(info)));
     header[26] = edge;
     header[30] = std::uint8_t(2 * edge);
     header[36] = info.bitCount;
-    setLow16(header, 42, pixelBytes(info));
+    raster::putLe16(header, 42, std::uint16_t(pixelBytes(info)));
     header[55] = std::uint8_t(info.colours == 256 ? 1 : 0);
     return header;
 }

@@ -1,4 +1,5 @@
 #include "document/icon_check.h"
+#include "raster/byte_order.h"
 #include "raster/byte_reader.h"
 
 namespace kelvo::document {
@@ -28,18 +29,15 @@ bool isPng(const raster::ByteReader& image) {
     return std::equal(head.begin(), head.end(), std::begin(kSignature));
 }
 
-std::uint32_t be32(const raster::ByteReader& r, std::size_t at) {
-    return std::uint32_t(r.u8(at)) << 24 | std::uint32_t(r.u8(at + 1)) << 16 |
-           std::uint32_t(r.u8(at + 2)) << 8 | r.u8(at + 3);
-}
-
 // Size and depth of another image, from its own header where it has one the editor knows.
 std::string describeImage(const raster::ByteReader& file, int index) {
     const std::size_t entry = entryAt(index);
     const std::uint32_t offset = file.u32(entry + 12);
     const raster::ByteReader image(file.bytes(offset, file.u32(entry + 8)));
-    if (isPng(image))
-        return sizeText(be32(image, 16), be32(image, 20)) + " PNG";
+    if (isPng(image)) {
+        const auto header = image.bytes(0, 24);
+        return sizeText(raster::be32(header, 16), raster::be32(header, 20)) + " PNG";
+    }
     if (image.holds(0, kInfoHeaderBytes) && image.u32(0) == kInfoHeaderBytes)
         return sizeText(image.u32(4), image.u32(8) / 2) + " at " + bits(image.u16(14));
     const auto edge = [&](std::size_t at) { return file.u8(at) ? file.u8(at) : 256u; };

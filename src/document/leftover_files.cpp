@@ -7,7 +7,7 @@
 #include "document/in_place_file.h"
 #include "document/staged_file.h"
 #include "platform/file_error.h"
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::document {
 

@@ -7,6 +7,7 @@
 #include "document/data_files.h"
 #include "platform/file_error.h"
 #include "raster/bmp_codec.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::document {
 
@@ -40,20 +41,15 @@ BitmapShape gridShape(const Format& f) {
     return {kGridWidth, f.detail == 0 ? 48 : kGridWidth, f.bitCount};
 }
 
-void setLow16(std::vector<std::uint8_t>& header, std::size_t at, std::size_t value) {
-    header[at] = std::uint8_t(value & 0xFF);
-    header[at + 1] = std::uint8_t((value >> 8) & 0xFF);
-}
-
 // The template with only the bytes it leaves to the program set; the rest stays as shipped.
 std::vector<std::uint8_t> headerFor(std::vector<std::uint8_t> header, BitmapShape s) {
-    setLow16(header, 2, s.fileBytes());
-    setLow16(header, 10, s.pixelOffset());
+    raster::putLe16(header, 2, std::uint16_t(s.fileBytes()));
+    raster::putLe16(header, 10, std::uint16_t(s.pixelOffset()));
     header[18] = std::uint8_t(s.width);
     header[22] = std::uint8_t(s.height);
     header[28] = std::uint8_t(s.bits);
     header[30] = 0;
-    setLow16(header, 34, s.imageBytes());
+    raster::putLe16(header, 34, std::uint16_t(s.imageBytes()));
     header[46] = 0;
     header[50] = 0;
     return header;

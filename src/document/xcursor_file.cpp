@@ -11,7 +11,7 @@
 #include "document/document_io.h"
 #include "document/file_names.h"
 #include "document/staged_file.h"
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::document {
 

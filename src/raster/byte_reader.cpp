@@ -1,7 +1,7 @@
 #include "raster/byte_reader.h"
 
 #include "raster/bmp_codec.h"
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::raster {
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "raster/little_endian.h"
+#include "raster/byte_order.h"
 
 namespace kelvo::raster {
 
@@ -250,29 +250,19 @@ IconPicture decodeIconBitmap(std::span<const std::uint8_t> image, const IconBitm
 
 namespace {
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(std::uint8_t(v & 0xFF));
-    out.push_back(std::uint8_t(v >> 8 & 0xFF));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 std::vector<std::uint8_t> headerFor(int width, int height, int bitCount) {
     const std::size_t table = bitCount <= 8 ? 4u << bitCount : 0;
     const std::size_t rows = (strideOf(width, bitCount) + strideOf(width, 1)) * std::size_t(height);
     std::vector<std::uint8_t> out;
     out.reserve(kInfoHeaderBytes + table + rows);
-    put32(out, kInfoHeaderBytes);
-    put32(out, std::uint32_t(width));
-    put32(out, std::uint32_t(2 * height));
-    put16(out, 1);
-    put16(out, std::uint32_t(bitCount));
-    put32(out, kNoCompression);
-    put32(out, std::uint32_t(rows));
-    for (int i = 0; i < 4; ++i) put32(out, 0);  // resolution, colours used, important
+    appendLe32(out, kInfoHeaderBytes);
+    appendLe32(out, std::uint32_t(width));
+    appendLe32(out, std::uint32_t(2 * height));
+    appendLe16(out, 1);
+    appendLe16(out, std::uint16_t(bitCount));
+    appendLe32(out, kNoCompression);
+    appendLe32(out, std::uint32_t(rows));
+    for (int i = 0; i < 4; ++i) appendLe32(out, 0);  // resolution, colours used, important
     return out;
 }
 
