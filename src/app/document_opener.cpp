@@ -60,6 +60,7 @@ void DocumentOpener::openRecent(const std::string& name) {
 }
 
 void DocumentOpener::openCommandLine(const std::vector<std::string>& parameters) {
+    const DocumentWindows::Batch batch(windows_);
     for (const std::string& typed : parameters) {
         if (!files_.fileExists(typed))
             continue;

@@ -44,8 +44,7 @@ TChildForm* DocumentWindows::create() {
         if (std::exchange(placed, true))
             return;
         placeNew(sub);
-        sub->show();
-        area_->setActiveSubWindow(sub);
+        showNew(sub);
     });
     // Active before its document is made, as the tools' rules for a new window want, but
     // unseen until it is there: a box refusing the file shows over no empty window.
@@ -63,6 +62,29 @@ void DocumentWindows::placeNew(QMdiSubWindow* sub) {
         std::min(room.width() - sub->width(), room.height() - sub->height()) / step + 1;
     const int place = places > 0 ? (count() - 1) % places : 0;
     sub->move(place * step, place * step);
+}
+
+void DocumentWindows::showNew(QMdiSubWindow* sub) {
+    if (batches_ == 0) {
+        sub->show();
+        area_->setActiveSubWindow(sub);
+        return;
+    }
+    // Qt's area activates a window as its contents show, unless it is disabled.
+    sub->setEnabled(false);
+    sub->show();
+    sub->setEnabled(true);
+    lastShown_ = sub;
+}
+
+void DocumentWindows::endBatch() {
+    if (--batches_ == 0)
+        activateLastShown();
+}
+
+void DocumentWindows::activateLastShown() {
+    if (QMdiSubWindow* sub = std::exchange(lastShown_, nullptr))
+        area_->setActiveSubWindow(sub);
 }
 
 void DocumentWindows::activate(TChildForm* window) {
@@ -148,6 +170,8 @@ void DocumentWindows::makeActive(TChildForm* window) {
 
 void DocumentWindows::onClosed(TChildForm* window) {
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    // The window to go back to is the last one shown.
+    activateLastShown();
     if (active_ == window) {
         active_ = nullptr;
         QMdiSubWindow* next = area_->activeSubWindow();

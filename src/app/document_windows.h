@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
     // Closes every window from the last to the first; false if one stays open.
     bool closeAll();
 
+    // While a batch lasts, each window shown is the editor's active one at once, but Qt's
+    // area activates only the last, when the batch ends: an activation there goes over every
+    // other window, so activating each of many files cost the square of their number.
+    class Batch {
+      public:
+        explicit Batch(DocumentWindows& windows) : windows_(windows) { ++windows_.batches_; }
+        ~Batch() { windows_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        DocumentWindows& windows_;
+    };
+
     void cascade();
     void arrangeIcons();
     void minimizeAll();
@@ -53,12 +68,18 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
     void onClosed(TChildForm* window);
     QMdiSubWindow* subWindowOf(TChildForm* window) const;
     void placeNew(QMdiSubWindow* sub);
+    void showNew(QMdiSubWindow* sub);
+    void endBatch();
+    void activateLastShown();
 
     QMdiArea* area_;
     platform::FileSystem& files_;
     std::function<TChildForm*()> makeWindow_;
     std::vector<TChildForm*> windows_;
     TChildForm* active_ = nullptr;
+    int batches_ = 0;
+    // Shown in a batch, not yet active in Qt's area.
+    QPointer<QMdiSubWindow> lastShown_;
 };
 
 }  // namespace kelvo::ui

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <fstream>
@@ -461,6 +463,36 @@ TEST_F(CommandLineTest, OpensEachExistingFileOnceInOrder) {
     EXPECT_EQ(frame->documents().all()[1]->document().fileName, home("two.ico"));
     EXPECT_EQ(ui.lastQuestion().text, home("one.ico") + "\r\nFile already open.");
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+// Files from the command line: every window shows and takes clicks, and the last one opened is
+// the active one, for the editor and for the area alike, also when a refused file comes
+// between or last.
+TEST_F(CommandLineTest, TheLastFileOpenedIsActiveAndEveryWindowShows) {
+    const std::string first = saved(0, 0, "one.ico");
+    frame.reset();
+    fs::copy_file(first, home("two.ico"));
+    std::ofstream(home("bad.ico")) << "not an icon";
+    const std::vector<std::vector<std::string>> lines = {{"one.ico", "two.ico"},
+                                                         {"one.ico", "bad.ico", "two.ico"},
+                                                         {"one.ico", "two.ico", "bad.ico"}};
+    for (const std::vector<std::string>& line : lines) {
+        SCOPED_TRACE(line[1] + " " + line.back());
+        frame.reset();
+        if (line.size() > 2)
+            ui.answerMessage(Button::Ok);
+        start(line);
+        EXPECT_EQ(ui.pendingAnswers(), 0u);
+        ASSERT_EQ(documentCount(), 2);
+        const std::vector<ui::TChildForm*>& windows = frame->documents().all();
+        EXPECT_EQ(active(), windows[1]);
+        EXPECT_EQ(frame->findChild<QMdiArea*>("ClientArea")->activeSubWindow(),
+                  windows[1]->parentWidget());
+        for (const ui::TChildForm* window : windows) {
+            EXPECT_TRUE(window->parentWidget()->isVisible());
+            EXPECT_TRUE(window->parentWidget()->isEnabled());
+        }
+    }
 }
 
 // File names are bytes: one that is not UTF-8 opens, and its caption shows what Qt makes
