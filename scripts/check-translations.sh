@@ -21,23 +21,27 @@ for catalog in "$@"; do
 import sys
 import xml.etree.ElementTree as tree
 
+# A carriage return is written as <byte value="xd"/>, an element inside the text.
+def text(element):
+    return "".join(element.itertext()) if element is not None else ""
+
 def messages(path):
     found = {}
     for context in tree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            kind = translation.get("type", "") if translation is not None else "unfinished"
-            done = kind == "" and (translation.text or translation.find("numerusform") is not None)
-            found[(name, message.findtext("source"))] = done
+            done = (translation is not None and translation.get("type", "") == ""
+                    and text(translation) != "")
+            found[(name, text(message.find("source")), text(message.find("comment")))] = done
     return found
 
 catalog, updated = sys.argv[1], sys.argv[2]
 before, after = messages(catalog), messages(updated)
-faults = [f"{catalog}: {c}: \"{s}\" is not translated" for (c, s), done in after.items()
+faults = [f"{catalog}: {c}: {s!r} is not translated" for (c, s, _), done in after.items()
           if not done]
-faults += [f"{catalog}: {c}: \"{s}\" is no longer in the sources" for (c, s) in before
-           if (c, s) not in after]
+faults += [f"{catalog}: {c}: {s!r} is no longer in the sources" for (c, s, n) in before
+           if (c, s, n) not in after]
 for fault in faults:
     print(fault, file=sys.stderr)
 if faults:

@@ -2,6 +2,375 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Picture in clipboard is too large</source>
+        <translation>Das Bild in der Zwischenablage ist zu groß</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture.</source>
+        <translation>Die Zwischenablage enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>Palette of picture in clipboard and current image are not match.
+<byte value="xd"/>Pasted color may not be painted correctly.</source>
+        <translation>Die Palette des Bildes in der Zwischenablage passt nicht zum aktuellen Bild.
+<byte value="xd"/>Eingefügte Farben werden möglicherweise nicht richtig gemalt.</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New icon or cursor</source>
+        <translation>Neues Symbol oder neuer Cursor</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Eine vorhandene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close current window</source>
+        <translation>Das aktuelle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save current window</source>
+        <translation>Das aktuelle Fenster speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save current windows as...</source>
+        <translation>Das aktuelle Fenster speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>P&amp;rüfen</translation>
+    </message>
+    <message>
+        <source>Check the file for faults other programs trip over</source>
+        <translation>Die Datei auf Fehler prüfen, über die andere Programme stolpern</translation>
+    </message>
+    <message>
+        <source>Export cursor &amp;theme...</source>
+        <translation>&amp;Cursor-Thema exportieren...</translation>
+    </message>
+    <message>
+        <source>Make an X cursor theme and a Windows scheme from cursor files</source>
+        <translation>Aus Cursordateien ein X-Cursor-Thema und ein Windows-Schema machen</translation>
+    </message>
+    <message>
+        <source>Import &amp;Windows scheme...</source>
+        <translation>&amp;Windows-Schema importieren...</translation>
+    </message>
+    <message>
+        <source>Take a Windows cursor scheme&apos;s cursors and roles into a cursor theme</source>
+        <translation>Die Cursor und Rollen eines Windows-Cursorschemas in ein Cursor-Thema übernehmen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Tr&amp;y cursor</source>
+        <translation>Cursor &amp;testen</translation>
+    </message>
+    <message>
+        <source>Try the cursor as the real pointer</source>
+        <translation>Den Cursor als echten Mauszeiger ausprobieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select the whole image</source>
+        <translation>Das ganze Bild auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CursorRoles</name>
+    <message>
+        <source>Normal select</source>
+        <translation>Normale Auswahl</translation>
+    </message>
+    <message>
+        <source>Help select</source>
+        <translation>Hilfeauswahl</translation>
+    </message>
+    <message>
+        <source>Working in background</source>
+        <translation>Im Hintergrund aktiv</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>Precision select</source>
+        <translation>Präzisionsauswahl</translation>
+    </message>
+    <message>
+        <source>Text select</source>
+        <translation>Textauswahl</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handschrift</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Vertical resize</source>
+        <translation>Vertikale Größenänderung</translation>
+    </message>
+    <message>
+        <source>Horizontal resize</source>
+        <translation>Horizontale Größenänderung</translation>
+    </message>
+    <message>
+        <source>Diagonal resize 1</source>
+        <translation>Diagonale Größenänderung 1</translation>
+    </message>
+    <message>
+        <source>Diagonal resize 2</source>
+        <translation>Diagonale Größenänderung 2</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Alternate select</source>
+        <translation>Alternative Auswahl</translation>
+    </message>
+    <message>
+        <source>Link select</source>
+        <translation>Linkauswahl</translation>
+    </message>
+    <message>
+        <source>Location select</source>
+        <translation>Standortauswahl</translation>
+    </message>
+    <message>
+        <source>Person select</source>
+        <translation>Personenauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDisplay</name>
+    <message>
+        <source>Hot spot (%1, %2)</source>
+        <translation>Hotspot (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Image %1x%1</source>
+        <translation>Bild %1x%1</translation>
+    </message>
+    <message>
+        <source>, cell X = %1 Y = %2</source>
+        <translation>, Zelle X = %1 Y = %2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentOpener</name>
+    <message>
+        <source>Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors (cur)|*.cur|Animated cursors (ani)|*.ani</source>
+        <translation>Symbol- oder Cursordateien (ico, cur, ani)|*.ico;*.cur;*.ani|Symbole (ico)|*.ico|Cursor (cur)|*.cur|Animierte Cursor (ani)|*.ani</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+This file no longer exists. It is taken off the recent files.</source>
+        <translation>%1<byte value="xd"/>
+Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -18,6 +387,878 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionController</name>
+    <message>
+        <source>Floating selection</source>
+        <translation>Schwebende Auswahl</translation>
+    </message>
+    <message>
+        <source>Drag it to move it cell by cell; a click beside it puts it down</source>
+        <translation>Ziehen verschiebt sie Zelle um Zelle; ein Klick daneben setzt sie ab</translation>
+    </message>
+    <message>
+        <source>|Grasp selection to move it.</source>
+        <translation>|Auswahl greifen, um sie zu verschieben.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanels</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>The image&apos;s size and colors</source>
+        <translation>Größe und Farben des Bildes</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>The cell under the pointer, or where the floating selection lies</source>
+        <translation>Die Zelle unter dem Zeiger oder wo die schwebende Auswahl liegt</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>The cursor&apos;s hot spot</source>
+        <translation>Der Hotspot des Cursors</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>What the control under the pointer does</source>
+        <translation>Was das Bedienelement unter dem Zeiger tut</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>hot spot</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>pencil stroke</source>
+        <translation>Stiftstrich</translation>
+    </message>
+    <message>
+        <source>selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCommands</name>
+    <message>
+        <source>Import Windows Scheme</source>
+        <translation>Windows-Schema importieren</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>|From(%1,%2)</source>
+        <translation>|Von(%1,%2)</translation>
+    </message>
+    <message>
+        <source> To(%1,%2)</source>
+        <translation> Bis(%1,%2)</translation>
+    </message>
+    <message>
+        <source>Filler</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fills an area with a paint; not offered in this version</source>
+        <translation>Füllt eine Fläche mit einer Farbe; in dieser Version nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Hot spot</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>Sets the cursor&apos;s hot spot to the cell clicked</source>
+        <translation>Setzt den Hotspot des Cursors auf die angeklickte Zelle</translation>
+    </message>
+    <message>
+        <source>|Click to set hot-spot position.</source>
+        <translation>|Klicken, um den Hotspot zu setzen.</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Draws a straight line from the press to the release</source>
+        <translation>Zieht eine gerade Linie vom Drücken bis zum Loslassen</translation>
+    </message>
+    <message>
+        <source>|Draw straight line.</source>
+        <translation>|Gerade Linie ziehen.</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Paints the cells the pointer passes over</source>
+        <translation>Malt die Zellen, über die der Zeiger fährt</translation>
+    </message>
+    <message>
+        <source>|Freehand line</source>
+        <translation>|Freihandlinie</translation>
+    </message>
+    <message>
+        <source>Color picker</source>
+        <translation>Farbpipette</translation>
+    </message>
+    <message>
+        <source>Takes a cell&apos;s color as the paint of the button pressed</source>
+        <translation>Nimmt die Farbe einer Zelle als Farbe der gedrückten Taste</translation>
+    </message>
+    <message>
+        <source>|Click to pick color from canvas.</source>
+        <translation>|Klicken, um eine Farbe aus dem Bild zu nehmen.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Lifts a rectangle of the image out as a floating selection</source>
+        <translation>Hebt ein Rechteck des Bildes als schwebende Auswahl heraus</translation>
+    </message>
+    <message>
+        <source>Select tool</source>
+        <translation>Auswahlwerkzeug</translation>
+    </message>
+    <message>
+        <source>|Draw rectangular selection.</source>
+        <translation>|Rechteckige Auswahl aufziehen.</translation>
+    </message>
+    <message>
+        <source>   Size %1x%2</source>
+        <translation>   Größe %1x%2</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Places a text at the cell clicked</source>
+        <translation>Setzt einen Text an die angeklickte Zelle</translation>
+    </message>
+    <message>
+        <source>Text tool</source>
+        <translation>Textwerkzeug</translation>
+    </message>
+    <message>
+        <source>|Click to position text.</source>
+        <translation>|Klicken, um den Text zu platzieren.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::BackColorCombo</name>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>The color transparent pixels show</source>
+        <translation>Die Farbe, die transparente Pixel zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::BottomStrip</name>
+    <message>
+        <source>%1: transparent</source>
+        <translation>%1: transparent</translation>
+    </message>
+    <message>
+        <source>%1: R=%2, G=%3, B=%4</source>
+        <translation>%1: R=%2, G=%3, B=%4</translation>
+    </message>
+    <message>
+        <source>Preview and colors</source>
+        <translation>Vorschau und Farben</translation>
+    </message>
+    <message>
+        <source>The active image at its own size, the paints and the palette</source>
+        <translation>Das aktive Bild in seiner eigenen Größe, die Malfarben und die Palette</translation>
+    </message>
+    <message>
+        <source>Preview|</source>
+        <translation>Vorschau|</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The image at its own size</source>
+        <translation>Das Bild in seiner eigenen Größe</translation>
+    </message>
+    <message>
+        <source>Left color|</source>
+        <translation>Linke Farbe|</translation>
+    </message>
+    <message>
+        <source>Right color|</source>
+        <translation>Rechte Farbe|</translation>
+    </message>
+    <message>
+        <source>Left color</source>
+        <translation>Linke Farbe</translation>
+    </message>
+    <message>
+        <source>Right color</source>
+        <translation>Rechte Farbe</translation>
+    </message>
+    <message>
+        <source>What the left mouse button paints</source>
+        <translation>Was die linke Maustaste malt</translation>
+    </message>
+    <message>
+        <source>What the right mouse button paints</source>
+        <translation>Was die rechte Maustaste malt</translation>
+    </message>
+    <message>
+        <source>|Click here to use background color for paint.</source>
+        <translation>|Hier klicken, um mit der Hintergrundfarbe zu malen.</translation>
+    </message>
+    <message>
+        <source>Background swatch</source>
+        <translation>Hintergrundfeld</translation>
+    </message>
+    <message>
+        <source>Click here to use background color for paint.</source>
+        <translation>Hier klicken, um mit der Hintergrundfarbe zu malen.</translation>
+    </message>
+    <message>
+        <source>Palette grid scroll bar</source>
+        <translation>Bildlaufleiste des Palettenrasters</translation>
+    </message>
+    <message>
+        <source>Scrolls the palette grid through its rows of colors</source>
+        <translation>Rollt das Palettenraster durch seine Farbreihen</translation>
+    </message>
+    <message>
+        <source>Palette grid</source>
+        <translation>Palettenraster</translation>
+    </message>
+    <message>
+        <source>Click a color to paint it with that mouse button; the status bar names the color</source>
+        <translation>Eine Farbe anklicken, um mit dieser Maustaste in ihr zu malen; die Statusleiste nennt die Farbe</translation>
+    </message>
+    <message>
+        <source>Background swatch: %1</source>
+        <translation>Hintergrundfeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::CheckReportWindow</name>
+    <message>
+        <source>
+Pixels: %1</source>
+        <translation>
+Pixel: %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Choose a finding to select its pixels in the view.</source>
+        <translation>Einen Befund wählen, um seine Pixel in der Ansicht auszuwählen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file and what its check found</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The image has unsaved changes: it is checked as it is now, the file&apos;s headers as last saved.</source>
+        <translation>Das Bild hat ungespeicherte Änderungen: Es wird so geprüft, wie es jetzt ist, die Kopfdaten der Datei wie zuletzt gespeichert.</translation>
+    </message>
+    <message>
+        <source>The saved file could not be read: %1</source>
+        <translation>Die gespeicherte Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No findings.</source>
+        <translation>Keine Befunde.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::ColourControls</name>
+    <message>
+        <source>|R=%1, G=%2, B=%3</source>
+        <translation>|R=%1, G=%2, B=%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::Commands</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a command and the step it takes</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::FrameMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Befehle rund um die Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Symbole &amp;anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Fenstersymbole am unteren Rand des Hauptfensters anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Alle &amp;minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Alle Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open a file opened or saved lately</source>
+        <translation>Eine kürzlich geöffnete oder gespeicherte Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the list of recent files</source>
+        <translation>Die Liste der zuletzt geöffneten Dateien leeren</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TAboutBox</name>
+    <message>
+        <source>A picture of the program&apos;s</source>
+        <translation>Ein Bild des Programms</translation>
+    </message>
+    <message>
+        <source>About Kelvo Editor</source>
+        <translation>Über Kelvo Editor</translation>
+    </message>
+    <message>
+        <source>Kelvo Editor picture</source>
+        <translation>Bild von Kelvo Editor</translation>
+    </message>
+    <message>
+        <source>Kelvo Editor icon</source>
+        <translation>Symbol von Kelvo Editor</translation>
+    </message>
+    <message>
+        <source>Icons and cursors, pixel by pixel.</source>
+        <translation>Symbole und Cursor, Pixel für Pixel.</translation>
+    </message>
+    <message>
+        <source>Made by the Kelvo Editor developers.</source>
+        <translation>Gemacht von den Entwicklern von Kelvo Editor.</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web site, to copy</source>
+        <translation>Die Website des Programms, zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Incomplete version</source>
+        <translation>Unvollständige Version</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Closes the About box</source>
+        <translation>Schließt das Info-Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TChildForm</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The image enlarged, a cell for each pixel; the mouse buttons paint with the current tool</source>
+        <translation>Das Bild vergrößert, eine Zelle je Pixel; die Maustasten malen mit dem aktuellen Werkzeug</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TMainForm</name>
+    <message>
+        <source>Kelvo Editor (Incomplete version)</source>
+        <translation>Kelvo Editor (unvollständige Version)</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TNewForm</name>
+    <message>
+        <source>New Icon or Cursor</source>
+        <translation>Neues Symbol oder neuer Cursor</translation>
+    </message>
+    <message>
+        <source>New what?</source>
+        <translation>Neu anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Icon</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>An icon file (.ico)</source>
+        <translation>Eine Symboldatei (.ico)</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>&amp;Cursor</translation>
+    </message>
+    <message>
+        <source>A cursor file (.cur), with a hot spot</source>
+        <translation>Eine Cursordatei (.cur) mit Hotspot</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;32x32 16c</source>
+        <translation>&amp;32x32 16F</translation>
+    </message>
+    <message>
+        <source>32 by 32 pixels in 16 colors</source>
+        <translation>32 mal 32 Pixel in 16 Farben</translation>
+    </message>
+    <message>
+        <source>32x32 &amp;256c</source>
+        <translation>32x32 &amp;256F</translation>
+    </message>
+    <message>
+        <source>32 by 32 pixels in 256 colors</source>
+        <translation>32 mal 32 Pixel in 256 Farben</translation>
+    </message>
+    <message>
+        <source>&amp;48x48 256c</source>
+        <translation>&amp;48x48 256F</translation>
+    </message>
+    <message>
+        <source>48 by 48 pixels in 256 colors</source>
+        <translation>48 mal 48 Pixel in 256 Farben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Asks for the new file&apos;s name and makes it</source>
+        <translation>Fragt nach dem Namen der neuen Datei und legt sie an</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Makes nothing</source>
+        <translation>Legt nichts an</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TTextInputForm</name>
+    <message>
+        <source>Text input</source>
+        <translation>Texteingabe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The text to place; the image shows it as it is typed</source>
+        <translation>Der zu setzende Text; das Bild zeigt ihn beim Tippen</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Stil</translation>
+    </message>
+    <message>
+        <source>Chooses the text&apos;s font, size and color</source>
+        <translation>Wählt Schriftart, Größe und Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puts the text into the image</source>
+        <translation>Setzt den Text ins Bild</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Drops the text</source>
+        <translation>Verwirft den Text</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::ThemeCursorTable</name>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2, shown at 1:1</source>
+        <translation>%1 in %2, gezeigt in 1:1</translation>
+    </message>
+    <message>
+        <source>Choose a role</source>
+        <translation>Rolle wählen</translation>
+    </message>
+    <message>
+        <source>Role of %1</source>
+        <translation>Rolle von %1</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Größen</translation>
+    </message>
+    <message>
+        <source>Cursors of the theme</source>
+        <translation>Cursor des Themas</translation>
+    </message>
+    <message>
+        <source>Each cursor with a picture at its 32x32 size or the nearest it has, its file, its role and its sizes</source>
+        <translation>Jeder Cursor mit einem Bild in seiner Größe 32x32 oder der nächsten, die er hat, seiner Datei, seiner Rolle und seinen Größen</translation>
+    </message>
+    <message>
+        <source>
+Another cursor has the same role.</source>
+        <translation>
+Ein anderer Cursor hat dieselbe Rolle.</translation>
+    </message>
+    <message>
+        <source>What %1 is for in the theme, which names its file there. Another cursor has the same role.</source>
+        <translation>Wofür %1 im Thema da ist, das seine Datei danach benennt. Ein anderer Cursor hat dieselbe Rolle.</translation>
+    </message>
+    <message>
+        <source>What %1 is for in the theme, which names its file there</source>
+        <translation>Wofür %1 im Thema da ist, das seine Datei danach benennt</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::ThemeDialog</name>
+    <message>
+        <source>Export Cursor Theme</source>
+        <translation>Cursor-Thema exportieren</translation>
+    </message>
+    <message>
+        <source>Makes an X cursor theme and a Windows scheme from cursor files, each with its role</source>
+        <translation>Macht aus Cursordateien, jede mit ihrer Rolle, ein X-Cursor-Thema und ein Windows-Schema</translation>
+    </message>
+    <message>
+        <source>What the export needs</source>
+        <translation>Was der Export braucht</translation>
+    </message>
+    <message>
+        <source>Why OK is not offered yet, or where the theme will go</source>
+        <translation>Warum OK noch nicht angeboten wird oder wohin das Thema geht</translation>
+    </message>
+    <message>
+        <source>&amp;Cursors:</source>
+        <translation>&amp;Cursor:</translation>
+    </message>
+    <message>
+        <source>Theme name</source>
+        <translation>Name des Themas</translation>
+    </message>
+    <message>
+        <source>The name desktops list the theme by; its two folders are named after it</source>
+        <translation>Der Name, unter dem Arbeitsumgebungen das Thema führen; seine beiden Ordner heißen danach</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The folder the theme and its Windows scheme are written into</source>
+        <translation>Der Ordner, in den das Thema und sein Windows-Schema geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the folder</source>
+        <translation>Nach dem Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write into</source>
+        <translation>Den Ordner wählen, in den geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Theme &amp;name:</source>
+        <translation>&amp;Name des Themas:</translation>
+    </message>
+    <message>
+        <source>Fo&amp;lder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Add &amp;files...</source>
+        <translation>Da&amp;teien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add .cur or X cursor files to the theme</source>
+        <translation>.cur- oder X-Cursordateien zum Thema hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a f&amp;older...</source>
+        <translation>Einen Ordner hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Einen Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the cursors of a folder: a Windows scheme&apos;s with their roles, or each cursor file by its name</source>
+        <translation>Die Cursor eines Ordners hinzufügen: die eines Windows-Schemas mit ihren Rollen oder jede Cursordatei nach ihrem Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the cursor</source>
+        <translation>Den Cursor entfernen</translation>
+    </message>
+    <message>
+        <source>Take the chosen cursor out of the theme</source>
+        <translation>Den gewählten Cursor aus dem Thema nehmen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export the theme and its Windows scheme</source>
+        <translation>Das Thema und sein Windows-Schema exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close without exporting</source>
+        <translation>Schließen, ohne zu exportieren</translation>
+    </message>
+    <message>
+        <source>Add Cursors</source>
+        <translation>Cursor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cursor files (cur and X cursors)|*|Cursors (cur)|*.cur</source>
+        <translation>Cursordateien (cur und X-Cursor)|*|Cursor (cur)|*.cur</translation>
+    </message>
+    <message>
+        <source>Add a Folder of Cursors</source>
+        <translation>Einen Ordner mit Cursorn hinzufügen</translation>
+    </message>
+    <message>
+        <source>Folder to Write Into</source>
+        <translation>Ordner, in den geschrieben wird</translation>
+    </message>
+    <message>
+        <source>These were not added:<byte value="xd"/>
+%1</source>
+        <translation>Diese wurden nicht hinzugefügt:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+This folder does not exist. Make it?</source>
+        <translation>%1<byte value="xd"/>
+Diesen Ordner gibt es nicht. Soll er angelegt werden?</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+A cursor theme of this name is already there. Replace it?</source>
+        <translation>%1<byte value="xd"/>
+Ein Cursor-Thema dieses Namens gibt es dort schon. Soll es ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The theme goes to %1 and its Windows scheme to %2.</source>
+        <translation>Das Thema geht nach %1 und sein Windows-Schema nach %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::ToolBar</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>The file and clipboard commands, the tools and the background color</source>
+        <translation>Die Datei- und Zwischenablagebefehle, die Werkzeuge und die Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Background Color</source>
+        <translation>&amp;Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>%1. Key: %2</source>
+        <translation>%1. Taste: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)|%1</source>
+        <comment>a tool&apos;s hint and its key</comment>
+        <translation>%1 (%2)|%1</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trenner</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TryCursorWindow</name>
+    <message>
+        <source>Try cursor</source>
+        <translation>Cursor testen</translation>
+    </message>
+    <message>
+        <source>Try area</source>
+        <translation>Testfläche</translation>
+    </message>
+    <message>
+        <source>The pointer is the cursor here; a click marks the pixel it hits</source>
+        <translation>Hier ist der Zeiger der Cursor; ein Klick markiert das getroffene Pixel</translation>
+    </message>
+    <message>
+        <source>Click in the area to see which pixel a click hits.</source>
+        <translation>In die Fläche klicken, um zu sehen, welches Pixel ein Klick trifft.</translation>
+    </message>
+    <message>
+        <source>Clicked at (%1, %2)</source>
+        <translation>Geklickt bei (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>The try area&apos;s background</source>
+        <translation>Der Hintergrund der Testfläche</translation>
     </message>
 </context>
 </TS>

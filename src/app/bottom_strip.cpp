@@ -1,5 +1,6 @@
 #include "app/bottom_strip.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -16,7 +17,7 @@ namespace kelvo::ui {
 
 namespace {
 
-QLabel* colourPanel(QWidget* parent, const char* name, QRect place, const char* hint) {
+QLabel* colourPanel(QWidget* parent, const char* name, QRect place, const QString& hint) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(name);
     panel->setGeometry(place);
@@ -42,15 +43,17 @@ void paintPanel(QLabel* panel, raster::Colour colour, const QString& caption) {
 }
 
 // Read out as what the button paints: a colour, or transparent pixels.
-void showPaint(QLabel* panel, const char* button, raster::Colour colour, bool isBack,
+void showPaint(QLabel* panel, const QString& button, raster::Colour colour, bool isBack,
                raster::Colour backColor) {
     paintPanel(panel, isBack ? backColor : colour, isBack ? "B" : "");
-    panel->setAccessibleName(isBack ? QString("%1: transparent").arg(button)
-                                    : QString("%1: R=%2, G=%3, B=%4")
-                                          .arg(button)
-                                          .arg(raster::redOf(colour))
-                                          .arg(raster::greenOf(colour))
-                                          .arg(raster::blueOf(colour)));
+    panel->setAccessibleName(
+        isBack
+            ? QCoreApplication::translate("kelvo::ui::BottomStrip", "%1: transparent").arg(button)
+            : QCoreApplication::translate("kelvo::ui::BottomStrip", "%1: R=%2, G=%3, B=%4")
+                  .arg(button)
+                  .arg(raster::redOf(colour))
+                  .arg(raster::greenOf(colour))
+                  .arg(raster::blueOf(colour)));
 }
 
 }  // namespace
@@ -60,52 +63,52 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     setFixedHeight(66);
     setFrameShape(QFrame::StyledPanel);
     setAccessibleRole(this, QAccessible::Pane);
-    setAccessibleName("Preview and colors");
-    setAccessibleDescription("The active image at its own size, the paints and the palette");
+    setAccessibleName(tr("Preview and colors"));
+    setAccessibleDescription(tr("The active image at its own size, the paints and the palette"));
 
     preview_ = new PictureView(this);
     preview_->setObjectName("Preview");
-    setHint(preview_, "Preview|");
+    setHint(preview_, tr("Preview|"));
     setAccessibleRole(preview_, QAccessible::Graphic);
-    preview_->setAccessibleName("Preview");
-    preview_->setAccessibleDescription("The image at its own size");
-    fColorPanel_ = colourPanel(this, "FColorPanel", {76, 8, 32, 22}, "Left color|");
-    bColorPanel_ = colourPanel(this, "BColorPanel", {76, 34, 32, 22}, "Right color|");
+    preview_->setAccessibleName(tr("Preview"));
+    preview_->setAccessibleDescription(tr("The image at its own size"));
+    fColorPanel_ = colourPanel(this, "FColorPanel", {76, 8, 32, 22}, tr("Left color|"));
+    bColorPanel_ = colourPanel(this, "BColorPanel", {76, 34, 32, 22}, tr("Right color|"));
     for (QLabel* panel : {fColorPanel_, bColorPanel_})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    fColorPanel_->setAccessibleName("Left color");
-    bColorPanel_->setAccessibleName("Right color");
-    fColorPanel_->setAccessibleDescription("What the left mouse button paints");
-    bColorPanel_->setAccessibleDescription("What the right mouse button paints");
+    fColorPanel_->setAccessibleName(tr("Left color"));
+    bColorPanel_->setAccessibleName(tr("Right color"));
+    fColorPanel_->setAccessibleDescription(tr("What the left mouse button paints"));
+    bColorPanel_->setAccessibleDescription(tr("What the right mouse button paints"));
     backColorPanel_ = colourPanel(this, "BackColorPanel", {118, 16, 25, 33},
-                                  "|Click here to use background color for paint.");
+                                  tr("|Click here to use background color for paint."));
     backColorPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
     backColorPanel_->setText("B");
     backColorPanel_->setCursor(picker);
     backColorPanel_->installEventFilter(this);
-    backColorPanel_->setAccessibleName("Background swatch");
-    backColorPanel_->setAccessibleDescription("Click here to use background color for paint.");
+    backColorPanel_->setAccessibleName(tr("Background swatch"));
+    backColorPanel_->setAccessibleDescription(tr("Click here to use background color for paint."));
 
     paletteScroll_ = new QScrollArea(this);
     paletteScroll_->setObjectName("ScrollBox1");
     paletteScroll_->setGeometry(152, 7, 212, 52);
     paletteScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paletteScroll_->verticalScrollBar()->setAccessibleName("Palette grid scroll bar");
+    paletteScroll_->verticalScrollBar()->setAccessibleName(tr("Palette grid scroll bar"));
     paletteScroll_->verticalScrollBar()->setAccessibleDescription(
-        "Scrolls the palette grid through its rows of colors");
+        tr("Scrolls the palette grid through its rows of colors"));
     palImage_ = new PaletteGridView;
     setAccessibleRole(palImage_, QAccessible::Graphic);
-    palImage_->setAccessibleName("Palette grid");
+    palImage_->setAccessibleName(tr("Palette grid"));
     palImage_->setAccessibleDescription(
-        "Click a color to paint it with that mouse button; the status bar names the color");
+        tr("Click a color to paint it with that mouse button; the status bar names the color"));
     palImage_->setCursor(picker);
     paletteScroll_->setWidget(palImage_);
     setDocumentControlsVisible(false);
 }
 
 void BottomStrip::showPaints(const colours::Paints& paints, raster::Colour backColor) {
-    showPaint(fColorPanel_, "Left color", paints.leftColor, paints.leftIsBack, backColor);
-    showPaint(bColorPanel_, "Right color", paints.rightColor, paints.rightIsBack, backColor);
+    showPaint(fColorPanel_, tr("Left color"), paints.leftColor, paints.leftIsBack, backColor);
+    showPaint(bColorPanel_, tr("Right color"), paints.rightColor, paints.rightIsBack, backColor);
 }
 
 void BottomStrip::showPreview(const raster::Bitmap& preview) {
@@ -128,7 +131,8 @@ void BottomStrip::showPaletteGrid(const raster::Bitmap& grid) {
 void BottomStrip::showBackColor(raster::Colour backColor) {
     paintPanel(backColorPanel_, backColor, "B");
     backColorPanel_->setAccessibleName(
-        QString("Background swatch: %1").arg(colours::backgroundName(backColor)));
+        tr("Background swatch: %1")
+            .arg(QCoreApplication::translate("Colours", colours::backgroundName(backColor))));
 }
 
 void BottomStrip::setDocumentControlsVisible(bool visible) {

@@ -32,7 +32,7 @@ void ColourControls::showPaletteHint(int x, int y) {
         setHint(grid, "");
         return;
     }
-    setHint(grid, QString("|R=%1, G=%2, B=%3")
+    setHint(grid, tr("|R=%1, G=%2, B=%3")
                       .arg(raster::redOf(*colour))
                       .arg(raster::greenOf(*colour))
                       .arg(raster::blueOf(*colour)));

@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <optional>
 
@@ -10,6 +11,11 @@
 namespace kelvo::ui {
 
 namespace {
+
+// The rows' texts are English; the menus show them in the user's language.
+QString shown(const char* text) {
+    return QCoreApplication::translate("Commands", text);
+}
 
 QList<QKeySequence> keysOf(const CommandKeys& keys) {
     QList<QKeySequence> all;
@@ -26,10 +32,10 @@ QList<QKeySequence> keysOf(const CommandKeys& keys) {
 Commands::Commands(QObject* parent, std::function<CommandContext()> context)
     : QObject(parent), context_(std::move(context)) {
     for (const CommandRow& row : commandTable()) {
-        auto* action = new QAction(row.caption, this);
+        auto* action = new QAction(shown(row.caption), this);
         action->setShortcuts(keysOf(row.keys));
         if (*row.hint)
-            setHint(action, row.hint);
+            setHint(action, shown(row.hint));
         connect(action, &QAction::triggered, this, [this, &row] { run(row); });
         actions_[row.id] = action;
     }
@@ -54,7 +60,7 @@ void Commands::fill(QMenu* target, CommandMenu menu, bool withoutDocument) {
             target->addSeparator();
         QMenu* holder = target;
         if (row.submenu) {
-            holder = target->addMenu(row.submenu);
+            holder = target->addMenu(shown(row.submenu));
             submenus_.emplace(row.id, holder->menuAction());
         }
         holder->addAction(action(row.id));
@@ -70,11 +76,14 @@ void Commands::update(const CommandState& state) {
         for (auto it = first; it != last; ++it) it->second->setEnabled(enabled);
         if (!row.step)
             continue;
-        const QString step = QString::fromStdString(row.step(state));
-        const QString caption(row.caption);
-        item->setText(step.isEmpty() ? caption : caption + " " + step);
-        setHint(item,
-                step.isEmpty() ? QString(row.hint) : QString(caption).remove('&') + " " + step);
+        const std::string named = row.step(state);
+        const QString step = QCoreApplication::translate("Steps", named.c_str());
+        const QString caption = shown(row.caption);
+        // A language may put the step before the command, or between them a word of its own.
+        const QString withStep = tr("%1 %2", "a command and the step it takes");
+        item->setText(step.isEmpty() ? caption : withStep.arg(caption, step));
+        setHint(item, step.isEmpty() ? shown(row.hint)
+                                     : withStep.arg(QString(caption).remove('&'), step));
     }
 }
 

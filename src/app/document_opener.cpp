@@ -1,22 +1,18 @@
 #include "app/document_opener.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "app/document_windows.h"
 #include "document/file_names.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
+#include "raster/translation.h"
 
 namespace kelvo::ui {
 
 using platform::Button;
 using platform::MessageKind;
-
-namespace {
-constexpr const char* kOpenFilter =
-    "Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors "
-    "(cur)|*.cur|Animated cursors (ani)|*.ani";
-}  // namespace
 
 DocumentOpener::DocumentOpener(DocumentWindows& windows, platform::UserInterface& ui,
                                platform::FileSystem& files, platform::FormRunner& forms,
@@ -41,7 +37,14 @@ void DocumentOpener::newDocument() {
 }
 
 void DocumentOpener::openDocument() {
-    const auto chosen = ui_.openFileName({"", kOpenFilter, ""});
+    const auto chosen = ui_.openFileName(
+        {"",
+         QCoreApplication::translate(
+             "DocumentOpener",
+             "Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors "
+             "(cur)|*.cur|Animated cursors (ani)|*.ani")
+             .toStdString(),
+         ""});
     if (!chosen || !targets_.mayOpen(*chosen))
         return;
     windows_.create()->OpenFile(*chosen);
@@ -51,7 +54,12 @@ void DocumentOpener::openRecent(const std::string& name) {
     if (!files_.fileExists(name)) {
         recent_.remove(name);
         ui_.message(MessageKind::Warning,
-                    name + "\r\nThis file no longer exists. It is taken off the recent files.",
+                    raster::fillIn(QCoreApplication::translate(
+                                       "DocumentOpener",
+                                       "%1\r\nThis file no longer exists. It is taken off the "
+                                       "recent files.")
+                                       .toStdString(),
+                                   {name}),
                     unsigned(Button::Ok));
         return;
     }

@@ -12,7 +12,7 @@
 namespace kelvo::ui {
 
 namespace {
-QAction* item(QMenu* menu, const char* caption, const char* hint) {
+QAction* item(QMenu* menu, const QString& caption, const QString& hint) {
     QAction* action = menu->addAction(caption);
     setHint(action, hint);
     return action;
@@ -21,10 +21,10 @@ QAction* item(QMenu* menu, const char* caption, const char* hint) {
 
 FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& commands)
     : QObject(frame), frame_(frame), windows_(windows) {
-    fileMenu_ = new QMenu("&File", frame);
+    fileMenu_ = new QMenu(tr("&File"), frame);
     commands.fill(fileMenu_, CommandMenu::File, true);
-    documentFileMenu_ = new QMenu("&File", frame);
-    setHint(documentFileMenu_->menuAction(), "File related commands");
+    documentFileMenu_ = new QMenu(tr("&File"), frame);
+    setHint(documentFileMenu_->menuAction(), tr("File related commands"));
     commands.fill(documentFileMenu_, CommandMenu::File, false);
     // Both File menus hold the one Open Recent, after Open.
     recentMenu_ = new RecentMenu(frame);
@@ -33,22 +33,22 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
         const qsizetype open = items.indexOf(commands.action(CommandId::Open));
         file->insertMenu(items.value(open + 1), recentMenu_);
     }
-    editMenu_ = new QMenu("&Edit", frame);
+    editMenu_ = new QMenu(tr("&Edit"), frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
 
-    windowMenu_ = new QMenu("&Window", frame);
-    cascadeItem_ = item(windowMenu_, "&Cascade", "Arrange windows to overlap");
-    arrangeItem_ =
-        item(windowMenu_, "&Arrange Icons", "Arrange window icons at bottom of main window");
-    minimizeItem_ = item(windowMenu_, "&Minimize All", "Minimize all windows");
+    windowMenu_ = new QMenu(tr("&Window"), frame);
+    cascadeItem_ = item(windowMenu_, tr("&Cascade"), tr("Arrange windows to overlap"));
+    arrangeItem_ = item(windowMenu_, tr("&Arrange Icons"),
+                        tr("Arrange window icons at bottom of main window"));
+    minimizeItem_ = item(windowMenu_, tr("&Minimize All"), tr("Minimize all windows"));
     connect(cascadeItem_, &QAction::triggered, &windows_, &DocumentWindows::cascade);
     connect(arrangeItem_, &QAction::triggered, &windows_, &DocumentWindows::arrangeIcons);
     connect(minimizeItem_, &QAction::triggered, &windows_, &DocumentWindows::minimizeAll);
     documentsSeparator_ = windowMenu_->addSeparator();
     connect(windowMenu_, &QMenu::aboutToShow, this, &FrameMenus::listDocuments);
 
-    helpMenu_ = new QMenu("&Help", frame);
-    connect(item(helpMenu_, "&About", "About this application"), &QAction::triggered, this,
+    helpMenu_ = new QMenu(tr("&Help"), frame);
+    connect(item(helpMenu_, tr("&About"), tr("About this application")), &QAction::triggered, this,
             &FrameMenus::helpAbout);
     merge(nullptr);
 }

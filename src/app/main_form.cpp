@@ -54,7 +54,7 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
       temps_(document::openEditorPlaces(platform.files, platform.ui)) {
     setObjectName("MainForm");
     setAcceptDrops(true);
-    setWindowTitle("Kelvo Editor (Incomplete version)");
+    setWindowTitle(tr("Kelvo Editor (Incomplete version)"));
     resize(634, 469);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);

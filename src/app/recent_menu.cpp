@@ -4,8 +4,8 @@
 
 namespace kelvo::ui {
 
-RecentMenu::RecentMenu(QWidget* parent) : QMenu("Open &Recent", parent) {
-    setHint(menuAction(), "Open a file opened or saved lately");
+RecentMenu::RecentMenu(QWidget* parent) : QMenu(tr("Open &Recent"), parent) {
+    setHint(menuAction(), tr("Open a file opened or saved lately"));
 }
 
 void RecentMenu::show(const std::vector<std::string>& names) {
@@ -20,8 +20,8 @@ void RecentMenu::show(const std::vector<std::string>& names) {
         connect(item, &QAction::triggered, this, [this, name] { emit chosen(name); });
     }
     addSeparator();
-    QAction* clearItem = addAction("&Clear");
-    setHint(clearItem, "Clear the list of recent files");
+    QAction* clearItem = addAction(tr("&Clear"));
+    setHint(clearItem, tr("Clear the list of recent files"));
     clearItem->setEnabled(!names.empty());
     connect(clearItem, &QAction::triggered, this, &RecentMenu::cleared);
 }

@@ -1,5 +1,6 @@
 #include "app/status_panels.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <algorithm>
 #include <iterator>
@@ -35,7 +36,7 @@ QStringList longestTexts(std::size_t panel, QChar digit) {
         case 1:
             return {QString("X = %1 Y = %1").arg(n), QString("[X = -%1 Y = -%1]").arg(n)};
         default:
-            return {QString("Hot spot (%1, %1)").arg(n)};
+            return {QCoreApplication::translate("DocumentDisplay", "Hot spot (%1, %2)").arg(n, n)};
     }
 }
 
@@ -58,13 +59,18 @@ StatusPanels::StatusPanels(QStatusBar* bar) {
     bar->setFont(font);
     bar->setSizeGripEnabled(false);
     constexpr int kWidths[] = {80, 80, 90};
-    const std::array<std::pair<const char*, const char*>, 4> kPurposes{{
-        {"Format", "The image's size and colors"},
-        {"Pointer", "The cell under the pointer, or where the floating selection lies"},
-        {"Cursor", "The cursor's hot spot"},
-        {"Hint", "What the control under the pointer does"},
+    const std::array<std::pair<QString, QString>, 4> kPurposes{{
+        {QCoreApplication::translate("StatusPanels", "Format"),
+         QCoreApplication::translate("StatusPanels", "The image's size and colors")},
+        {QCoreApplication::translate("StatusPanels", "Pointer"),
+         QCoreApplication::translate(
+             "StatusPanels", "The cell under the pointer, or where the floating selection lies")},
+        {QCoreApplication::translate("StatusPanels", "Cursor"),
+         QCoreApplication::translate("StatusPanels", "The cursor's hot spot")},
+        {QCoreApplication::translate("StatusPanels", "Hint"),
+         QCoreApplication::translate("StatusPanels", "What the control under the pointer does")},
     }};
-    bar->setAccessibleName("Status bar");
+    bar->setAccessibleName(QCoreApplication::translate("StatusPanels", "Status bar"));
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         const bool last = i == panels_.size() - 1;
         auto* panel = new StatusPanelView(kPurposes[i].first,

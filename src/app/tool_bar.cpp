@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +30,9 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     : QFrame(parent), editor_(editor) {
     setObjectName("Panel1");
     setAccessibleRole(this, QAccessible::ToolBar);
-    setAccessibleName("Tool bar");
-    setAccessibleDescription("The file and clipboard commands, the tools and the background color");
+    setAccessibleName(tr("Tool bar"));
+    setAccessibleDescription(
+        tr("The file and clipboard commands, the tools and the background color"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(0);
@@ -51,7 +53,7 @@ ToolBar::ToolBar(QWidget* parent, Commands& commands, canvas::EditorState& edito
     addSeparator();
 
     combo_ = new BackColorCombo(this);
-    auto* label = new QLabel("&Background Color", this);
+    auto* label = new QLabel(tr("&Background Color"), this);
     label->setObjectName("Label1");
     label->setBuddy(combo_);
     layout->addWidget(label);
@@ -72,18 +74,20 @@ void ToolBar::addTool(const canvas::ToolDescription& described) {
     button->setEnabled(described.offered);
     group_->addButton(button, int(described.id));
     tools_[described.id] = button;
-    button->setAccessibleName(described.name);
+    const auto shown = [](const char* text) { return QCoreApplication::translate("Tools", text); };
+    button->setAccessibleName(shown(described.name));
     button->setAccessibleDescription(
-        described.key ? QString("%1. Key: %2").arg(described.purpose).arg(QChar(described.key))
-                      : QString(described.purpose));
-    const QString hint(described.hint);
+        described.key ? tr("%1. Key: %2").arg(shown(described.purpose)).arg(QChar(described.key))
+                      : shown(described.purpose));
+    const QString hint = shown(described.hint);
     if (described.key) {
         auto* key = new QAction(button);
         key->setShortcut(QKeySequence(QString(QChar(described.key))));
         // Held by the bar: a button holding an action draws the arrow of a menu it has not.
         addAction(key);
         connect(key, &QAction::triggered, button, &QToolButton::click);
-        setHint(button, QString("%1 (%2)|%1").arg(hint).arg(QChar(described.key)));
+        setHint(button,
+                tr("%1 (%2)|%1", "a tool's hint and its key").arg(hint).arg(QChar(described.key)));
     } else {
         setHint(button, hint);
     }
@@ -119,7 +123,7 @@ void ToolBar::addSeparator() {
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedWidth(8);
     setAccessibleRole(line, QAccessible::Separator);
-    line->setAccessibleName("Separator");
+    line->setAccessibleName(tr("Separator"));
     layout()->addWidget(line);
 }
 

@@ -13,14 +13,15 @@ class FillerTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kFiller{
             .id = ToolId::Filler,
-            .name = "Filler",
-            .purpose = "Fills an area with a paint; not offered in this version",
+            .name = QT_TRANSLATE_NOOP("Tools", "Filler"),
+            .purpose = QT_TRANSLATE_NOOP("Tools",
+                                         "Fills an area with a paint; not offered in this version"),
             .glyph = "filler",
-            .hint = "Filler",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Filler"),
             .key = 0,
             .pointer = Pointer::Cross,
             .viewHint = "",
-            .stepName = "change",
+            .stepName = QT_TRANSLATE_NOOP("Steps", "change"),
             .offered = false,
         };
         return kFiller;

@@ -12,14 +12,14 @@ class HotSpotTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kHotSpot{
             .id = ToolId::HotSpot,
-            .name = "Hot spot",
-            .purpose = "Sets the cursor's hot spot to the cell clicked",
+            .name = QT_TRANSLATE_NOOP("Tools", "Hot spot"),
+            .purpose = QT_TRANSLATE_NOOP("Tools", "Sets the cursor's hot spot to the cell clicked"),
             .glyph = "hotspot",
-            .hint = "Hot spot",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Hot spot"),
             .key = 'H',
             .pointer = Pointer::Cross,
-            .viewHint = "|Click to set hot-spot position.",
-            .stepName = "hot spot",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Click to set hot-spot position."),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "hot spot"),
         };
         return kHotSpot;
     }

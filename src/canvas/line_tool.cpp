@@ -23,14 +23,15 @@ class LineTool final : public BandTool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kLine{
             .id = ToolId::Line,
-            .name = "Line",
-            .purpose = "Draws a straight line from the press to the release",
+            .name = QT_TRANSLATE_NOOP("Tools", "Line"),
+            .purpose =
+                QT_TRANSLATE_NOOP("Tools", "Draws a straight line from the press to the release"),
             .glyph = "line",
-            .hint = "Line",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Line"),
             .key = 'L',
             .pointer = Pointer::Cross,
-            .viewHint = "|Draw straight line.",
-            .stepName = "line",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Draw straight line."),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "line"),
         };
         return kLine;
     }

@@ -47,14 +47,14 @@ class PencilTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kPencil{
             .id = ToolId::Pencil,
-            .name = "Pencil",
-            .purpose = "Paints the cells the pointer passes over",
+            .name = QT_TRANSLATE_NOOP("Tools", "Pencil"),
+            .purpose = QT_TRANSLATE_NOOP("Tools", "Paints the cells the pointer passes over"),
             .glyph = "pencil",
-            .hint = "Pencil",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Pencil"),
             .key = 'P',
             .pointer = Pointer::Pencil,
-            .viewHint = "|Freehand line",
-            .stepName = "pencil stroke",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Freehand line"),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "pencil stroke"),
         };
         return kPencil;
     }

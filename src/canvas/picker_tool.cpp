@@ -13,14 +13,15 @@ class PickerTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kPicker{
             .id = ToolId::ColourPicker,
-            .name = "Color picker",
-            .purpose = "Takes a cell's color as the paint of the button pressed",
+            .name = QT_TRANSLATE_NOOP("Tools", "Color picker"),
+            .purpose = QT_TRANSLATE_NOOP("Tools",
+                                         "Takes a cell's color as the paint of the button pressed"),
             .glyph = "eyedropper",
-            .hint = "Color picker",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Color picker"),
             .key = 'K',
             .pointer = Pointer::Eyedropper,
-            .viewHint = "|Click to pick color from canvas.",
-            .stepName = "change",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Click to pick color from canvas."),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "change"),
         };
         return kPicker;
     }

@@ -21,14 +21,15 @@ class SelectTool final : public BandTool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kSelect{
             .id = ToolId::Select,
-            .name = "Select",
-            .purpose = "Lifts a rectangle of the image out as a floating selection",
+            .name = QT_TRANSLATE_NOOP("Tools", "Select"),
+            .purpose = QT_TRANSLATE_NOOP(
+                "Tools", "Lifts a rectangle of the image out as a floating selection"),
             .glyph = "select",
-            .hint = "Select tool",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Select tool"),
             .key = 'S',
             .pointer = Pointer::Cross,
-            .viewHint = "|Draw rectangular selection.",
-            .stepName = "selection",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Draw rectangular selection."),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "selection"),
         };
         return kSelect;
     }
@@ -42,7 +43,7 @@ class SelectTool final : public BandTool {
     void release(const ToolContext& ctx, bool shift) override {
         findEnd(ctx.mouse, shift);
         ctx.host.liftSelection(cellsBetween(start_, end_));
-        ctx.host.setViewHint(hint());
+        ctx.host.setViewHint(raster::translate("Tools", hint()));
     }
 
   private:
@@ -54,8 +55,10 @@ class SelectTool final : public BandTool {
     }
     // The sizes are the corner cells' differences: a one-cell rectangle shows 0x0.
     std::string dragHint() const override {
-        return fromToHint(start_, end_) + "   Size " + std::to_string(std::abs(start_.x - end_.x)) +
-               "x" + std::to_string(std::abs(start_.y - end_.y));
+        return fromToHint(start_, end_) +
+               raster::fillIn(raster::translate("Tools", "   Size %1x%2"),
+                              {std::to_string(std::abs(start_.x - end_.x)),
+                               std::to_string(std::abs(start_.y - end_.y))});
     }
 };
 

@@ -11,14 +11,14 @@ class TextTool final : public Tool {
     const ToolDescription& description() const override {
         static constexpr ToolDescription kText{
             .id = ToolId::Text,
-            .name = "Text",
-            .purpose = "Places a text at the cell clicked",
+            .name = QT_TRANSLATE_NOOP("Tools", "Text"),
+            .purpose = QT_TRANSLATE_NOOP("Tools", "Places a text at the cell clicked"),
             .glyph = "text",
-            .hint = "Text tool",
+            .hint = QT_TRANSLATE_NOOP("Tools", "Text tool"),
             .key = 'T',
             .pointer = Pointer::Arrow,
-            .viewHint = "|Click to position text.",
-            .stepName = "text",
+            .viewHint = QT_TRANSLATE_NOOP("Tools", "|Click to position text."),
+            .stepName = QT_TRANSLATE_NOOP("Steps", "text"),
         };
         return kText;
     }

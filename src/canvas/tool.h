@@ -3,10 +3,12 @@
 #include "canvas/editor_state.h"
 #include "canvas/pointer.h"
 #include "canvas/tool_host.h"
+#include "raster/translation.h"
 
 namespace kelvo::canvas {
 
 // Who a tool is, for the tool bar, the keys and the view: all of it given by its class.
+// Its texts are English, marked for the translators, and shown in the user's language.
 struct ToolDescription {
     ToolId id;             // its number, which also names its button "B<number>"
     const char* name;      // what assistive technology calls its button

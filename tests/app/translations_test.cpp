@@ -5,10 +5,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
+#include "app/document_opener.h"
+#include "app/tool_bar.h"
+#include "canvas/editor_state.h"
+#include "document/ui/new_form.h"
+#include "frame_fixture.h"
 #include "platform/qt/message_box.h"
 #include "raster/translation.h"
 
@@ -67,6 +74,60 @@ TEST(TranslationsTest, AnEnglishLocaleAndTheEndOfTheTranslationsKeepTheEnglishTe
     EXPECT_EQ(askWithEveryButton().buttons, QStringList({"&Yes", "&No", "&OK", "&Cancel"}));
     EXPECT_EQ(standardYes(), "&Yes");
     EXPECT_EQ(raster::translate("Messages", "Warning"), "Warning");
+}
+
+// The frame as a German user sees it: Qt's own words and the editor's, through the real
+// widgets.
+class GermanFrameTest : public testing::FrameTest {
+  protected:
+    const ProgramTranslations translations{QLocale("de_DE")};
+    QAction* command(CommandId id) const { return frame->commands().action(id); }
+};
+
+TEST_F(GermanFrameTest, ShowsTheMenusCommandsAndToolsInGerman) {
+    start();
+    EXPECT_EQ(frame->windowTitle(), "Kelvo Editor (unvollständige Version)");
+    const FrameMenus& menus = frame->menus();
+    EXPECT_EQ(menus.fileMenu()->title(), "&Datei");
+    EXPECT_EQ(menus.editMenu()->title(), "&Bearbeiten");
+    EXPECT_EQ(command(CommandId::Open)->text(), "Ö&ffnen");
+    EXPECT_EQ(command(CommandId::New)->statusTip(), "Neues Symbol oder neuer Cursor");
+    EXPECT_EQ(command(CommandId::SelectAll)->text(), "Alles a&uswählen");
+    QToolButton* pencil = button(qPrintable(QString("B%1").arg(int(canvas::ToolId::Pencil))));
+    EXPECT_EQ(pencil->accessibleName(), "Stift");
+    EXPECT_EQ(pencil->toolTip(), "Stift (P)");
+    EXPECT_EQ(pencil->accessibleDescription(),
+              "Malt die Zellen, über die der Zeiger fährt. Taste: P");
+}
+
+TEST_F(GermanFrameTest, ShowsTheDialogsAndMessagesInGermanAndNamesTheStepsOfUndo) {
+    start();
+    QString newTitle;
+    QString iconChoice;
+    ui.answerForm([&](QDialog& dialog) {
+        newTitle = dialog.windowTitle();
+        iconChoice = dialog.findChildren<QRadioButton*>().value(0)->text();
+        static_cast<TNewForm&>(dialog).setDetail(0);
+        return int(QDialog::Accepted);
+    });
+    ui.answerSave(home("n.ico"));
+    command(CommandId::New)->trigger();
+    settle();
+    EXPECT_EQ(newTitle, "Neues Symbol oder neuer Cursor");
+    EXPECT_EQ(iconChoice, "&Symbol");
+    ASSERT_NE(active(), nullptr);
+
+    document::Document& made = active()->document();
+    active()->session().steps().record("pencil stroke", [&made] { made.hotSpotX = 5; });
+    EXPECT_EQ(command(CommandId::Undo)->text(), "&Rückgängig: Stiftstrich");
+
+    const std::string gone = home("gone.ico");
+    ui.answerMessage(platform::Button::Ok);
+    frame->fileCommands().openRecent(gone);
+    EXPECT_EQ(ui.lastQuestion().text,
+              gone +
+                  "\r\nDiese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
+                  "geöffneten Dateien genommen.");
 }
 
 }  // namespace

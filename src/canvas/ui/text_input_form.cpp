@@ -13,7 +13,7 @@ namespace kelvo::ui {
 TTextInputForm::TTextInputForm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint) {
     setObjectName("TextInputForm");
-    setWindowTitle("Text input");
+    setWindowTitle(tr("Text input"));
     setFixedSize(223, 100);
     move(404, 118);
     QFont font("MS Sans Serif");
@@ -22,15 +22,15 @@ TTextInputForm::TTextInputForm(QWidget* parent)
     edit_ = new QLineEdit(this);
     edit_->setObjectName("Edit1");
     edit_->setGeometry(8, 8, 145, 57);
-    edit_->setAccessibleName("Text");
-    edit_->setAccessibleDescription("The text to place; the image shows it as it is typed");
-    QPushButton* style = placedButton(this, "Button1", "&Style", {160, 16, 57, 41});
-    style->setAccessibleDescription("Chooses the text's font, size and color");
-    QPushButton* ok = placedButton(this, "Button2", "OK", {32, 72, 75, 25});
+    edit_->setAccessibleName(tr("Text"));
+    edit_->setAccessibleDescription(tr("The text to place; the image shows it as it is typed"));
+    QPushButton* style = placedButton(this, "Button1", tr("&Style"), {160, 16, 57, 41});
+    style->setAccessibleDescription(tr("Chooses the text's font, size and color"));
+    QPushButton* ok = placedButton(this, "Button2", tr("OK"), {32, 72, 75, 25});
     ok->setDefault(true);
-    ok->setAccessibleDescription("Puts the text into the image");
-    QPushButton* cancel = placedButton(this, "Button3", "Cancel", {120, 72, 75, 25});
-    cancel->setAccessibleDescription("Drops the text");
+    ok->setAccessibleDescription(tr("Puts the text into the image"));
+    QPushButton* cancel = placedButton(this, "Button3", tr("Cancel"), {120, 72, 75, 25});
+    cancel->setAccessibleDescription(tr("Drops the text"));
     connect(edit_, &QLineEdit::textChanged, this, &TTextInputForm::textEdited);
     connect(edit_, &QLineEdit::returnPressed, this, &TTextInputForm::okClicked);
     connect(style, &QPushButton::clicked, this, &TTextInputForm::styleClicked);

@@ -1,6 +1,7 @@
 #include "canvas/ui/try_cursor_window.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -33,19 +34,19 @@ QIcon swatch(raster::Colour c) {
 TryCursorWindow::TryCursorWindow(PictureSource source, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       source_(std::move(source)) {
-    setWindowTitle("Try cursor");
+    setWindowTitle(tr("Try cursor"));
     closeByKeys(this);
     area_ = new TryCursorArea(this);
     area_->setObjectName("TryCursorArea");
     area_->setFixedSize(kAreaWidth, kAreaHeight);
     setAccessibleRole(area_, QAccessible::Canvas);
-    area_->setAccessibleName("Try area");
+    area_->setAccessibleName(tr("Try area"));
     area_->setAccessibleDescription(
-        "The pointer is the cursor here; a click marks the pixel it hits");
-    clickLine_ = new QLabel("Click in the area to see which pixel a click hits.", this);
+        tr("The pointer is the cursor here; a click marks the pixel it hits"));
+    clickLine_ = new QLabel(tr("Click in the area to see which pixel a click hits."), this);
     clickLine_->setObjectName("ClickLine");
     connect(area_, &TryCursorArea::clicked, this, [this](QPoint at) {
-        clickLine_->setText(QString("Clicked at (%1, %2)").arg(at.x()).arg(at.y()));
+        clickLine_->setText(tr("Clicked at (%1, %2)").arg(at.x()).arg(at.y()));
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -61,16 +62,17 @@ QWidget* TryCursorWindow::makeBackgroundChoice() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel("Background:", row));
+    layout->addWidget(new QLabel(tr("Background:"), row));
     backgrounds_ = new QButtonGroup(row);
     for (int item = 0; item < int(colours::kBackgroundColours.size()); ++item) {
         auto* button = new QToolButton(row);
         const colours::BackgroundColour& colour = colours::kBackgroundColours[std::size_t(item)];
         button->setObjectName(QString("Background%1").arg(item));
         button->setIcon(swatch(colour.value));
-        button->setToolTip(colour.name);
-        button->setAccessibleName(colour.name);
-        button->setAccessibleDescription("The try area's background");
+        const QString name = QCoreApplication::translate("Colours", colour.name);
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(tr("The try area's background"));
         button->setCheckable(true);
         button->setAutoRaise(true);
         backgrounds_->addButton(button, item);

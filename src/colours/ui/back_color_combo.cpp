@@ -1,6 +1,7 @@
 #include "colours/ui/back_color_combo.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -47,13 +48,13 @@ class SwatchDelegate : public QStyledItemDelegate {
 BackColorCombo::BackColorCombo(QWidget* parent) : QComboBox(parent) {
     setObjectName("BackColorCombo");
     for (const colours::BackgroundColour& colour : colours::kBackgroundColours)
-        addItem(colour.name);
+        addItem(QCoreApplication::translate("Colours", colour.name));
     setItemDelegate(new SwatchDelegate(this));
     fitToStyle();
     // Read out as the colour chosen; the label before it is its name where the desktop
     // takes names from labels.
-    setAccessibleName("Background color");
-    setAccessibleDescription("The color transparent pixels show");
+    setAccessibleName(tr("Background color"));
+    setAccessibleDescription(tr("The color transparent pixels show"));
     view()->setMinimumWidth(41);
 }
 

@@ -1,5 +1,6 @@
 #include "document/ui/check_report_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -19,14 +20,15 @@ constexpr int kListHeight = 220;
 QString findingLine(const document::Finding& finding) {
     QString line = QString::fromStdString(finding.text);
     if (!finding.pixels.empty())
-        line += "\nPixels: " + QString::fromStdString(document::pixelList(finding.pixels));
+        line += QCoreApplication::translate("kelvo::ui::CheckReportWindow", "\nPixels: %1")
+                    .arg(QString::fromStdString(document::pixelList(finding.pixels)));
     return line;
 }
 
 }  // namespace
 
 CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Check");
+    setWindowTitle(tr("Check"));
     closeByKeys(this);
     summary_ = new QLabel(this);
     summary_->setObjectName("CheckSummary");
@@ -34,13 +36,13 @@ CheckReportWindow::CheckReportWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     notes_->setWordWrap(true);
     findings_ = new QListWidget(this);
     findings_->setObjectName("CheckFindings");
-    findings_->setAccessibleName("Findings");
-    findings_->setAccessibleDescription("Choose a finding to select its pixels in the view.");
+    findings_->setAccessibleName(tr("Findings"));
+    findings_->setAccessibleDescription(tr("Choose a finding to select its pixels in the view."));
     findings_->setWordWrap(true);
     findings_->setAlternatingRowColors(true);
     findings_->setSpacing(2);
     findings_->setMinimumHeight(kListHeight);
-    auto* hint = new QLabel("Choose a finding to select its pixels in the view.", this);
+    auto* hint = new QLabel(tr("Choose a finding to select its pixels in the view."), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -67,14 +69,17 @@ void CheckReportWindow::chooseRow(int row) {
 
 void CheckReportWindow::showReport(document::CheckReport report, bool unsaved) {
     report_ = std::move(report);
-    summary_->setText(QString::fromStdString(document::fileNamePart(report_.fileName) + ": " +
-                                             document::reportSummary(report_)));
+    summary_->setText(tr("%1: %2", "a file and what its check found")
+                          .arg(QString::fromStdString(document::fileNamePart(report_.fileName)),
+                               QString::fromStdString(document::reportSummary(report_))));
     QStringList notes;
     if (unsaved)
-        notes << "The image has unsaved changes: it is checked as it is now, the file's "
-                 "headers as last saved.";
+        notes << tr(
+            "The image has unsaved changes: it is checked as it is now, the file's "
+            "headers as last saved.");
     if (report_.error)
-        notes << "The saved file could not be read: " + QString::fromStdString(*report_.error);
+        notes << tr("The saved file could not be read: %1")
+                     .arg(QString::fromStdString(*report_.error));
     notes_->setText(notes.join("\n"));
     notes_->setVisible(!notes.isEmpty());
 
@@ -85,7 +90,7 @@ void CheckReportWindow::showReport(document::CheckReport report, bool unsaved) {
         item->setData(Qt::UserRole, QString(document::findingCodeName(finding.code)));
     }
     if (report_.findings.empty())
-        findings_->addItem("No findings.");
+        findings_->addItem(tr("No findings."));
 }
 
 }  // namespace kelvo::ui

@@ -1,6 +1,7 @@
 #include "document/ui/child_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include "canvas/ui/view_widget.h"
 #include "widgets/accessible_roles.h"
@@ -25,10 +26,10 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     setFont(font);
     view_->setObjectName("Image1");
     setAccessibleRole(view_, QAccessible::Canvas);
-    view_->setAccessibleName("Image");
+    view_->setAccessibleName(tr("Image"));
     view_->setAccessibleDescription(
-        "The image enlarged, a cell for each pixel; the mouse buttons paint with the current "
-        "tool");
+        tr("The image enlarged, a cell for each pixel; the mouse buttons paint with the current "
+           "tool"));
     view_->setController(&controller_);
     connect(view_, &ViewWidget::refreshed, this, [this] { selection_.followView(); });
     // The left button paints black, the right one transparent.
@@ -56,7 +57,7 @@ void TChildForm::windowActivated() {
 void TChildForm::UpdateToolCursor() {
     const canvas::Tool& tool = controller_.currentTool();
     view_->setCursor(env_.tools.cursor(tool.pointer()));
-    setHint(view_, tool.hint());
+    setHint(view_, QCoreApplication::translate("Tools", tool.hint()));
     selection_.showImage();
 }
 
@@ -70,7 +71,7 @@ void TChildForm::setViewHint(const std::string& hint) {
 }
 
 void TChildForm::stampText(const std::function<void(document::Document&)>& stamp) {
-    session_.steps().record("text", [&] { stamp(doc_); });
+    session_.steps().record(QT_TRANSLATE_NOOP("Steps", "text"), [&] { stamp(doc_); });
 }
 
 void TChildForm::documentChanged(const document::Changes& changes) {

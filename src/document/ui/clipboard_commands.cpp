@@ -1,5 +1,6 @@
 #include "document/ui/clipboard_commands.h"
 
+#include <QCoreApplication>
 #include <random>
 
 #include "document/ui/child_form.h"
@@ -28,7 +29,7 @@ void copySelection(TChildForm& window) {
 
 void cutSelection(TChildForm& window) {
     copySelection(window);
-    window.selectionController().remove("cut");
+    window.selectionController().remove(QT_TRANSLATE_NOOP("Steps", "cut"));
 }
 
 // A picture refused leaves the commit and the switch to the select tool done.
@@ -41,26 +42,36 @@ void pasteClipboard(TChildForm& window) {
     const platform::ClipboardPicture offered =
         env.services.ui.clipboard().picture(selection::kLargestPaste);
     if (offered.tooLarge) {
-        env.services.ui.message(MessageKind::Error, "Picture in clipboard is too large",
-                                unsigned(Button::Ok));
+        env.services.ui.message(
+            MessageKind::Error,
+            QCoreApplication::translate("ClipboardCommands", "Picture in clipboard is too large")
+                .toStdString(),
+            unsigned(Button::Ok));
         return;
     }
     const std::optional<raster::Bitmap>& picture = offered.bitmap;
     if (!picture) {
-        env.services.ui.message(MessageKind::Error, "The clipboard holds no picture.",
-                                unsigned(Button::Ok));
+        env.services.ui.message(
+            MessageKind::Error,
+            QCoreApplication::translate("ClipboardCommands", "The clipboard holds no picture.")
+                .toStdString(),
+            unsigned(Button::Ok));
         return;
     }
     const selection::OwnCopy& own = env.ownCopy;
     const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
     if (!selection::matchesDocumentPalette(*picture, window.document()))
-        env.services.ui.message(MessageKind::Warning,
-                                "Palette of picture in clipboard and current image are not "
-                                "match.\n\rPasted color may not be painted correctly.",
-                                unsigned(Button::Ok));
+        env.services.ui.message(
+            MessageKind::Warning,
+            QCoreApplication::translate("ClipboardCommands",
+                                        "Palette of picture in clipboard and current image are not "
+                                        "match.\n\rPasted color may not be painted correctly.")
+                .toStdString(),
+            unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
     window.selectionController().floatSelection(
-        selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr), "paste");
+        selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr),
+        QT_TRANSLATE_NOOP("Steps", "paste"));
     // A picture put over the image is a change, wherever it is stamped.
     window.session().steps().markChanged();
 }

@@ -1,5 +1,6 @@
 #include "document/ui/document_display.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -34,9 +35,11 @@ void DocumentDisplay::follow(const document::Changes& changes, bool pressHeld) {
 
 void DocumentDisplay::nameView() {
     const int size = doc_.format.imageSize;
-    QString name = QString("Image %1x%1").arg(size);
+    QString name = QCoreApplication::translate("DocumentDisplay", "Image %1x%1").arg(size);
     if (mouse_.located)
-        name += QString(", cell X = %1 Y = %2").arg(mouse_.downX).arg(mouse_.downY);
+        name += QCoreApplication::translate("DocumentDisplay", ", cell X = %1 Y = %2")
+                    .arg(mouse_.downX)
+                    .arg(mouse_.downY);
     view_.setAccessibleName(name);
 }
 
@@ -80,11 +83,14 @@ void DocumentDisplay::showPreviewAndPanels(const raster::Bitmap& cells) {
 void DocumentDisplay::showPanels(const raster::Bitmap& cells) {
     const document::Format& format = doc_.format;
     env_.status.setStatusPanel(StatusPanel::Format, document::formatLabel(format.detail));
-    env_.status.setStatusPanel(StatusPanel::HotSpot,
-                               format.kind == document::Kind::Cursor
-                                   ? "Hot spot (" + std::to_string(doc_.hotSpotX) + ", " +
-                                         std::to_string(doc_.hotSpotY) + ")"
-                                   : std::string());
+    env_.status.setStatusPanel(
+        StatusPanel::HotSpot,
+        format.kind == document::Kind::Cursor
+            ? QCoreApplication::translate("DocumentDisplay", "Hot spot (%1, %2)")
+                  .arg(doc_.hotSpotX)
+                  .arg(doc_.hotSpotY)
+                  .toStdString()
+            : std::string());
     const raster::Colour back = env_.editor.backColor;
     env_.strip.showPaints(paints_, back);
     env_.strip.showPreview(cells);

@@ -35,29 +35,29 @@ QButtonGroup* radioGroup(QDialog* dialog, const char* name, const QString& capti
 
 TNewForm::TNewForm(QWidget* parent) : QDialog(parent) {
     setObjectName("NewForm");
-    setWindowTitle("New Icon or Cursor");
+    setWindowTitle(tr("New Icon or Cursor"));
     setFixedSize(297, 151);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
     // Each choice has a key of its own; the captions read as they are.
-    gNewWhat_ = radioGroup(
-        this, "GNewWhat", "New what?",
-        {{"&Icon", "An icon file (.ico)"}, {"&Cursor", "A cursor file (.cur), with a hot spot"}},
-        {8, 8, 137, 105});
-    gDetail_ = radioGroup(this, "GDetail", "Detail",
-                          {{"&32x32 16c", "32 by 32 pixels in 16 colors"},
-                           {"32x32 &256c", "32 by 32 pixels in 256 colors"},
-                           {"&48x48 256c", "48 by 48 pixels in 256 colors"}},
+    gNewWhat_ = radioGroup(this, "GNewWhat", tr("New what?"),
+                           {{tr("&Icon"), tr("An icon file (.ico)")},
+                            {tr("&Cursor"), tr("A cursor file (.cur), with a hot spot")}},
+                           {8, 8, 137, 105});
+    gDetail_ = radioGroup(this, "GDetail", tr("Detail"),
+                          {{tr("&32x32 16c"), tr("32 by 32 pixels in 16 colors")},
+                           {tr("32x32 &256c"), tr("32 by 32 pixels in 256 colors")},
+                           {tr("&48x48 256c"), tr("48 by 48 pixels in 256 colors")}},
                           {152, 8, 137, 105});
     setKind(0);
     setDetail(2);
-    QPushButton* ok = placedButton(this, "Button1", "OK", {72, 120, 75, 25});
+    QPushButton* ok = placedButton(this, "Button1", tr("OK"), {72, 120, 75, 25});
     ok->setDefault(true);
-    ok->setAccessibleDescription("Asks for the new file's name and makes it");
+    ok->setAccessibleDescription(tr("Asks for the new file's name and makes it"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = placedButton(this, "Button2", "Cancel", {152, 120, 75, 25});
-    cancel->setAccessibleDescription("Makes nothing");
+    QPushButton* cancel = placedButton(this, "Button2", tr("Cancel"), {152, 120, 75, 25});
+    cancel->setAccessibleDescription(tr("Makes nothing"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

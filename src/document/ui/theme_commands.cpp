@@ -1,5 +1,7 @@
 #include "document/ui/theme_commands.h"
 
+#include <QCoreApplication>
+
 #include "document/ui/theme_dialog.h"
 
 namespace kelvo::ui {
@@ -14,8 +16,9 @@ void ThemeCommands::exportTheme() {
 }
 
 void ThemeCommands::importScheme() {
-    const std::optional<std::string> folder =
-        ui_.chooseFolder({"Import Windows Scheme", "", home_});
+    const std::optional<std::string> folder = ui_.chooseFolder(
+        {QCoreApplication::translate("ThemeCommands", "Import Windows Scheme").toStdString(), "",
+         home_});
     if (!folder)
         return;
     ThemeDialog dialog(ui_, files_, home_, parent_);

@@ -1,6 +1,7 @@
 #include "document/ui/theme_cursor_table.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QImage>
@@ -48,23 +49,29 @@ QString sizesText(const std::vector<document::CursorImage>& images) {
     return sizes.join(", ");
 }
 
-QLabel* pictureOf(const QString& file, const document::CursorImage& shown) {
+QLabel* pictureOf(const QString& file, const document::CursorImage& image) {
     auto* picture = new QLabel;
-    picture->setPixmap(pixmapOf(shown.picture));
+    picture->setPixmap(pixmapOf(image.picture));
     picture->setAlignment(Qt::AlignCenter);
     picture->setMargin(2);
-    picture->setAccessibleName("Picture of " + file);
-    picture->setAccessibleDescription(file + " at " + sizeText(shown) + ", shown at 1:1");
+    picture->setAccessibleName(
+        QCoreApplication::translate("kelvo::ui::ThemeCursorTable", "Picture of %1").arg(file));
+    picture->setAccessibleDescription(
+        QCoreApplication::translate("kelvo::ui::ThemeCursorTable", "%1 at %2, shown at 1:1")
+            .arg(file, sizeText(image)));
     return picture;
 }
 
 QComboBox* roleChoice(const QString& file, std::optional<document::CursorRole> role) {
     auto* box = new QComboBox;
     box->setObjectName("RoleChoice");
-    box->setPlaceholderText("Choose a role");
-    for (const document::CursorRoleInfo& info : document::cursorRoles()) box->addItem(info.label);
+    box->setPlaceholderText(
+        QCoreApplication::translate("kelvo::ui::ThemeCursorTable", "Choose a role"));
+    for (const document::CursorRoleInfo& info : document::cursorRoles())
+        box->addItem(QCoreApplication::translate("CursorRoles", info.label));
     box->setCurrentIndex(role ? int(*role) : -1);
-    box->setAccessibleName("Role of " + file);
+    box->setAccessibleName(
+        QCoreApplication::translate("kelvo::ui::ThemeCursorTable", "Role of %1").arg(file));
     return box;
 }
 
@@ -72,7 +79,7 @@ QComboBox* roleChoice(const QString& file, std::optional<document::CursorRole> r
 
 ThemeCursorTable::ThemeCursorTable(QWidget* parent) : QTableWidget(0, 4, parent) {
     setObjectName("ThemeCursors");
-    setHorizontalHeaderLabels({"Picture", "File", "Role", "Sizes"});
+    setHorizontalHeaderLabels({tr("Picture"), tr("File"), tr("Role"), tr("Sizes")});
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,10 +88,10 @@ ThemeCursorTable::ThemeCursorTable(QWidget* parent) : QTableWidget(0, 4, parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
-    setAccessibleName("Cursors of the theme");
+    setAccessibleName(tr("Cursors of the theme"));
     setAccessibleDescription(
-        "Each cursor with a picture at its 32x32 size or the nearest it has, its file, its "
-        "role and its sizes");
+        tr("Each cursor with a picture at its 32x32 size or the nearest it has, its file, its "
+           "role and its sizes"));
 }
 
 void ThemeCursorTable::showRows(const document::ThemeTable& table) {
@@ -133,11 +140,13 @@ void ThemeCursorTable::markSharedRoles(const document::ThemeTable& table) {
         QTableWidgetItem* source = item(row, SourceColumn);
         source->setIcon(shared ? warning : QIcon());
         source->setToolTip(QString::fromStdString(table.rows()[std::size_t(row)].cursor.source) +
-                           (shared ? "\nAnother cursor has the same role." : ""));
+                           (shared ? tr("\nAnother cursor has the same role.") : QString()));
         if (QComboBox* role = roleBox(row))
-            role->setAccessibleDescription("What " + source->text() +
-                                           " is for in the theme, which names its file there" +
-                                           (shared ? ". Another cursor has the same role." : ""));
+            role->setAccessibleDescription(
+                (shared ? tr("What %1 is for in the theme, which names its file there. Another "
+                             "cursor has the same role.")
+                        : tr("What %1 is for in the theme, which names its file there"))
+                    .arg(source->text()));
     }
 }
 

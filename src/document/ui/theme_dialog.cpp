@@ -13,6 +13,7 @@
 #include "document/file_names.h"
 #include "document/theme_report.h"
 #include "document/ui/theme_cursor_table.h"
+#include "raster/translation.h"
 
 namespace kelvo::ui {
 
@@ -21,8 +22,10 @@ using platform::MessageKind;
 
 namespace {
 
-// X cursor files mostly have no extension, so every file is offered first.
-constexpr const char* kCursorFilter = "Cursor files (cur and X cursors)|*|Cursors (cur)|*.cur";
+// A message in the user's language with its names filled in.
+std::string said(const QString& text, std::initializer_list<std::string_view> names) {
+    return raster::fillIn(text.toStdString(), names);
+}
 
 QPushButton* button(const char* name, const QString& caption, const QString& accessibleName,
                     const QString& description) {
@@ -60,10 +63,10 @@ ThemeDialog::ThemeDialog(platform::UserInterface& ui, platform::FileSystem& file
                          QWidget* parent)
     : QDialog(parent), ui_(ui), files_(files), home_(std::move(home)), lastFolder_(home_) {
     setObjectName("ThemeDialog");
-    setWindowTitle("Export Cursor Theme");
-    setAccessibleName("Export Cursor Theme");
+    setWindowTitle(tr("Export Cursor Theme"));
+    setAccessibleName(tr("Export Cursor Theme"));
     setAccessibleDescription(
-        "Makes an X cursor theme and a Windows scheme from cursor files, each with its role");
+        tr("Makes an X cursor theme and a Windows scheme from cursor files, each with its role"));
     buildControls();
     folder_->setText(home_.empty() ? QString() : QString::fromStdString(home_ + "/.icons"));
     resize(640, 480);
@@ -76,11 +79,11 @@ void ThemeDialog::buildControls() {
     problem_->setObjectName("ThemeProblem");
     problem_->setWordWrap(true);
     problem_->setTextFormat(Qt::PlainText);
-    problem_->setAccessibleName("What the export needs");
-    problem_->setAccessibleDescription("Why OK is not offered yet, or where the theme will go");
+    problem_->setAccessibleName(tr("What the export needs"));
+    problem_->setAccessibleDescription(tr("Why OK is not offered yet, or where the theme will go"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameAndFolder());
-    layout->addWidget(buddyLabel("&Cursors:", cursors_));
+    layout->addWidget(buddyLabel(tr("&Cursors:"), cursors_));
     layout->addWidget(cursors_, 1);
     layout->addLayout(cursorButtons());
     layout->addWidget(problem_);
@@ -96,16 +99,16 @@ void ThemeDialog::buildControls() {
 }
 
 QLayout* ThemeDialog::nameAndFolder() {
-    name_ = lineEdit("ThemeName", "Theme name",
-                     "The name desktops list the theme by; its two folders are named after it");
-    folder_ = lineEdit("ThemeFolder", "Folder",
-                       "The folder the theme and its Windows scheme are written into");
-    QPushButton* browse = button("BrowseFolder", "&Browse...", "Browse for the folder",
-                                 "Choose the folder to write into");
+    name_ = lineEdit("ThemeName", tr("Theme name"),
+                     tr("The name desktops list the theme by; its two folders are named after it"));
+    folder_ = lineEdit("ThemeFolder", tr("Folder"),
+                       tr("The folder the theme and its Windows scheme are written into"));
+    QPushButton* browse = button("BrowseFolder", tr("&Browse..."), tr("Browse for the folder"),
+                                 tr("Choose the folder to write into"));
     auto* form = new QGridLayout;
-    form->addWidget(buddyLabel("Theme &name:", name_), 0, 0);
+    form->addWidget(buddyLabel(tr("Theme &name:"), name_), 0, 0);
     form->addWidget(name_, 0, 1, 1, 2);
-    form->addWidget(buddyLabel("Fo&lder:", folder_), 1, 0);
+    form->addWidget(buddyLabel(tr("Fo&lder:"), folder_), 1, 0);
     form->addWidget(folder_, 1, 1);
     form->addWidget(browse, 1, 2);
     connect(name_, &QLineEdit::textChanged, this, [this] { showProblem(); });
@@ -115,14 +118,14 @@ QLayout* ThemeDialog::nameAndFolder() {
 }
 
 QLayout* ThemeDialog::cursorButtons() {
-    addFiles_ =
-        button("AddFiles", "Add &files...", "Add files", "Add .cur or X cursor files to the theme");
+    addFiles_ = button("AddFiles", tr("Add &files..."), tr("Add files"),
+                       tr("Add .cur or X cursor files to the theme"));
     QPushButton* addFolder =
-        button("AddFolder", "Add a f&older...", "Add a folder",
-               "Add the cursors of a folder: a Windows scheme's with their roles, or each "
-               "cursor file by its name");
-    remove_ = button("RemoveCursor", "&Remove", "Remove the cursor",
-                     "Take the chosen cursor out of the theme");
+        button("AddFolder", tr("Add a f&older..."), tr("Add a folder"),
+               tr("Add the cursors of a folder: a Windows scheme's with their roles, or each "
+                  "cursor file by its name"));
+    remove_ = button("RemoveCursor", tr("&Remove"), tr("Remove the cursor"),
+                     tr("Take the chosen cursor out of the theme"));
     auto* row = new QHBoxLayout;
     for (QPushButton* pushed : {addFiles_, addFolder, remove_}) row->addWidget(pushed);
     row->addStretch();
@@ -136,11 +139,11 @@ QDialogButtonBox* ThemeDialog::okAndCancel() {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = box->button(QDialogButtonBox::Ok);
     ok_->setObjectName("ExportButton");
-    ok_->setAccessibleName("OK");
-    ok_->setAccessibleDescription("Export the theme and its Windows scheme");
+    ok_->setAccessibleName(tr("OK"));
+    ok_->setAccessibleDescription(tr("Export the theme and its Windows scheme"));
     QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
-    cancel->setAccessibleName("Cancel");
-    cancel->setAccessibleDescription("Close without exporting");
+    cancel->setAccessibleName(tr("Cancel"));
+    cancel->setAccessibleDescription(tr("Close without exporting"));
     connect(box, &QDialogButtonBox::accepted, this, [this] { exportTheme(); });
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return box;
@@ -160,7 +163,11 @@ bool ThemeDialog::importScheme(const std::string& folder) {
 
 void ThemeDialog::addFiles() {
     const std::vector<std::string> chosen =
-        ui_.openFileNames({"Add Cursors", kCursorFilter, lastFolder_ + "/"});
+        // X cursor files mostly have no extension, so every file is offered first.
+        ui_.openFileNames(
+            {tr("Add Cursors").toStdString(),
+             tr("Cursor files (cur and X cursors)|*|Cursors (cur)|*.cur").toStdString(),
+             lastFolder_ + "/"});
     if (chosen.empty())
         return;
     lastFolder_ = document::directoryPart(chosen.front());
@@ -171,7 +178,7 @@ void ThemeDialog::addFiles() {
 
 void ThemeDialog::addFolder() {
     const std::optional<std::string> chosen =
-        ui_.chooseFolder({"Add a Folder of Cursors", "", lastFolder_});
+        ui_.chooseFolder({tr("Add a Folder of Cursors").toStdString(), "", lastFolder_});
     if (!chosen)
         return;
     lastFolder_ = *chosen;
@@ -184,7 +191,7 @@ void ThemeDialog::addFolder() {
 
 void ThemeDialog::chooseFolder() {
     const std::optional<std::string> chosen =
-        ui_.chooseFolder({"Folder to Write Into", "", folderPath()});
+        ui_.chooseFolder({tr("Folder to Write Into").toStdString(), "", folderPath()});
     if (chosen)
         folder_->setText(QString::fromStdString(*chosen));
 }
@@ -199,7 +206,8 @@ void ThemeDialog::removeCursor() {
 
 void ThemeDialog::tellPassedOver(const document::PassedOver& passed) {
     if (!passed.empty())
-        ui_.message(MessageKind::Warning, "These were not added:\r\n" + joinedLines(passed),
+        ui_.message(MessageKind::Warning,
+                    said(tr("These were not added:\r\n%1"), {joinedLines(passed)}),
                     unsigned(Button::Ok));
 }
 
@@ -207,7 +215,8 @@ void ThemeDialog::tellPassedOver(const document::PassedOver& passed) {
 bool ThemeDialog::folderReady(const std::string& folder) {
     if (document::folderExists(files_, folder))
         return true;
-    if (ui_.message(MessageKind::Confirm, folder + "\r\nThis folder does not exist. Make it?",
+    if (ui_.message(MessageKind::Confirm,
+                    said(tr("%1\r\nThis folder does not exist. Make it?"), {folder}),
                     Button::Yes | Button::No) != Button::Yes)
         return false;
     return document::reportingErrors(ui_, [&] { document::makeFolders(files_, folder); });
@@ -220,8 +229,8 @@ void ThemeDialog::exportTheme() {
         return;
     if (document::exportPlace(files_, folder, name) == document::ExportPlace::EarlierExport &&
         ui_.message(MessageKind::Confirm,
-                    document::xcursorThemeFolder(folder, name) +
-                        "\r\nA cursor theme of this name is already there. Replace it?",
+                    said(tr("%1\r\nA cursor theme of this name is already there. Replace it?"),
+                         {document::xcursorThemeFolder(folder, name)}),
                     Button::Yes | Button::No) != Button::Yes)
         return;
     const document::CursorTheme theme = table_.theme(name);
@@ -250,9 +259,9 @@ void ThemeDialog::showProblem() {
     const std::string name = themeName();
     problem_->setText(QString::fromStdString(
         !refusal.empty() ? refusal
-                         : "The theme goes to " + document::xcursorThemeFolder(folderPath(), name) +
-                               " and its Windows scheme to " +
-                               document::windowsSchemeFolder(folderPath(), name) + "."));
+                         : said(tr("The theme goes to %1 and its Windows scheme to %2."),
+                                {document::xcursorThemeFolder(folderPath(), name),
+                                 document::windowsSchemeFolder(folderPath(), name)})));
 }
 
 std::string ThemeDialog::themeName() const {

@@ -45,7 +45,7 @@ void WindowFileCommands::saveAs() {
 void WindowFileCommands::importBitmap() {
     const auto changing = session_.changes().scope();
     selection_.commit();
-    session_.steps().record("import", [&] { session_.importBitmap(); });
+    session_.steps().record(QT_TRANSLATE_NOOP("Steps", "import"), [&] { session_.importBitmap(); });
 }
 
 bool WindowFileCommands::mayClose() {

@@ -1,6 +1,7 @@
 #include "platform/qt/font_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -21,23 +22,28 @@ struct NamedColour {
 };
 
 constexpr std::array<NamedColour, 16> kColours{{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Navy"), 0x800000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("FontDialog", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("FontDialog", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("FontDialog", "White"), 0xFFFFFF},
 }};
+
+// Not a QObject of its own, so its texts name their context.
+QString shown(const char* text) {
+    return QCoreApplication::translate("FontDialog", text);
+}
 
 QIcon swatch(raster::Colour colour) {
     QPixmap pixmap(14, 14);
@@ -48,17 +54,19 @@ QIcon swatch(raster::Colour colour) {
 }  // namespace
 
 FontDialog::FontDialog(const FontSpec& current, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Font");
+    setWindowTitle(QCoreApplication::translate("FontDialog", "Font"));
     fonts_ = new QFontDialog(toQFont(current), this);
     // Qt's own chooser, shown inside this dialog: it always offers underline and strike-out.
     fonts_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
     fonts_->setWindowFlags(Qt::Widget);
     colours_ = new QComboBox(this);
     colours_->setObjectName("FontColour");
-    for (const NamedColour& c : kColours) colours_->addItem(swatch(c.value), c.name, c.value);
+    for (const NamedColour& c : kColours)
+        colours_->addItem(swatch(c.value), shown(c.name), c.value);
     int index = colours_->findData(current.colour);
     if (index < 0) {
-        colours_->addItem(swatch(current.colour), "Custom", current.colour);
+        colours_->addItem(swatch(current.colour),
+                          QCoreApplication::translate("FontDialog", "Custom"), current.colour);
         index = colours_->count() - 1;
     }
     colours_->setCurrentIndex(index);
@@ -67,7 +75,7 @@ FontDialog::FontDialog(const FontSpec& current, QWidget* parent) : QDialog(paren
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* effects = new QFormLayout;
-    effects->addRow("&Color:", colours_);
+    effects->addRow(QCoreApplication::translate("FontDialog", "&Color:"), colours_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fonts_);
     layout->addLayout(effects);

@@ -1,5 +1,6 @@
 #include "selection/ui/selection_controller.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "selection/selection_block.h"
@@ -24,11 +25,13 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
       image_(new SelectionImage(window)) {
     image_->setObjectName("SelectionImage");
     setAccessibleRole(image_, QAccessible::Graphic);
-    image_->setAccessibleName("Floating selection");
-    image_->setAccessibleDescription(
-        "Drag it to move it cell by cell; a click beside it puts it down");
+    image_->setAccessibleName(
+        QCoreApplication::translate("SelectionController", "Floating selection"));
+    image_->setAccessibleDescription(QCoreApplication::translate(
+        "SelectionController", "Drag it to move it cell by cell; a click beside it puts it down"));
     image_->setCursor(hand);
-    setHint(image_, "|Grasp selection to move it.");
+    setHint(image_,
+            QCoreApplication::translate("SelectionController", "|Grasp selection to move it."));
     image_->hide();
     QObject::connect(image_, &SelectionImage::pressed, image_, [this](QPoint at) { grasp(at); });
     QObject::connect(image_, &SelectionImage::moved, image_, [this](QPoint at) { drag(at); });
@@ -38,8 +41,8 @@ SelectionController::SelectionController(document::Document& doc, document::Edit
 // The selection's picture is composed again once the view shows the image without the block.
 void SelectionController::lift(raster::Rect block) {
     const auto changing = changes_.scope();
-    document::Transaction step = steps_.begin("selection");
-    floatSelection(selection::liftBlock(doc_, block), "selection");
+    document::Transaction step = steps_.begin(QT_TRANSLATE_NOOP("Steps", "selection"));
+    floatSelection(selection::liftBlock(doc_, block), QT_TRANSLATE_NOOP("Steps", "selection"));
 }
 
 void SelectionController::floatSelection(selection::FloatingSelection floating,
@@ -134,7 +137,7 @@ void SelectionController::followActivation(bool selectTool) {
 void SelectionController::drop() {
     const auto changing = changes_.scope();
     if (!putBackFinding())
-        remove("delete");
+        remove(QT_TRANSLATE_NOOP("Steps", "delete"));
 }
 
 // The view already shows the document without the selection; the next tick hides it.
