@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BitmapExchange</name>
+    <message>
+        <source>Windows Bitmap (bmp)|*.bmp</source>
+        <translation>Windows-Bitmap (bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Import from BMP</source>
+        <translation>Aus BMP importieren</translation>
+    </message>
+    <message>
+        <source>Replace current image with <byte value="xd"/>
+%1?</source>
+        <translation>Das aktuelle Bild ersetzen durch <byte value="xd"/>
+%1?</translation>
+    </message>
+    <message>
+        <source>Export to BMP</source>
+        <translation>Als BMP exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapImport</name>
+    <message>
+        <source>Invalid picture.<byte value="xd"/>
+Please load 32x32(16c) or 32x32(256c) or 48x48(256c) picture.</source>
+        <translation>Ungültiges Bild.<byte value="xd"/>
+Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben) laden.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpCodec</name>
+    <message>
+        <source>The file is not a Windows bitmap.</source>
+        <translation>Die Datei ist kein Windows-Bitmap.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s pixel data is incomplete.</source>
+        <translation>Die Pixeldaten des Bitmaps sind unvollständig.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s width or height is not valid.</source>
+        <translation>Breite oder Höhe des Bitmaps ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The bitmap is more than 16384 pixels wide or high.</source>
+        <translation>Das Bitmap ist mehr als 16384 Pixel breit oder hoch.</translation>
+    </message>
+    <message>
+        <source>The compressed bitmap is more than 4096 pixels wide or high.</source>
+        <translation>Das komprimierte Bitmap ist mehr als 4096 Pixel breit oder hoch.</translation>
+    </message>
+    <message>
+        <source>Compressed bitmaps are not supported.</source>
+        <translation>Komprimierte Bitmaps werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Bitmaps of 16 or 32 bits per pixel are not supported.</source>
+        <translation>Bitmaps mit 16 oder 32 Bit je Pixel werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s number of bits per pixel is not valid.</source>
+        <translation>Die Zahl der Bits je Pixel des Bitmaps ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s colour table is damaged.</source>
+        <translation>Die Farbtabelle des Bitmaps ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The bitmap&apos;s compressed pixel data is damaged.</source>
+        <translation>Die komprimierten Pixeldaten des Bitmaps sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The bitmap file is incomplete.</source>
+        <translation>Die Bitmap-Datei ist unvollständig.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, hot spot %3</source>
+        <translation>%1, %2, Hotspot %3</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardCommands</name>
     <message>
         <source>Picture in clipboard is too large</source>
@@ -264,6 +364,49 @@
     </message>
 </context>
 <context>
+    <name>CursorTheme</name>
+    <message>
+        <source>The theme&apos;s name &quot;%1&quot; may hold only letters, digits, spaces and - _ . ( ) +, not begin with a dot and be 64 characters long at most.</source>
+        <translation>Der Name des Themas „%1“ darf nur Buchstaben, Ziffern, Leerzeichen und - _ . ( ) + enthalten, nicht mit einem Punkt beginnen und höchstens 64 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The theme %1 has no cursors.</source>
+        <translation>Das Thema %1 hat keine Cursor.</translation>
+    </message>
+    <message>
+        <source>Both %1 and %2 are the %3 cursor; a theme has one of each.</source>
+        <translation>%1 und %2 sind beide der Cursor für „%3“; ein Thema hat von jedem einen.</translation>
+    </message>
+    <message>
+        <source>%1 holds no image.</source>
+        <translation>%1 enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 already exists and holds more than a cursor theme; choose another name or folder.</source>
+        <translation>%1 gibt es schon, und er enthält mehr als ein Cursor-Thema; bitte einen anderen Namen oder Ordner wählen.</translation>
+    </message>
+    <message>
+        <source>The cursor theme %1 could not be written: %2. Nothing was exported.</source>
+        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2. Nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>The cursor theme %1 could not be written: %2. These unfinished folders are left: %3.</source>
+        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2. Diese unfertigen Ordner bleiben zurück: %3.</translation>
+    </message>
+    <message>
+        <source>The cursor theme %1 could not be put in place: %2. Nothing was exported.</source>
+        <translation>Das Cursor-Thema %1 konnte nicht an seinen Platz gebracht werden: %2. Nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>The X cursor theme %1 was written, but the Windows scheme could not be put in place: %2.</source>
+        <translation>Das X-Cursor-Thema %1 wurde geschrieben, aber das Windows-Schema konnte nicht an seinen Platz gebracht werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDisplay</name>
     <message>
         <source>Hot spot (%1, %2)</source>
@@ -279,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Cannot locate file &quot;defpal.dat&quot;. Palette initial error.</source>
+        <translation>Die Datei „defpal.dat“ wurde nicht gefunden. Fehler beim Anlegen der Palette.</translation>
+    </message>
+    <message>
+        <source>Cannot locate file &quot;fileform.dat&quot;. Information reading error.</source>
+        <translation>Die Datei „fileform.dat“ wurde nicht gefunden. Fehler beim Lesen der Angaben.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors (cur)|*.cur|Animated cursors (ani)|*.ani</source>
@@ -289,6 +443,123 @@
 This file no longer exists. It is taken off the recent files.</source>
         <translation>%1<byte value="xd"/>
 Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSession</name>
+    <message>
+        <source>%1 holds several images; the editor opened its %2 image.<byte value="xd"/>
+Saving keeps only that image.</source>
+        <translation>%1 enthält mehrere Bilder; der Editor hat sein Bild in %2 geöffnet.<byte value="xd"/>
+Beim Speichern bleibt nur dieses Bild erhalten.</translation>
+    </message>
+    <message>
+        <source>A save of %1 did not finish, so the file may not hold the image last saved.<byte value="xd"/>
+Its earlier content is kept in %2.</source>
+        <translation>Ein Speichern von %1 wurde nicht beendet, die Datei enthält daher vielleicht nicht das zuletzt gespeicherte Bild.<byte value="xd"/>
+Ihr früherer Inhalt ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Function not available in this version</source>
+        <translation>Diese Funktion ist in dieser Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened. Save over it?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit die Datei geöffnet wurde. Trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to save change of &quot;%1&quot;?</source>
+        <translation>Sollen die Änderungen an „%1“ gespeichert werden?</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The command stopped on an unexpected error: %1</source>
+        <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error.</source>
+        <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>%1<byte value="xd"/>
+This is a device or a pipe, not a file: it cannot be opened.</source>
+        <translation>%1<byte value="xd"/>
+Dies ist ein Gerät oder eine Pipe, keine Datei: Es kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+</context>
+<context>
+    <name>FileRefusal</name>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2, %3 or %4 icon or cursor.</source>
+        <translation>%1 ist kein Symbol und kein Cursor in %2, %3 oder %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTargets</name>
+    <message>
+        <source>%1<byte value="xd"/>
+File already open.</source>
+        <translation>%1<byte value="xd"/>
+Die Datei ist schon geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+This file already exists.<byte value="xd"/>
+<byte value="xd"/>
+Replace existing file?</source>
+        <translation>%1<byte value="xd"/>
+Diese Datei gibt es schon.<byte value="xd"/>
+<byte value="xd"/>
+Die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Enter new CURSOR name</source>
+        <translation>Namen des neuen CURSORS eingeben</translation>
+    </message>
+    <message>
+        <source>Enter new ICON name</source>
+        <translation>Namen des neuen SYMBOLS eingeben</translation>
+    </message>
+    <message>
+        <source>Save this CURSOR as</source>
+        <translation>Diesen CURSOR speichern unter</translation>
+    </message>
+    <message>
+        <source>Save this ICON as</source>
+        <translation>Dieses SYMBOL speichern unter</translation>
+    </message>
+    <message>
+        <source>Cursors (cur)|*.cur</source>
+        <translation>Cursor (cur)|*.cur</translation>
+    </message>
+    <message>
+        <source>Icons (ico)|*.ico</source>
+        <translation>Symbole (ico)|*.ico</translation>
     </message>
 </context>
 <context>
@@ -371,6 +642,159 @@ Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten D
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>%1x%1 (%2c)</source>
+        <translation>%1x%1 (%2F)</translation>
+    </message>
+    <message>
+        <source>%1x%1 %2-colour</source>
+        <translation>%1x%1 mit %2 Farben</translation>
+    </message>
+</context>
+<context>
+    <name>IconCheck</name>
+    <message>
+        <source>This is a folder, not a file: it cannot be checked.</source>
+        <translation>Dies ist ein Ordner, keine Datei: Er kann nicht geprüft werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>The hot spot %1 lies outside the image, which is %2x%3.</source>
+        <translation>Der Hotspot %1 liegt außerhalb des Bildes, das %2x%3 groß ist.</translation>
+    </message>
+    <message>
+        <source>The hot spot %1 lies outside the drawn shape, which spans %2 to %3.</source>
+        <translation>Der Hotspot %1 liegt außerhalb der gezeichneten Form, die von %2 bis %3 reicht.</translation>
+    </message>
+    <message>
+        <source>The hot spot %1 lies on a transparent pixel.</source>
+        <translation>Der Hotspot %1 liegt auf einem transparenten Pixel.</translation>
+    </message>
+    <message>
+        <source>1 transparent pixel has a colour other than black; other programs draw such pixels differently (the screen inverted or tinted).</source>
+        <translation>1 transparentes Pixel hat eine andere Farbe als Schwarz; andere Programme zeichnen solche Pixel anders (den Bildschirm invertiert oder getönt).</translation>
+    </message>
+    <message>
+        <source>%1 transparent pixels have a colour other than black; other programs draw such pixels differently (the screen inverted or tinted).</source>
+        <translation>%1 transparente Pixel haben eine andere Farbe als Schwarz; andere Programme zeichnen solche Pixel anders (den Bildschirm invertiert oder getönt).</translation>
+    </message>
+    <message>
+        <source>The cursor is fully transparent.</source>
+        <translation>Der Cursor ist ganz transparent.</translation>
+    </message>
+    <message>
+        <source>The icon is fully transparent.</source>
+        <translation>Das Symbol ist ganz transparent.</translation>
+    </message>
+    <message>
+        <source>The cursor has no transparent pixel.</source>
+        <translation>Der Cursor hat kein transparentes Pixel.</translation>
+    </message>
+    <message>
+        <source>The icon has no transparent pixel.</source>
+        <translation>Das Symbol hat kein transparentes Pixel.</translation>
+    </message>
+    <message>
+        <source>Colour %1 is not one of the standard 16 colours.</source>
+        <translation>Die Farbe %1 ist keine der 16 Standardfarben.</translation>
+    </message>
+    <message>
+        <source>Colours %1 are not of the standard 16 colours.</source>
+        <translation>Die Farben %1 gehören nicht zu den 16 Standardfarben.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutCheck</name>
+    <message>
+        <source>%1 bit</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>%1 bits</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>%1 PNG</source>
+        <translation>%1 PNG</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 mit %2</translation>
+    </message>
+    <message>
+        <source>%1 in a format the editor does not know</source>
+        <translation>%1 in einem Format, das der Editor nicht kennt</translation>
+    </message>
+    <message>
+        <source>The file holds %1 images; the editor keeps only its %2 image, so a save would drop %3.</source>
+        <translation>Die Datei enthält %1 Bilder; der Editor behält nur ihr Bild in %2, ein Speichern würde also %3 verwerfen.</translation>
+    </message>
+    <message>
+        <source>The directory gives the image as %1; it is %2.</source>
+        <translation>Das Verzeichnis gibt das Bild als %1 an; es ist %2.</translation>
+    </message>
+    <message>
+        <source>The directory&apos;s colour count is %1; for this image it should be %2.</source>
+        <translation>Die Farbenzahl im Verzeichnis ist %1; für dieses Bild sollte sie %2 sein.</translation>
+    </message>
+    <message>
+        <source>The directory&apos;s reserved byte is %1, not 0.</source>
+        <translation>Das reservierte Byte des Verzeichnisses ist %1, nicht 0.</translation>
+    </message>
+    <message>
+        <source>The directory gives the image %1 bytes; it has %2.</source>
+        <translation>Das Verzeichnis gibt dem Bild %1 Bytes; es hat %2.</translation>
+    </message>
+    <message>
+        <source>A hot-spot word is %1, beyond any image the editor reads.</source>
+        <translation>Ein Hotspot-Wort ist %1, außerhalb jedes Bildes, das der Editor liest.</translation>
+    </message>
+    <message>
+        <source>The directory&apos;s planes word is %1; the image has 1 plane.</source>
+        <translation>Das Ebenen-Wort des Verzeichnisses ist %1; das Bild hat 1 Ebene.</translation>
+    </message>
+    <message>
+        <source>The directory&apos;s bit-count word is %1; the image has %2 bits per pixel.</source>
+        <translation>Das Bitzahl-Wort des Verzeichnisses ist %1; das Bild hat %2 Bit je Pixel.</translation>
+    </message>
+    <message>
+        <source>The file is a cursor but its name is an icon&apos;s; the editor opens it as an icon and drops its hot spot.</source>
+        <translation>Die Datei ist ein Cursor, heißt aber wie ein Symbol; der Editor öffnet sie als Symbol und verwirft ihren Hotspot.</translation>
+    </message>
+    <message>
+        <source>The file is an icon but its name is a cursor&apos;s; the editor opens it as a cursor, taking its planes and bit-count words for the hot spot.</source>
+        <translation>Die Datei ist ein Symbol, heißt aber wie ein Cursor; der Editor öffnet sie als Cursor und nimmt ihre Ebenen- und Bitzahl-Wörter als Hotspot.</translation>
+    </message>
+    <message>
+        <source>The image header&apos;s planes word is %1, not 1.</source>
+        <translation>Das Ebenen-Wort des Bildkopfes ist %1, nicht 1.</translation>
+    </message>
+    <message>
+        <source>The image header&apos;s size field is %1; its rows take %2 bytes.</source>
+        <translation>Das Größenfeld des Bildkopfes ist %1; seine Zeilen belegen %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The image header lists %1 colours; a %2-bit image has %3, and readers that take the full table misplace its rows.</source>
+        <translation>Der Bildkopf nennt %1 Farben; ein %2-Bit-Bild hat %3, und Leser, die die volle Tabelle nehmen, verschieben seine Zeilen.</translation>
+    </message>
+</context>
+<context>
+    <name>Locations</name>
+    <message>
+        <source>The editor cannot make a private folder for its temporary files in %1 (%2).<byte value="xd"/>
+It goes on, but no icon or cursor can be opened or made.</source>
+        <translation>Der Editor kann in %1 keinen privaten Ordner für seine temporären Dateien anlegen (%2).<byte value="xd"/>
+Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt werden.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the temporary files (none could be made in %1), so no icon or cursor can be opened or made.</source>
+        <translation>Es gibt keinen privaten Ordner für die temporären Dateien (in %1 ließ sich keiner anlegen), daher kann kein Symbol und kein Cursor geöffnet oder angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Warning</source>
@@ -387,6 +811,33 @@ Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten D
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>PngCodec</name>
+    <message>
+        <source>The PNG image is damaged: %1.</source>
+        <translation>Das PNG-Bild ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>The PNG image is %1x%2 pixels, more than the %3 a side the editor reads.</source>
+        <translation>Das PNG-Bild hat %1x%2 Pixel, mehr als die %3 je Seite, die der Editor liest.</translation>
+    </message>
+    <message>
+        <source>The PNG image is %1x%2 pixels, more than the %3 in all the editor reads.</source>
+        <translation>Das PNG-Bild hat %1x%2 Pixel, mehr als die %3 insgesamt, die der Editor liest.</translation>
+    </message>
+    <message>
+        <source>a pixel&apos;s colour index lies beyond its palette</source>
+        <translation>der Farbindex eines Pixels liegt außerhalb seiner Palette</translation>
+    </message>
+    <message>
+        <source>The file is not a PNG image.</source>
+        <translation>Die Datei ist kein PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The PNG image could not be written: %1.</source>
+        <translation>Das PNG-Bild konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -487,10 +938,102 @@ Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten D
     </message>
 </context>
 <context>
+    <name>ThemeCheck</name>
+    <message>
+        <source>The hot spot of the %1 image, (%2, %3), is not where the %4 image&apos;s (%5, %6) falls at that size, (%7, %8): the pointer clicks elsewhere at another screen scale.</source>
+        <translation>Der Hotspot des Bildes in %1, (%2, %3), liegt nicht dort, wo der des Bildes in %4, (%5, %6), in dieser Größe hinfällt, (%7, %8): Bei einer anderen Bildschirmskalierung klickt der Zeiger woanders.</translation>
+    </message>
+    <message>
+        <source>There is no %1x%1 image for screens at %2; desktops there scale the %3 one, which blurs it.</source>
+        <translation>Es gibt kein Bild in %1x%1 für Bildschirme mit %2; Arbeitsumgebungen skalieren dort das Bild in %3, was es unscharf macht.</translation>
+    </message>
+    <message>
+        <source>The theme has no %1 cursor (%2); desktops show their own there.</source>
+        <translation>Das Thema hat keinen Cursor für „%1“ (%2); Arbeitsumgebungen zeigen dort ihren eigenen.</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCommands</name>
     <message>
         <source>Import Windows Scheme</source>
         <translation>Windows-Schema importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeReport</name>
+    <message>
+        <source>Wrote the X cursor theme %1 and the Windows scheme %2 (%3 cursor).</source>
+        <translation>Das X-Cursor-Thema %1 und das Windows-Schema %2 wurden geschrieben (%3 Cursor).</translation>
+    </message>
+    <message>
+        <source>Wrote the X cursor theme %1 and the Windows scheme %2 (%3 cursors).</source>
+        <translation>Das X-Cursor-Thema %1 und das Windows-Schema %2 wurden geschrieben (%3 Cursor).</translation>
+    </message>
+    <message>
+        <source>The Windows scheme leaves out %1, which is no .cur file.</source>
+        <translation>Das Windows-Schema lässt %1 aus, das keine .cur-Datei ist.</translation>
+    </message>
+    <message>
+        <source>Could not remove the earlier export&apos;s %1.</source>
+        <translation>%1 des früheren Exports konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s check: %1 finding</source>
+        <translation>Prüfung des Themas: %1 Befund</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s check: %1 findings</source>
+        <translation>Prüfung des Themas: %1 Befunde</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSources</name>
+    <message>
+        <source>%1 holds no image the editor can read.</source>
+        <translation>%1 enthält kein Bild, das der Editor lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: named by %2 but not in the folder</source>
+        <translation>%1: von %2 genannt, aber nicht im Ordner</translation>
+    </message>
+    <message>
+        <source>%1: its name does not tell its role</source>
+        <translation>%1: sein Name verrät seine Rolle nicht</translation>
+    </message>
+    <message>
+        <source>%1: a second %2 cursor</source>
+        <translation>%1: ein zweiter Cursor für „%2“</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no cursors.</source>
+        <translation>Der Ordner %1 enthält keine Cursor.</translation>
+    </message>
+    <message>
+        <source>%1: named by %2 but not in the folder.</source>
+        <translation>%1: von %2 genannt, aber nicht im Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeTable</name>
+    <message>
+        <source>Give the theme a name.</source>
+        <translation>Bitte dem Thema einen Namen geben.</translation>
+    </message>
+    <message>
+        <source>Choose the role of %1.</source>
+        <translation>Bitte die Rolle von %1 wählen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to write the theme into.</source>
+        <translation>Bitte den Ordner wählen, in den das Thema geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>
@@ -594,6 +1137,21 @@ Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten D
     <message>
         <source>|Click to position text.</source>
         <translation>|Klicken, um den Text zu platzieren.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsScheme</name>
+    <message>
+        <source>The folder %1 holds no %2.</source>
+        <translation>Der Ordner %1 enthält keine %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for an install.inf.</source>
+        <translation>%1 ist zu groß für eine install.inf.</translation>
+    </message>
+    <message>
+        <source>%1 names no cursors of a scheme.</source>
+        <translation>%1 nennt keine Cursor eines Schemas.</translation>
     </message>
 </context>
 <context>

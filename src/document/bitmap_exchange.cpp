@@ -4,6 +4,7 @@
 
 #include "document/bitmap_import.h"
 #include "document/error_report.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -12,11 +13,14 @@ using platform::MessageKind;
 
 namespace {
 
-constexpr const char* kBitmapFilter = "Windows Bitmap (bmp)|*.bmp";
+std::string bitmapFilter() {
+    return raster::translate("BitmapExchange", "Windows Bitmap (bmp)|*.bmp");
+}
 
 std::optional<raster::Bitmap> askPicture(platform::UserInterface& ui, platform::FileSystem& files,
                                          std::string& path) {
-    platform::FileDialogRequest request{"Import from BMP", kBitmapFilter, ""};
+    platform::FileDialogRequest request{raster::translate("BitmapExchange", "Import from BMP"),
+                                        bitmapFilter(), ""};
     request.mustExist = true;
     const std::optional<std::string> chosen = ui.openFileName(request);
     if (!chosen)
@@ -35,8 +39,11 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files, 
     std::optional<raster::Bitmap> picture = askPicture(ui, files, path);
     if (!picture)
         return false;
-    if (ui.message(MessageKind::Confirm, "Replace current image with \r\n" + path + "?",
-                   Button::Yes | Button::No) != Button::Yes)
+    if (ui.message(
+            MessageKind::Confirm,
+            raster::fillIn(
+                raster::translate("BitmapExchange", "Replace current image with \r\n%1?"), {path}),
+            Button::Yes | Button::No) != Button::Yes)
         return false;
     // A failure part-way still leaves the imported format in the document.
     reportingErrors(ui, [&] { importPicture(doc, files, fileForm, std::move(*picture)); });
@@ -45,7 +52,8 @@ bool importBitmapFile(platform::UserInterface& ui, platform::FileSystem& files, 
 
 void exportBitmapFile(platform::UserInterface& ui, platform::FileSystem& files,
                       const Document& doc) {
-    const std::optional<std::string> chosen = ui.saveFileName({"Export to BMP", kBitmapFilter, ""});
+    const std::optional<std::string> chosen =
+        ui.saveFileName({raster::translate("BitmapExchange", "Export to BMP"), bitmapFilter(), ""});
     if (chosen)
         reportingErrors(ui, [&] { exportPicture(doc, files, *chosen); });
 }

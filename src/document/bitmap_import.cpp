@@ -10,6 +10,7 @@
 #include "document/temp_bitmaps.h"
 #include "raster/bmp_codec.h"
 #include "raster/byte_order.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -65,10 +66,10 @@ raster::Bitmap readImportPicture(platform::FileSystem& files, const std::string&
     // The header decides first, so a bitmap of a depth the reader does not take (16 or 32
     // bits, say) gets the same answer as any other picture of a wrong format.
     if (!headerNamesAnImportFormat(bytes))
-        throw DocumentError(kInvalidPictureMessage);
+        throw DocumentError(raster::translate("BitmapImport", kInvalidPictureMessage));
     raster::Bitmap picture = raster::decodeBmp(bytes);
     if (!importDetail(picture))
-        throw DocumentError(kInvalidPictureMessage);
+        throw DocumentError(raster::translate("BitmapImport", kInvalidPictureMessage));
     return picture;
 }
 

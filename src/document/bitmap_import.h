@@ -7,11 +7,13 @@
 #include "document/file_form.h"
 #include "platform/file_system.h"
 #include "raster/bitmap.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
-inline constexpr const char* kInvalidPictureMessage =
-    "Invalid picture.\r\nPlease load 32x32(16c) or 32x32(256c) or 48x48(256c) picture.";
+inline constexpr const char* kInvalidPictureMessage = QT_TRANSLATE_NOOP(
+    "BitmapImport",
+    "Invalid picture.\r\nPlease load 32x32(16c) or 32x32(256c) or 48x48(256c) picture.");
 
 // The detail a picture imports as: 4-bit 32x32 is 0, 8-bit 32x32 is 1, 8-bit 48x48 is 2.
 std::optional<int> importDetail(const raster::Bitmap& picture);

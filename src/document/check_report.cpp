@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "raster/translation.h"
+
 namespace kelvo::document {
 
 namespace {
@@ -49,7 +51,8 @@ bool c1ControlAt(std::string_view text, std::size_t at) {
 }  // namespace
 
 const char* kindName(Kind kind) {
-    return kind == Kind::Cursor ? "cursor" : "icon";
+    return kind == Kind::Cursor ? QT_TRANSLATE_NOOP("CheckReport", "cursor")
+                                : QT_TRANSLATE_NOOP("CheckReport", "icon");
 }
 
 std::string printableText(std::string_view text) {
@@ -70,10 +73,13 @@ std::string printableText(std::string_view text) {
 }
 
 std::string reportSummary(const CheckReport& report) {
-    std::string text = std::string(kindName(report.kind)) + ", " + formatDescription(report.detail);
-    if (report.kind == Kind::Cursor)
-        text += ", hot spot " + pointText({report.hotSpotX, report.hotSpotY});
-    return text;
+    const std::string kind = raster::translate("CheckReport", kindName(report.kind));
+    if (report.kind != Kind::Cursor)
+        return raster::fillIn(raster::translate("CheckReport", "%1, %2"),
+                              {kind, formatDescription(report.detail)});
+    return raster::fillIn(
+        raster::translate("CheckReport", "%1, %2, hot spot %3"),
+        {kind, formatDescription(report.detail), pointText({report.hotSpotX, report.hotSpotY})});
 }
 
 std::string pixelList(const std::vector<raster::Point>& pixels) {
@@ -81,7 +87,8 @@ std::string pixelList(const std::vector<raster::Point>& pixels) {
     for (std::size_t i = 0; i < pixels.size() && i < kListedPixels; ++i)
         text += (i ? ", " : "") + pointText(pixels[i]);
     if (pixels.size() > kListedPixels)
-        text += " and " + std::to_string(pixels.size() - kListedPixels) + " more";
+        text += raster::fillIn(raster::translate("CheckReport", " and %1 more"),
+                               {std::to_string(pixels.size() - kListedPixels)});
     return text;
 }
 

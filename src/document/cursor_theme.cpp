@@ -10,8 +10,12 @@
 #include "document/windows_scheme.h"
 #include "document/xcursor_file.h"
 #include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -145,19 +149,23 @@ ExportPlace exportPlace(platform::FileSystem& files, const std::string& folder,
 
 std::string themeRefusal(const CursorTheme& theme) {
     if (!validName(theme.name))
-        return "The theme's name \"" + theme.name +
-               "\" may hold only letters, digits, spaces and - _ . ( ) +, not begin with a dot"
-               " and be 64 characters long at most.";
+        return fillIn(translate("CursorTheme",
+                                "The theme's name \"%1\" may hold only letters, digits, spaces "
+                                "and - _ . ( ) +, not begin with a dot and be 64 characters long "
+                                "at most."),
+                      {theme.name});
     if (theme.cursors.empty())
-        return "The theme " + theme.name + " has no cursors.";
+        return fillIn(translate("CursorTheme", "The theme %1 has no cursors."), {theme.name});
     std::array<const ThemeCursor*, kCursorRoleCount> byRole{};
     for (const ThemeCursor& cursor : theme.cursors) {
         const ThemeCursor*& first = byRole[std::size_t(cursor.role)];
         if (first)
-            return "Both " + first->source + " and " + cursor.source + " are the " +
-                   roleInfo(cursor.role).label + " cursor; a theme has one of each.";
+            return fillIn(translate("CursorTheme",
+                                    "Both %1 and %2 are the %3 cursor; a theme has one of each."),
+                          {first->source, cursor.source,
+                           translate("CursorRoles", roleInfo(cursor.role).label)});
         if (cursor.images.empty())
-            return cursor.source + " holds no image.";
+            return fillIn(translate("CursorTheme", "%1 holds no image."), {cursor.source});
         first = &cursor;
     }
     return {};
@@ -172,10 +180,15 @@ DocumentError unwritten(const CursorTheme& theme, std::optional<StagedFolder>& x
     std::vector<std::string> left = xStage ? xStage->leftBehind() : std::vector<std::string>{};
     if (windowsStage)
         for (const std::string& path : windowsStage->leftBehind()) left.push_back(path);
-    return DocumentError("The cursor theme " + theme.name + " could not be written: " + reason +
-                         (left.empty()
-                              ? " Nothing was exported."
-                              : " These unfinished folders are left: " + joined(left) + "."));
+    return DocumentError(
+        left.empty() ? fillIn(translate("CursorTheme",
+                                        "The cursor theme %1 could not be written: %2 Nothing was "
+                                        "exported."),
+                              {theme.name, reason})
+                     : fillIn(translate("CursorTheme",
+                                        "The cursor theme %1 could not be written: %2 These "
+                                        "unfinished folders are left: %3."),
+                              {theme.name, reason, joined(left)}));
 }
 
 // The end of a sentence about a failed putInPlace: where the earlier export is left when it
@@ -183,7 +196,8 @@ DocumentError unwritten(const CursorTheme& theme, std::optional<StagedFolder>& x
 std::string earlierLeft(const StagedFolder& stage) {
     return stage.earlierAside().empty()
                ? "."
-               : ", and the earlier export is left at " + stage.earlierAside() + ".";
+               : fillIn(translate("CursorTheme", ", and the earlier export is left at %1."),
+                        {stage.earlierAside()});
 }
 
 }  // namespace
@@ -194,7 +208,8 @@ ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& 
         throw DocumentError(refusal);
     if (files.entryKind(folder) != platform::EntryKind::Folder &&
         files.entryKind(files.resolveLinks(folder)) != platform::EntryKind::Folder)
-        throw DocumentError("The folder " + folder + " does not exist.");
+        throw DocumentError(
+            fillIn(translate("CursorTheme", "The folder %1 does not exist."), {folder}));
     ExportedTheme exported;
     exported.xcursorTheme = xcursorThemeFolder(folder, theme.name);
     exported.windowsScheme = windowsSchemeFolder(folder, theme.name);
@@ -204,8 +219,10 @@ ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& 
     for (const auto& [path, xcursor] :
          {std::pair{exported.xcursorTheme, true}, std::pair{exported.windowsScheme, false}})
         if (!isEarlierExport(files, path, xcursor))
-            throw DocumentError(path + " already exists and holds more than a cursor theme; " +
-                                "choose another name or folder.");
+            throw DocumentError(fillIn(translate("CursorTheme",
+                                                 "%1 already exists and holds more than a cursor "
+                                                 "theme; choose another name or folder."),
+                                       {path}));
     std::optional<StagedFolder> xStage;
     std::optional<StagedFolder> windowsStage;
     try {
@@ -214,23 +231,28 @@ ExportedTheme exportCursorTheme(platform::FileSystem& files, const std::string& 
         windowsStage.emplace(files, exported.windowsScheme);
         writeWindowsForm(files, windowsStage->path(), theme);
     } catch (const platform::FileError& e) {
-        throw unwritten(theme, xStage, windowsStage, e.what() + std::string("."));
+        throw unwritten(theme, xStage, windowsStage, platform::shownFileErrorText(e) + ".");
     } catch (const DocumentError& e) {
         throw unwritten(theme, xStage, windowsStage, e.what());
     }
     try {
         exported.leftBehind = xStage->putInPlace();
     } catch (const platform::FileError& e) {
-        throw DocumentError("The cursor theme " + theme.name + " could not be put in place: " +
-                            e.what() + ". Nothing was exported" + earlierLeft(*xStage));
+        throw DocumentError(
+            fillIn(translate("CursorTheme",
+                             "The cursor theme %1 could not be put in place: %2. "
+                             "Nothing was exported%3"),
+                   {theme.name, platform::shownFileErrorText(e), earlierLeft(*xStage)}));
     }
     try {
         for (const std::string& path : windowsStage->putInPlace())
             exported.leftBehind.push_back(path);
     } catch (const platform::FileError& e) {
-        throw DocumentError("The X cursor theme " + exported.xcursorTheme +
-                            " was written, but the Windows scheme could not be put in place: " +
-                            e.what() + earlierLeft(*windowsStage));
+        throw DocumentError(fillIn(
+            translate("CursorTheme",
+                      "The X cursor theme %1 was written, but the Windows "
+                      "scheme could not be put in place: %2%3"),
+            {exported.xcursorTheme, platform::shownFileErrorText(e), earlierLeft(*windowsStage)}));
     }
     return exported;
 }

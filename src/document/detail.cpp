@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "raster/translation.h"
+
 namespace kelvo::document {
 
 namespace {
@@ -30,14 +32,14 @@ std::optional<int> detailFor(int width, int bitCount) {
 
 std::string formatLabel(int detail) {
     const DetailInfo& info = detailInfo(detail);
-    const std::string edge = std::to_string(info.imageSize);
-    return edge + "x" + edge + " (" + std::to_string(info.colours) + "c)";
+    return raster::fillIn(raster::translate("Formats", "%1x%1 (%2c)"),
+                          {std::to_string(info.imageSize), std::to_string(info.colours)});
 }
 
 std::string formatDescription(int detail) {
     const DetailInfo& info = detailInfo(detail);
-    const std::string edge = std::to_string(info.imageSize);
-    return edge + "x" + edge + " " + std::to_string(info.colours) + "-colour";
+    return raster::fillIn(raster::translate("Formats", "%1x%1 %2-colour"),
+                          {std::to_string(info.imageSize), std::to_string(info.colours)});
 }
 
 }  // namespace kelvo::document

@@ -4,6 +4,7 @@
 #include "document/data_files.h"
 #include "document/document_io.h"
 #include "document/temp_bitmaps.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -32,7 +33,8 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
 
     const std::string palettePath = dataFilePath(temps.homeDir(), kDefaultPaletteFile);
     if (!files.fileExists(palettePath))
-        throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
+        throw DocumentError(raster::translate(
+            "DocumentFiles", "Cannot locate file \"defpal.dat\". Palette initial error."));
     doc.palette = readDefaultPalette(files, palettePath, doc.format.bitCount);
 
     doc.temp = temps.acquire(fileName);

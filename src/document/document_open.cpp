@@ -8,6 +8,7 @@
 #include "document/icon_file_bytes.h"
 #include "document/temp_bitmaps.h"
 #include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -49,7 +50,8 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
     doc.hotSpotY = cursor ? image.hotSpotY : 0;
 
     if (!files.fileExists(dataFilePath(temps.homeDir(), kFileFormFile)))
-        throw DocumentError("Cannot locate file \"fileform.dat\". Information reading error.");
+        throw DocumentError(raster::translate(
+            "DocumentFiles", "Cannot locate file \"fileform.dat\". Information reading error."));
     doc.temp = temps.acquire(fileName);
     try {
         buildFromImage(doc, files, temps.fileForm(), bytes, image);

@@ -6,8 +6,12 @@
 #include "document/file_names.h"
 #include "document/leftover_files.h"
 #include "document/temp_bitmaps.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 using platform::Button;
 using platform::MessageKind;
@@ -35,22 +39,26 @@ std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
     if (outcome == OpenOutcome::OpenedOneOfSeveral)
         services_.ui.message(
             MessageKind::Information,
-            fileNamePart(doc_.fileName) + " holds several images; the editor opened its " +
-                formatDescription(doc_.format.detail) + " image.\r\nSaving keeps only that image.",
+            fillIn(translate("DocumentSession",
+                             "%1 holds several images; the editor opened its %2 "
+                             "image.\r\nSaving keeps only that image."),
+                   {fileNamePart(doc_.fileName), formatDescription(doc_.format.detail)}),
             unsigned(Button::Ok));
     if (const auto backup = settleLeftovers(services_.files, doc_.fileName))
         services_.ui.message(MessageKind::Warning,
-                             "A save of " + fileNamePart(doc_.fileName) +
-                                 " did not finish, so the file may not hold the image last "
-                                 "saved.\r\nIts earlier content is kept in " +
-                                 *backup + ".",
+                             fillIn(translate("DocumentSession",
+                                              "A save of %1 did not finish, so the file may not "
+                                              "hold the image last saved.\r\nIts earlier "
+                                              "content is kept in %2."),
+                                    {fileNamePart(doc_.fileName), *backup}),
                              unsigned(Button::Ok));
     services_.recent.add(doc_.fileName);
     return outcome;
 }
 
 void DocumentSession::tellAnimatedCursorRefused() {
-    services_.ui.message(MessageKind::Information, "Function not available in this version",
+    services_.ui.message(MessageKind::Information,
+                         translate("DocumentSession", "Function not available in this version"),
                          unsigned(Button::Ok));
 }
 
@@ -60,7 +68,9 @@ bool DocumentSession::maySaveOver(const std::string& fileName) {
         return true;
     return services_.ui.message(
                MessageKind::Confirm,
-               fileNamePart(fileName) + " has changed on disk since it was opened. Save over it?",
+               fillIn(translate("DocumentSession",
+                                "%1 has changed on disk since it was opened. Save over it?"),
+                      {fileNamePart(fileName)}),
                Button::Yes | Button::No) == Button::Yes;
 }
 
@@ -97,7 +107,8 @@ CloseChoice DocumentSession::askToClose() {
         return CloseChoice::Close;
     const Button answer = services_.ui.message(
         MessageKind::Confirm,
-        "Do you want to save change of \"" + fileNamePart(doc_.fileName) + "\"?",
+        fillIn(translate("DocumentSession", "Do you want to save change of \"%1\"?"),
+               {fileNamePart(doc_.fileName)}),
         Button::Yes | Button::No | Button::Cancel);
     if (answer == Button::Yes)
         return CloseChoice::SaveFirst;

@@ -7,6 +7,7 @@
 #include "platform/file_error.h"
 #include "platform/user_interface.h"
 #include "raster/bmp_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -16,8 +17,11 @@ inline void showError(platform::UserInterface& ui, const std::exception& e) {
 
 // The box's text for a failure no command expects; `what` may be null.
 inline std::string unexpectedErrorText(const char* what) {
-    const std::string text = "The command stopped on an unexpected error";
-    return what ? text + ": " + what : text + ".";
+    return what
+               ? raster::fillIn(raster::translate("ErrorReport",
+                                                  "The command stopped on an unexpected error: %1"),
+                                {what})
+               : raster::translate("ErrorReport", "The command stopped on an unexpected error.");
 }
 
 inline void showUnexpectedError(platform::UserInterface& ui, const char* what) {

@@ -3,22 +3,28 @@
 #include "document/detail.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
 void refuseDamaged(const std::string& fileName, const std::string& why) {
-    throw DamagedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
+    throw DamagedFileError(raster::fillIn(raster::translate("FileRefusal", "%1 is damaged: %2."),
+                                          {fileNamePart(fileName), why}));
 }
 
 void refuseUnsupported(const std::string& fileName, std::string contents) {
-    throw UnsupportedFileError(fileNamePart(fileName) + " is not a " + formatDescription(0) + ", " +
-                                   formatDescription(1) + " or " + formatDescription(2) +
-                                   " icon or cursor.",
-                               std::move(contents));
+    throw UnsupportedFileError(
+        raster::fillIn(raster::translate("FileRefusal", "%1 is not a %2, %3 or %4 icon or cursor."),
+                       {fileNamePart(fileName), formatDescription(0), formatDescription(1),
+                        formatDescription(2)}),
+        std::move(contents));
 }
 
 std::string shownText(const std::exception& e) {
     const auto* refusal = dynamic_cast<const UnsupportedFileError*>(&e);
+    if (const auto* failure = dynamic_cast<const platform::FileError*>(&e))
+        return platform::shownFileErrorText(*failure);
     if (refusal == nullptr || refusal->contents().empty())
         return e.what();
     return std::string(e.what()) + " " + refusal->contents();

@@ -1,14 +1,19 @@
 #include "document/file_targets.h"
 
 #include "document/file_names.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
 using platform::Button;
 using platform::MessageKind;
+using raster::fillIn;
+using raster::translate;
 
 void FileTargets::tellFileAlreadyOpen(const std::string& fileName) {
-    ui_.message(MessageKind::Error, fileName + "\r\nFile already open.", unsigned(Button::Ok));
+    ui_.message(MessageKind::Error,
+                fillIn(translate("FileTargets", "%1\r\nFile already open."), {fileName}),
+                unsigned(Button::Ok));
 }
 
 bool FileTargets::mayOpen(const std::string& fileName) {
@@ -20,9 +25,12 @@ bool FileTargets::mayOpen(const std::string& fileName) {
 
 bool FileTargets::mayWriteTo(const std::string& fileName) {
     if (files_.fileExists(fileName) &&
-        ui_.message(MessageKind::Warning,
-                    fileName + "\r\nThis file already exists.\r\n\r\nReplace existing file?",
-                    Button::Yes | Button::No) == Button::No)
+        ui_.message(
+            MessageKind::Warning,
+            fillIn(translate("FileTargets",
+                             "%1\r\nThis file already exists.\r\n\r\nReplace existing file?"),
+                   {fileName}),
+            Button::Yes | Button::No) == Button::No)
         return false;
     return mayOpen(fileName);
 }
@@ -37,10 +45,13 @@ std::optional<std::string> FileTargets::askSaveName(const std::string& title,
 
 std::optional<std::string> FileTargets::askFileToWrite(Kind kind, WriteFor purpose) {
     const bool cursor = kind == Kind::Cursor;
-    const char* title = purpose == WriteFor::NewDocument
-                            ? (cursor ? "Enter new CURSOR name" : "Enter new ICON name")
-                            : (cursor ? "Save this CURSOR as" : "Save this ICON as");
-    const auto chosen = askSaveName(title, cursor ? "Cursors (cur)|*.cur" : "Icons (ico)|*.ico");
+    const std::string title = purpose == WriteFor::NewDocument
+                                  ? (cursor ? translate("FileTargets", "Enter new CURSOR name")
+                                            : translate("FileTargets", "Enter new ICON name"))
+                                  : (cursor ? translate("FileTargets", "Save this CURSOR as")
+                                            : translate("FileTargets", "Save this ICON as"));
+    const auto chosen = askSaveName(title, cursor ? translate("FileTargets", "Cursors (cur)|*.cur")
+                                                  : translate("FileTargets", "Icons (ico)|*.ico"));
     if (!chosen)
         return std::nullopt;
     std::string name = forceExtension(*chosen, kind);

@@ -7,6 +7,7 @@
 #include "document/icon_file_bytes.h"
 #include "document/icon_pixels.h"
 #include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -131,7 +132,8 @@ void checkBytes(CheckReport& report, std::span<const std::uint8_t> bytes) {
 
 // Opening a folder fails as any unopenable file does; the check says what it is (and a pipe
 // or a device is not one).
-constexpr const char* kFolderText = "This is a folder, not a file: it cannot be checked.";
+constexpr const char* kFolderText =
+    QT_TRANSLATE_NOOP("IconCheck", "This is a folder, not a file: it cannot be checked.");
 
 }  // namespace
 
@@ -140,7 +142,8 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     report.fileName = fileName;
     report.kind = kindFromExtension(fileName);
     if (report.kind == Kind::AnimatedCursor) {
-        report.error = "Function not available in this version";
+        report.error =
+            raster::translate("DocumentSession", "Function not available in this version");
         report.failure = CheckFailure::AnimatedCursor;
         return report;
     }
@@ -148,7 +151,9 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
         checkBytes(report, readIconFileBytes(files, fileName));
     } catch (const platform::FileError& e) {
         report.failure = failureOf(e);
-        report.error = report.failure == CheckFailure::Folder ? kFolderText : e.what();
+        report.error = report.failure == CheckFailure::Folder
+                           ? raster::translate("IconCheck", kFolderText)
+                           : platform::shownFileErrorText(e);
     } catch (const DamagedFileError& e) {
         report.error = shownText(e);
         report.failure = CheckFailure::Damaged;

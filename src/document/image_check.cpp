@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "document/icon_check.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
 namespace {
 
+using raster::fillIn;
 using raster::Point;
+using raster::translate;
 
 // Windows' standard 16 colours (0x00BBGGRR).
 constexpr std::array<raster::Colour, 16> kStandard16{
@@ -145,9 +148,10 @@ void checkHotSpot(const CheckedImage& image, const PixelSurvey& pixels, std::vec
     // Beyond the image the hot spot is outside any shape, drawn or not.
     if (!image.colour.contains(hot.x, hot.y)) {
         out.push_back({FindingCode::HotSpotOutsideShape,
-                       "The hot spot " + pointText(hot) + " lies outside the image, which is " +
-                           std::to_string(image.colour.width()) + "x" +
-                           std::to_string(image.colour.height()) + ".",
+                       fillIn(translate("ImageCheck",
+                                        "The hot spot %1 lies outside the image, which is %2x%3."),
+                              {pointText(hot), std::to_string(image.colour.width()),
+                               std::to_string(image.colour.height())}),
                        {hot}});
         return;
     }
@@ -156,16 +160,19 @@ void checkHotSpot(const CheckedImage& image, const PixelSurvey& pixels, std::vec
     if (!pixels.drawn.contains(hot)) {
         const raster::Rect& box = pixels.drawn;
         out.push_back({FindingCode::HotSpotOutsideShape,
-                       "The hot spot " + pointText(hot) +
-                           " lies outside the drawn shape, which spans " +
-                           pointText({box.left, box.top}) + " to " +
-                           pointText({box.right - 1, box.bottom - 1}) + ".",
+                       fillIn(translate("ImageCheck",
+                                        "The hot spot %1 lies outside the drawn "
+                                        "shape, which spans %2 to %3."),
+                              {pointText(hot), pointText({box.left, box.top}),
+                               pointText({box.right - 1, box.bottom - 1})}),
                        {hot}});
     } else if (const PixelKinds kinds(image);
                kinds.transparent(hot.x, hot.y) && !kinds.inverting(hot.x, hot.y)) {
-        out.push_back({FindingCode::HotSpotOnTransparent,
-                       "The hot spot " + pointText(hot) + " lies on a transparent pixel.",
-                       {hot}});
+        out.push_back(
+            {FindingCode::HotSpotOnTransparent,
+             fillIn(translate("ImageCheck", "The hot spot %1 lies on a transparent pixel."),
+                    {pointText(hot)}),
+             {hot}});
     }
 }
 
@@ -173,20 +180,28 @@ void checkTransparency(const CheckedImage& image, const PixelSurvey& pixels,
                        std::vector<Finding>& out) {
     if (!pixels.inverting.empty())
         out.push_back({FindingCode::ScreenInvertingPixels,
-                       (pixels.inverting.size() == 1 ? std::string("1 transparent pixel has")
-                                                     : std::to_string(pixels.inverting.size()) +
-                                                           " transparent pixels have") +
-                           " a colour other than black; other programs draw such pixels "
-                           "differently (the screen inverted or tinted).",
+                       pixels.inverting.size() == 1
+                           ? translate("ImageCheck",
+                                       "1 transparent pixel has a colour other than black; other "
+                                       "programs draw such pixels differently (the screen "
+                                       "inverted or tinted).")
+                           : fillIn(translate("ImageCheck",
+                                              "%1 transparent pixels have a colour other than "
+                                              "black; other programs draw such pixels differently "
+                                              "(the screen inverted or tinted)."),
+                                    {std::to_string(pixels.inverting.size())}),
                        pixels.inverting});
     const int all = image.colour.width() * image.colour.height();
-    const char* what = image.kind == Kind::Cursor ? "The cursor" : "The icon";
+    const bool cursor = image.kind == Kind::Cursor;
     if (pixels.transparent == all)
-        out.push_back(
-            {FindingCode::FullyTransparent, std::string(what) + " is fully transparent.", {}});
+        out.push_back({FindingCode::FullyTransparent,
+                       cursor ? translate("ImageCheck", "The cursor is fully transparent.")
+                              : translate("ImageCheck", "The icon is fully transparent."),
+                       {}});
     else if (pixels.transparent == 0)
         out.push_back({FindingCode::NoTransparentPixel,
-                       std::string(what) + " has no transparent pixel.",
+                       cursor ? translate("ImageCheck", "The cursor has no transparent pixel.")
+                              : translate("ImageCheck", "The icon has no transparent pixel."),
                        {}});
 }
 
@@ -221,8 +236,10 @@ void checkStandardColours(const CheckedImage& image, std::vector<Finding>& out) 
                 pixels.push_back({x, y});
     out.push_back(
         {FindingCode::NonStandardColours,
-         (count == 1 ? "Colour " + entries + " is not one" : "Colours " + entries + " are not") +
-             " of the standard 16 colours.",
+         fillIn(count == 1
+                    ? translate("ImageCheck", "Colour %1 is not one of the standard 16 colours.")
+                    : translate("ImageCheck", "Colours %1 are not of the standard 16 colours."),
+                {entries}),
          std::move(pixels)});
 }
 

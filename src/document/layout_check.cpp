@@ -1,8 +1,12 @@
 #include "document/icon_check.h"
 #include "raster/byte_order.h"
 #include "raster/byte_reader.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -14,7 +18,9 @@ std::size_t entryAt(int index) {
 }
 
 std::string bits(unsigned count) {
-    return std::to_string(count) + (count == 1 ? " bit" : " bits");
+    return fillIn(
+        count == 1 ? translate("LayoutCheck", "%1 bit") : translate("LayoutCheck", "%1 bits"),
+        {std::to_string(count)});
 }
 
 std::string sizeText(std::uint32_t width, std::uint32_t height) {
@@ -36,12 +42,15 @@ std::string describeImage(const raster::ByteReader& file, int index) {
     const raster::ByteReader image(file.bytes(offset, file.u32(entry + 8)));
     if (isPng(image)) {
         const auto header = image.bytes(0, 24);
-        return sizeText(raster::be32(header, 16), raster::be32(header, 20)) + " PNG";
+        return fillIn(translate("LayoutCheck", "%1 PNG"),
+                      {sizeText(raster::be32(header, 16), raster::be32(header, 20))});
     }
     if (image.holds(0, kInfoHeaderBytes) && image.u32(0) == kInfoHeaderBytes)
-        return sizeText(image.u32(4), image.u32(8) / 2) + " at " + bits(image.u16(14));
+        return fillIn(translate("LayoutCheck", "%1 at %2"),
+                      {sizeText(image.u32(4), image.u32(8) / 2), bits(image.u16(14))});
     const auto edge = [&](std::size_t at) { return file.u8(at) ? file.u8(at) : 256u; };
-    return sizeText(edge(entry), edge(entry + 1)) + " in a format the editor does not know";
+    return fillIn(translate("LayoutCheck", "%1 in a format the editor does not know"),
+                  {sizeText(edge(entry), edge(entry + 1))});
 }
 
 void checkOtherImages(const raster::ByteReader& file, const IconImage& image,
@@ -53,11 +62,13 @@ void checkOtherImages(const raster::ByteReader& file, const IconImage& image,
         if (i != image.entryIndex)
             dropped += (dropped.empty() ? "" : ", ") + describeImage(file, i);
     }
-    out.push_back({FindingCode::SeveralImages,
-                   "The file holds " + std::to_string(image.imageCount) +
-                       " images; the editor keeps only its " + formatDescription(image.detail) +
-                       " image, so a save would drop " + dropped + ".",
-                   {}});
+    out.push_back(
+        {FindingCode::SeveralImages,
+         fillIn(translate("LayoutCheck",
+                          "The file holds %1 images; the editor keeps "
+                          "only its %2 image, so a save would drop %3."),
+                {std::to_string(image.imageCount), formatDescription(image.detail), dropped}),
+         {}});
 }
 
 // Adds a header finding unless the field is sound.
@@ -79,17 +90,19 @@ void checkEntrySizes(const raster::ByteReader& file, const IconImage& image,
     const std::size_t entry = entryAt(image.entryIndex);
     const unsigned edge = unsigned(info.imageSize);
     expect(out, file.u8(entry) == edge && file.u8(entry + 1) == edge,
-           "The directory gives the image as " + sizeText(file.u8(entry), file.u8(entry + 1)) +
-               "; it is " + sizeText(edge, edge) + ".");
+           fillIn(translate("LayoutCheck", "The directory gives the image as %1; it is %2."),
+                  {sizeText(file.u8(entry), file.u8(entry + 1)), sizeText(edge, edge)}));
     const unsigned colours = info.colours == 16 ? 16 : 0;
     expect(out, file.u8(entry + 2) == colours,
-           "The directory's colour count is " + std::to_string(file.u8(entry + 2)) +
-               "; for this image it should be " + std::to_string(colours) + ".");
+           fillIn(translate("LayoutCheck",
+                            "The directory's colour count is %1; for this image it should be %2."),
+                  {std::to_string(file.u8(entry + 2)), std::to_string(colours)}));
     expect(out, file.u8(entry + 3) == 0,
-           "The directory's reserved byte is " + std::to_string(file.u8(entry + 3)) + ", not 0.");
+           fillIn(translate("LayoutCheck", "The directory's reserved byte is %1, not 0."),
+                  {std::to_string(file.u8(entry + 3))}));
     expect(out, file.u32(entry + 8) == imageBytes(image),
-           "The directory gives the image " + std::to_string(file.u32(entry + 8)) +
-               " bytes; it has " + std::to_string(imageBytes(image)) + ".");
+           fillIn(translate("LayoutCheck", "The directory gives the image %1 bytes; it has %2."),
+                  {std::to_string(file.u32(entry + 8)), std::to_string(imageBytes(image))}));
 }
 
 // An icon's planes and bit-count words may be 0 (not given) or the image's own; a cursor's
@@ -101,24 +114,31 @@ void checkEntryWords(const raster::ByteReader& file, const IconImage& image, Kin
     if (cursorFile) {
         for (const std::size_t at : {entry + 4, entry + 6})
             expect(out, file.u16(at) < 256,
-                   "A hot-spot word is " + std::to_string(file.u16(at)) +
-                       ", beyond any image the editor reads.");
+                   fillIn(translate("LayoutCheck",
+                                    "A hot-spot word is %1, beyond any image the editor reads."),
+                          {std::to_string(file.u16(at))}));
     } else {
         const unsigned bitCount = detailInfo(image.detail).bitCount;
         const std::uint16_t planes = file.u16(entry + 4);
         const std::uint16_t bits = file.u16(entry + 6);
         expect(out, planes <= 1,
-               "The directory's planes word is " + std::to_string(planes) +
-                   "; the image has 1 plane.");
+               fillIn(translate("LayoutCheck",
+                                "The directory's planes word is %1; the image has 1 plane."),
+                      {std::to_string(planes)}));
         expect(out, bits == 0 || bits == bitCount,
-               "The directory's bit-count word is " + std::to_string(bits) + "; the image has " +
-                   std::to_string(bitCount) + " bits per pixel.");
+               fillIn(translate("LayoutCheck",
+                                "The directory's bit-count word is %1; the "
+                                "image has %2 bits per pixel."),
+                      {std::to_string(bits), std::to_string(bitCount)}));
     }
     expect(out, cursorFile == (kind == Kind::Cursor),
-           cursorFile ? "The file is a cursor but its name is an icon's; the editor opens it as "
-                        "an icon and drops its hot spot."
-                      : "The file is an icon but its name is a cursor's; the editor opens it as a "
-                        "cursor, taking its planes and bit-count words for the hot spot.");
+           cursorFile ? translate("LayoutCheck",
+                                  "The file is a cursor but its name is an icon's; the editor "
+                                  "opens it as an icon and drops its hot spot.")
+                      : translate("LayoutCheck",
+                                  "The file is an icon but its name is a cursor's; the editor "
+                                  "opens it as a cursor, taking its planes and bit-count words "
+                                  "for the hot spot."));
 }
 
 void checkInfoHeader(const raster::ByteReader& file, const IconImage& image,
@@ -126,17 +146,22 @@ void checkInfoHeader(const raster::ByteReader& file, const IconImage& image,
     const DetailInfo& info = detailInfo(image.detail);
     const std::size_t at = image.imageOffset;
     expect(out, file.u16(at + 12) == 1,
-           "The image header's planes word is " + std::to_string(file.u16(at + 12)) + ", not 1.");
+           fillIn(translate("LayoutCheck", "The image header's planes word is %1, not 1."),
+                  {std::to_string(file.u16(at + 12))}));
     const std::uint32_t rows = std::uint32_t(info.colourRowsBytes);
     const std::uint32_t size = file.u32(at + 20);
-    expect(out, size == 0 || size == rows || size == rows + std::uint32_t(info.maskRowsBytes),
-           "The image header's size field is " + std::to_string(size) + "; its rows take " +
-               std::to_string(rows + std::uint32_t(info.maskRowsBytes)) + " bytes.");
+    expect(
+        out, size == 0 || size == rows || size == rows + std::uint32_t(info.maskRowsBytes),
+        fillIn(translate("LayoutCheck",
+                         "The image header's size field is %1; its rows take %2 bytes."),
+               {std::to_string(size), std::to_string(rows + std::uint32_t(info.maskRowsBytes))}));
     const std::uint32_t used = file.u32(at + 32);
     expect(out, used == 0 || used == std::uint32_t(info.colours),
-           "The image header lists " + std::to_string(used) + " colours; a " +
-               std::to_string(info.bitCount) + "-bit image has " + std::to_string(info.colours) +
-               ", and readers that take the full table misplace its rows.");
+           fillIn(translate("LayoutCheck",
+                            "The image header lists %1 colours; a %2-bit image has %3, and "
+                            "readers that take the full table misplace its rows."),
+                  {std::to_string(used), std::to_string(info.bitCount),
+                   std::to_string(info.colours)}));
 }
 
 }  // namespace

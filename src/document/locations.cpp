@@ -7,6 +7,7 @@
 #include "document/data_files.h"
 #include "platform/file_error.h"
 #include "platform/private_folder.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -152,13 +153,19 @@ TempNamePool openEditorPlaces(const Environment& env, platform::FileSystem& file
     } catch (const platform::FileError& e) {
         const std::string roots = listOfRoots(env);
         ui.message(platform::MessageKind::Warning,
-                   "The editor cannot make a private folder for its temporary files in " + roots +
-                       " (" + e.what() + ").\r\nIt goes on, but no icon or cursor can be " +
-                       "opened or made.",
+                   raster::fillIn(raster::translate(
+                                      "Locations",
+                                      "The editor cannot make a private folder for its temporary "
+                                      "files in %1 (%2).\r\nIt goes on, but no icon or cursor "
+                                      "can be opened or made."),
+                                  {roots, platform::shownFileErrorText(e)}),
                    unsigned(platform::Button::Ok));
         folder = std::make_unique<platform::NoTempFolder>(
-            "There is no private folder for the temporary files (none could be made in " + roots +
-            "), so no icon or cursor can be opened or made.");
+            raster::fillIn(raster::translate("Locations",
+                                             "There is no private folder for the temporary files "
+                                             "(none could be made in %1), so no icon or cursor "
+                                             "can be opened or made."),
+                           {roots}));
     }
     return TempNamePool(findHomeDir(env, files), std::move(folder), backupFolder(env));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "document/cursor_scale.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -49,12 +50,14 @@ void checkHotSpots(std::span<const CursorImage> images, std::vector<Finding>& fi
             continue;
         findings.push_back(
             {FindingCode::HotSpotMovesAcrossSizes,
-             "The hot spot of the " + sizeText(image) + " image, (" +
-                 std::to_string(image.hotSpotX) + ", " + std::to_string(image.hotSpotY) +
-                 "), is not where the " + sizeText(reference) + " image's (" +
-                 std::to_string(reference.hotSpotX) + ", " + std::to_string(reference.hotSpotY) +
-                 ") falls at that size, (" + number(x) + ", " + number(y) +
-                 "): the pointer clicks elsewhere at another screen scale.",
+             raster::fillIn(
+                 raster::translate("ThemeCheck",
+                                   "The hot spot of the %1 image, (%2, %3), is not where the %4 "
+                                   "image's (%5, %6) falls at that size, (%7, %8): the pointer "
+                                   "clicks elsewhere at another screen scale."),
+                 {sizeText(image), std::to_string(image.hotSpotX), std::to_string(image.hotSpotY),
+                  sizeText(reference), std::to_string(reference.hotSpotX),
+                  std::to_string(reference.hotSpotY), number(x), number(y)}),
              {}});
     }
 }
@@ -66,11 +69,13 @@ void checkScreenSizes(std::span<const CursorImage> images, std::vector<Finding>&
         if (shown.nominalSize() == size)
             continue;
         const std::string edge = std::to_string(size);
-        findings.push_back({FindingCode::SizeMissingForScale,
-                            "There is no " + edge + "x" + edge + " image for screens at " +
-                                screen.percent + "; desktops there scale the " + sizeText(shown) +
-                                " one, which blurs it.",
-                            {}});
+        findings.push_back(
+            {FindingCode::SizeMissingForScale,
+             raster::fillIn(raster::translate("ThemeCheck",
+                                              "There is no %1x%1 image for screens at %2; "
+                                              "desktops there scale the %3 one, which blurs it."),
+                            {edge, screen.percent, sizeText(shown)}),
+             {}});
     }
 }
 
@@ -89,10 +94,13 @@ std::vector<Finding> checkThemeRoles(std::span<const CursorRole> roles) {
     std::vector<Finding> findings;
     for (const CursorRoleInfo& info : cursorRoles())
         if (std::find(roles.begin(), roles.end(), info.role) == roles.end())
-            findings.push_back({FindingCode::RoleMissingFromTheme,
-                                std::string("The theme has no ") + info.label + " cursor (" +
-                                    info.xcursorName + "); desktops show their own there.",
-                                {}});
+            findings.push_back(
+                {FindingCode::RoleMissingFromTheme,
+                 raster::fillIn(raster::translate("ThemeCheck",
+                                                  "The theme has no %1 cursor (%2); desktops "
+                                                  "show their own there."),
+                                {raster::translate("CursorRoles", info.label), info.xcursorName}),
+                 {}});
     return findings;
 }
 

@@ -10,12 +10,17 @@
 #include "document/icon_file_bytes.h"
 #include "document/windows_scheme.h"
 #include "document/xcursor_file.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
+using raster::fillIn;
+using raster::translate;
+
 namespace {
 
-constexpr const char* kAnimatedRefusal = "Function not available in this version";
+constexpr const char* kAnimatedRefusal =
+    QT_TRANSLATE_NOOP("DocumentSession", "Function not available in this version");
 
 bool isAnimated(const std::string& path) {
     return kindFromExtension(path) == Kind::AnimatedCursor;
@@ -30,7 +35,9 @@ std::vector<CursorImage> imagesOfCursor(std::span<const std::uint8_t> bytes,
         if (image.picture)
             images.push_back({image.picture->rgba, image.entry.hotSpotX, image.entry.hotSpotY});
     if (images.empty())
-        throw DocumentError(fileNamePart(path) + " holds no image the editor can read.");
+        throw DocumentError(
+            fillIn(translate("ThemeSources", "%1 holds no image the editor can read."),
+                   {fileNamePart(path)}));
     return images;
 }
 
@@ -58,7 +65,8 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
     FolderSources found;
     const auto take = [&](const std::string& path, std::optional<CursorRole> role) {
         if (isAnimated(path))
-            found.skipped.push_back(path + ": " + kAnimatedRefusal);
+            found.skipped.push_back(fillIn(translate("ThemeSources", "%1: %2"),
+                                           {path, translate("DocumentSession", kAnimatedRefusal)}));
         else
             found.sources.push_back({path, role});
     };
@@ -70,8 +78,9 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
         const SchemeContents contents = readWindowsScheme(files, folder);
         for (const SchemeCursor& cursor : contents.cursors) take(cursor.path, cursor.role);
         for (const std::string& missing : contents.missing)
-            found.skipped.push_back(folder + "/" + missing + ": named by " + kSchemeInfName +
-                                    " but not in the folder");
+            found.skipped.push_back(
+                fillIn(translate("ThemeSources", "%1: named by %2 but not in the folder"),
+                       {folder + "/" + missing, kSchemeInfName}));
     } else {
         // An X theme's other names are links to its files, so only the files count.
         std::vector<CursorRole> roles;
@@ -85,9 +94,12 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
             if (unclear == UnclearRoles::Keep) {
                 take(path, role);
             } else if (!role) {
-                found.skipped.push_back(path + ": its name does not tell its role");
+                found.skipped.push_back(fillIn(
+                    translate("ThemeSources", "%1: its name does not tell its role"), {path}));
             } else if (std::find(roles.begin(), roles.end(), *role) != roles.end()) {
-                found.skipped.push_back(path + ": a second " + roleInfo(*role).label + " cursor");
+                found.skipped.push_back(
+                    fillIn(translate("ThemeSources", "%1: a second %2 cursor"),
+                           {path, translate("CursorRoles", roleInfo(*role).label)}));
             } else {
                 roles.push_back(*role);
                 take(path, role);
@@ -95,7 +107,8 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
         }
     }
     if (found.sources.empty())
-        throw DocumentError("The folder " + folder + " holds no cursors.");
+        throw DocumentError(
+            fillIn(translate("ThemeSources", "The folder %1 holds no cursors."), {folder}));
     return found;
 }
 

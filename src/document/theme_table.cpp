@@ -6,8 +6,12 @@
 #include "document/file_names.h"
 #include "document/windows_scheme.h"
 #include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -63,8 +67,9 @@ ThemeTable::Scheme ThemeTable::addScheme(platform::FileSystem& files, const std:
     const SchemeContents contents = readWindowsScheme(files, folder);
     Scheme scheme{contents.name, {}};
     for (const std::string& missing : contents.missing)
-        scheme.passedOver.push_back(folder + "/" + missing + ": named by " + kSchemeInfName +
-                                    " but not in the folder.");
+        scheme.passedOver.push_back(
+            fillIn(translate("ThemeSources", "%1: named by %2 but not in the folder."),
+                   {folder + "/" + missing, kSchemeInfName}));
     std::vector<ThemeSource> sources;
     sources.reserve(contents.cursors.size());
     for (const SchemeCursor& cursor : contents.cursors)
@@ -108,14 +113,15 @@ CursorTheme ThemeTable::theme(const std::string& name) const {
 
 std::string ThemeTable::refusal(const std::string& name, const std::string& folder) const {
     if (name.empty())
-        return "Give the theme a name.";
+        return translate("ThemeTable", "Give the theme a name.");
     for (const ThemeRow& row : rows_)
         if (!row.role)
-            return "Choose the role of " + fileNamePart(row.cursor.source) + ".";
+            return fillIn(translate("ThemeTable", "Choose the role of %1."),
+                          {fileNamePart(row.cursor.source)});
     if (std::string refused = themeRefusal(theme(name)); !refused.empty())
         return refused;
     if (folder.empty())
-        return "Choose the folder to write the theme into.";
+        return translate("ThemeTable", "Choose the folder to write the theme into.");
     return {};
 }
 
@@ -142,7 +148,7 @@ void makeFolders(platform::FileSystem& files, const std::string& folder) {
     if (!parent.empty() && parent != path)
         makeFolders(files, parent);
     if (!files.makeFolder(path) && !folderExists(files, path))
-        throw DocumentError(path + " is a file, not a folder.");
+        throw DocumentError(fillIn(translate("ThemeTable", "%1 is a file, not a folder."), {path}));
 }
 
 }  // namespace kelvo::document

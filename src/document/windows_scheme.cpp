@@ -7,8 +7,12 @@
 
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -220,16 +224,19 @@ SchemeContents readWindowsScheme(platform::FileSystem& files, const std::string&
     };
     const std::optional<std::string> inf = named(kSchemeInfName);
     if (!inf)
-        throw DocumentError("The folder " + folder + " holds no " + kSchemeInfName + ".");
+        throw DocumentError(fillIn(translate("WindowsScheme", "The folder %1 holds no %2."),
+                                   {folder, kSchemeInfName}));
     const std::string infPath = folder + "/" + *inf;
     std::unique_ptr<platform::ByteFile> file = files.openRead(infPath);
     if (file->size() > kLargestInf)
-        throw DocumentError(infPath + " is too large for an install.inf.");
+        throw DocumentError(
+            fillIn(translate("WindowsScheme", "%1 is too large for an install.inf."), {infPath}));
     const std::vector<std::uint8_t> bytes = file->read(0, std::size_t(file->size()));
     file->close();
     SchemeContents listed = parseSchemeInf(infText(bytes));
     if (listed.cursors.empty())
-        throw DocumentError(infPath + " names no cursors of a scheme.");
+        throw DocumentError(
+            fillIn(translate("WindowsScheme", "%1 names no cursors of a scheme."), {infPath}));
     SchemeContents found;
     found.name = listed.name;
     for (const SchemeCursor& cursor : listed.cursors) {

@@ -6,7 +6,10 @@
 namespace kelvo::platform {
 
 std::string notAFileText(const std::string& path) {
-    return path + "\r\nThis is a device or a pipe, not a file: it cannot be opened.";
+    return raster::fillIn(
+        raster::translate("FileErrors",
+                          "%1\r\nThis is a device or a pipe, not a file: it cannot be opened."),
+        {path});
 }
 
 std::string fileErrorText(int errnoValue) {
@@ -40,6 +43,10 @@ FileFailure failureOfText(const std::string& text) {
     if (text == kDiskFull)
         return FileFailure::DiskFull;
     return FileFailure::Other;
+}
+
+std::string shownFileErrorText(const FileError& e) {
+    return raster::translate("FileErrors", e.what());
 }
 
 FileError fileErrorOf(int errnoValue) {

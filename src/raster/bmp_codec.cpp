@@ -5,6 +5,7 @@
 
 #include "raster/bmp_rle.h"
 #include "raster/byte_reader.h"
+#include "raster/translation.h"
 
 namespace kelvo::raster {
 
@@ -17,16 +18,23 @@ constexpr std::int64_t kLargestEdge = 16384;
 // small file can make the reader allocate to 16 MiB.
 constexpr std::int64_t kLargestCompressedEdge = 4096;
 
-const char* const kNotBitmap = "The file is not a Windows bitmap.";
-const char* const kIncomplete = "The bitmap's pixel data is incomplete.";
-const char* const kBadSize = "The bitmap's width or height is not valid.";
-const char* const kTooLarge = "The bitmap is more than 16384 pixels wide or high.";
+const char* const kNotBitmap = QT_TRANSLATE_NOOP("BmpCodec", "The file is not a Windows bitmap.");
+const char* const kIncomplete =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap's pixel data is incomplete.");
+const char* const kBadSize =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap's width or height is not valid.");
+const char* const kTooLarge =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap is more than 16384 pixels wide or high.");
 const char* const kCompressedTooLarge =
-    "The compressed bitmap is more than 4096 pixels wide or high.";
-const char* const kCompressed = "Compressed bitmaps are not supported.";
-const char* const kDeepColour = "Bitmaps of 16 or 32 bits per pixel are not supported.";
-const char* const kBadDepth = "The bitmap's number of bits per pixel is not valid.";
-const char* const kBadTable = "The bitmap's colour table is damaged.";
+    QT_TRANSLATE_NOOP("BmpCodec", "The compressed bitmap is more than 4096 pixels wide or high.");
+const char* const kCompressed =
+    QT_TRANSLATE_NOOP("BmpCodec", "Compressed bitmaps are not supported.");
+const char* const kDeepColour =
+    QT_TRANSLATE_NOOP("BmpCodec", "Bitmaps of 16 or 32 bits per pixel are not supported.");
+const char* const kBadDepth =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap's number of bits per pixel is not valid.");
+const char* const kBadTable =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap's colour table is damaged.");
 
 std::uint64_t rowBytes(std::int64_t width, int bitCount) {
     return std::uint64_t((width * bitCount + 31) / 32 * 4);
@@ -44,7 +52,7 @@ struct Header {
 
 void require(bool ok, const char* message) {
     if (!ok)
-        throw BmpFormatError(message);
+        throw BmpFormatError(translate("BmpCodec", message));
 }
 
 void checkDepth(const ByteReader& in, int bitCount) {

@@ -1,16 +1,18 @@
 #include "raster/bmp_rle.h"
 
 #include "raster/bmp_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::raster {
 
 namespace {
 
-const char* const kBadRun = "The bitmap's compressed pixel data is damaged.";
+const char* const kBadRun =
+    QT_TRANSLATE_NOOP("BmpCodec", "The bitmap's compressed pixel data is damaged.");
 
 void require(bool ok) {
     if (!ok)
-        throw BmpFormatError(kBadRun);
+        throw BmpFormatError(translate("BmpCodec", kBadRun));
 }
 
 // Where the next pixel goes, counted from the bottom row as the data runs.

@@ -2,12 +2,13 @@
 
 #include "raster/bmp_codec.h"
 #include "raster/byte_order.h"
+#include "raster/translation.h"
 
 namespace kelvo::raster {
 
 std::span<const std::uint8_t> ByteReader::bytes(std::uint64_t offset, std::uint64_t length) const {
     if (!holds(offset, length))
-        throw BmpFormatError("The bitmap file is incomplete.");
+        throw BmpFormatError(translate("BmpCodec", "The bitmap file is incomplete."));
     return bytes_.subspan(std::size_t(offset), std::size_t(length));
 }
 

@@ -1,4 +1,5 @@
 #include "raster/png_codec.h"
+#include "raster/translation.h"
 
 #include <png.h>
 
@@ -159,19 +160,23 @@ bool readPixels(png_structp png, png_infop info, const Header& header, PngPictur
 }
 
 [[noreturn]] void refuse(const std::string& why) {
-    throw PngFormatError("The PNG image is damaged: " + why + ".");
+    throw PngFormatError(fillIn(translate("PngCodec", "The PNG image is damaged: %1."), {why}));
 }
 
 void checkLimits(const Header& header, const PngLimits& limits) {
-    const std::string size = "The PNG image is " + std::to_string(header.width) + "x" +
-                             std::to_string(header.height) + " pixels, more than the ";
+    const std::string width = std::to_string(header.width);
+    const std::string height = std::to_string(header.height);
     if (header.width > std::uint32_t(limits.largestEdge) ||
         header.height > std::uint32_t(limits.largestEdge))
-        throw PngFormatError(size + std::to_string(limits.largestEdge) +
-                             " a side the editor reads.");
+        throw PngFormatError(fillIn(translate("PngCodec",
+                                              "The PNG image is %1x%2 pixels, more than the %3 a "
+                                              "side the editor reads."),
+                                    {width, height, std::to_string(limits.largestEdge)}));
     if (std::uint64_t(header.width) * header.height > limits.largestPixels)
-        throw PngFormatError(size + std::to_string(limits.largestPixels) +
-                             " in all the editor reads.");
+        throw PngFormatError(fillIn(translate("PngCodec",
+                                              "The PNG image is %1x%2 pixels, more than the %3 in "
+                                              "all the editor reads."),
+                                    {width, height, std::to_string(limits.largestPixels)}));
 }
 
 // Each pixel's colour and alpha from its palette entry.
@@ -180,7 +185,7 @@ void colourFromPalette(PngPicture& picture) {
     for (std::size_t i = 0; i < picture.indices.size(); ++i) {
         const std::uint8_t index = picture.indices[i];
         if (index >= entries)
-            refuse("a pixel's colour index lies beyond its palette");
+            refuse(translate("PngCodec", "a pixel's colour index lies beyond its palette"));
         picture.rgba.pixels[i] = argb(picture.palette[index], picture.paletteAlpha[index]);
     }
 }
@@ -194,7 +199,7 @@ bool isPng(std::span<const std::uint8_t> bytes) {
 
 PngPicture decodePng(std::span<const std::uint8_t> bytes, const PngLimits& limits) {
     if (!isPng(bytes))
-        throw PngFormatError("The file is not a PNG image.");
+        throw PngFormatError(translate("PngCodec", "The file is not a PNG image."));
     Messages messages;
     ReadStruct reader(messages);
     Source source{bytes};
@@ -313,8 +318,8 @@ std::vector<std::uint8_t> encode(const Job& job) {
     Sink sink;
     std::vector<png_bytep> rows(std::size_t(job.height));
     if (!encodeJob(writer.png(), writer.info(), job, sink, rows))
-        throw PngFormatError(std::string("The PNG image could not be written: ") + messages.text +
-                             ".");
+        throw PngFormatError(fillIn(
+            translate("PngCodec", "The PNG image could not be written: %1."), {messages.text}));
     return std::move(sink.bytes);
 }
 

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -121,6 +122,13 @@ TEST_F(GermanFrameTest, ShowsTheDialogsAndMessagesInGermanAndNamesTheStepsOfUndo
     active()->session().steps().record("pencil stroke", [&made] { made.hotSpotX = 5; });
     EXPECT_EQ(command(CommandId::Undo)->text(), "&Rückgängig: Stiftstrich");
 
+    // The model's own messages: the save dialog's title and the close question.
+    EXPECT_EQ(ui.questions().at(1).title, "Namen des neuen SYMBOLS eingeben");
+    ui.answerMessage(platform::Button::No);
+    active()->closeWindow();
+    settle();
+    EXPECT_EQ(ui.lastQuestion().text, "Sollen die Änderungen an „n.ico“ gespeichert werden?");
+
     const std::string gone = home("gone.ico");
     ui.answerMessage(platform::Button::Ok);
     frame->fileCommands().openRecent(gone);
@@ -128,6 +136,19 @@ TEST_F(GermanFrameTest, ShowsTheDialogsAndMessagesInGermanAndNamesTheStepsOfUndo
               gone +
                   "\r\nDiese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
                   "geöffneten Dateien genommen.");
+}
+
+// The command line's reports are read by scripts, so they stay English under any locale.
+TEST(CommandLineTranslationTest, KeepsTheChecksReportEnglishUnderAGermanLocale) {
+    QProcess check;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANG", "de_DE.UTF-8");
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    check.setProcessEnvironment(environment);
+    check.start(KELVO_EDIT_PROGRAM, {"--check", "/no/such/file.ico"});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 2);
+    EXPECT_EQ(check.readAllStandardError().toStdString(), "/no/such/file.ico: File not found\n");
 }
 
 }  // namespace
