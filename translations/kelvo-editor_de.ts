@@ -390,20 +390,24 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <translation>%1 gibt es schon, und er enthält mehr als ein Cursor-Thema; bitte einen anderen Namen oder Ordner wählen.</translation>
     </message>
     <message>
-        <source>The cursor theme %1 could not be written: %2. Nothing was exported.</source>
-        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2. Nichts wurde exportiert.</translation>
+        <source>The cursor theme %1 could not be written: %2 Nothing was exported.</source>
+        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2 Nichts wurde exportiert.</translation>
     </message>
     <message>
-        <source>The cursor theme %1 could not be written: %2. These unfinished folders are left: %3.</source>
-        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2. Diese unfertigen Ordner bleiben zurück: %3.</translation>
+        <source>The cursor theme %1 could not be written: %2 These unfinished folders are left: %3.</source>
+        <translation>Das Cursor-Thema %1 konnte nicht geschrieben werden: %2 Diese unfertigen Ordner bleiben zurück: %3.</translation>
     </message>
     <message>
-        <source>The cursor theme %1 could not be put in place: %2. Nothing was exported.</source>
-        <translation>Das Cursor-Thema %1 konnte nicht an seinen Platz gebracht werden: %2. Nichts wurde exportiert.</translation>
+        <source>, and the earlier export is left at %1.</source>
+        <translation>, und der frühere Export liegt jetzt in %1.</translation>
     </message>
     <message>
-        <source>The X cursor theme %1 was written, but the Windows scheme could not be put in place: %2.</source>
-        <translation>Das X-Cursor-Thema %1 wurde geschrieben, aber das Windows-Schema konnte nicht an seinen Platz gebracht werden: %2.</translation>
+        <source>The cursor theme %1 could not be put in place: %2. Nothing was exported%3</source>
+        <translation>Das Cursor-Thema %1 konnte nicht an seinen Platz gebracht werden: %2. Nichts wurde exportiert%3</translation>
+    </message>
+    <message>
+        <source>The X cursor theme %1 was written, but the Windows scheme could not be put in place: %2%3</source>
+        <translation>Das X-Cursor-Thema %1 wurde geschrieben, aber das Windows-Schema konnte nicht an seinen Platz gebracht werden: %2%3</translation>
     </message>
 </context>
 <context>
@@ -509,6 +513,21 @@ Dies ist ein Gerät oder eine Pipe, keine Datei: Es kann nicht geöffnet werden.
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>Icon : </source>
+        <translation>Symbol : </translation>
+    </message>
+    <message>
+        <source>Cursor : </source>
+        <translation>Cursor : </translation>
+    </message>
+    <message>
+        <source>Animated Cursor : </source>
+        <translation>Animierter Cursor : </translation>
+    </message>
+</context>
+<context>
     <name>FileRefusal</name>
     <message>
         <source>%1 is damaged: %2.</source>
@@ -517,6 +536,66 @@ Dies ist ein Gerät oder eine Pipe, keine Datei: Es kann nicht geöffnet werden.
     <message>
         <source>%1 is not a %2, %3 or %4 icon or cursor.</source>
         <translation>%1 ist kein Symbol und kein Cursor in %2, %3 oder %4.</translation>
+    </message>
+    <message>
+        <source>it is too short to be an icon or cursor</source>
+        <translation>sie ist zu kurz für ein Symbol oder einen Cursor</translation>
+    </message>
+    <message>
+        <source>it lists no image</source>
+        <translation>sie nennt kein Bild</translation>
+    </message>
+    <message>
+        <source>its list of images runs past the end of the file</source>
+        <translation>ihre Bilderliste reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>an image lies outside the file</source>
+        <translation>ein Bild liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>its images together take more bytes than the file holds</source>
+        <translation>ihre Bilder belegen zusammen mehr Bytes, als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any icon or cursor (%2 MB at most).</source>
+        <translation>%1 ist größer als jedes Symbol und jeder Cursor (höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header</source>
+        <translation>die Datei endet mitten in ihrem Kopf</translation>
+    </message>
+    <message>
+        <source>its header is too short</source>
+        <translation>ihr Kopf ist zu kurz</translation>
+    </message>
+    <message>
+        <source>the file ends inside its table of contents</source>
+        <translation>die Datei endet mitten in ihrem Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>the file ends inside an image&apos;s header</source>
+        <translation>die Datei endet mitten im Kopf eines Bildes</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header is not one of an X cursor image</source>
+        <translation>der Kopf eines Bildes ist nicht der eines X-Cursor-Bildes</translation>
+    </message>
+    <message>
+        <source>an image&apos;s hot spot lies outside it</source>
+        <translation>der Hotspot eines Bildes liegt außerhalb des Bildes</translation>
+    </message>
+    <message>
+        <source>the file ends inside an image&apos;s pixels</source>
+        <translation>die Datei endet mitten in den Pixeln eines Bildes</translation>
+    </message>
+    <message>
+        <source>its table of contents names more pixels than the file holds</source>
+        <translation>ihr Inhaltsverzeichnis nennt mehr Pixel, als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>libXcursor cannot read it</source>
+        <translation>libXcursor kann sie nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -657,6 +736,77 @@ Die vorhandene Datei ersetzen?</translation>
     <message>
         <source>This is a folder, not a file: it cannot be checked.</source>
         <translation>Dies ist ein Ordner, keine Datei: Er kann nicht geprüft werden.</translation>
+    </message>
+</context>
+<context>
+    <name>IconContents</name>
+    <message>
+        <source>%1-colour</source>
+        <translation>%1 Farben</translation>
+    </message>
+    <message>
+        <source>%1-bit</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>%1 run-length compressed</source>
+        <translation>%1, lauflängenkomprimiert</translation>
+    </message>
+    <message>
+        <source>JPEG-compressed</source>
+        <translation>JPEG-komprimiert</translation>
+    </message>
+    <message>
+        <source>PNG-in-bitmap</source>
+        <translation>PNG im Bitmap</translation>
+    </message>
+    <message>
+        <source>damaged PNG</source>
+        <translation>beschädigtes PNG</translation>
+    </message>
+    <message>
+        <source>%1 PNG</source>
+        <translation>PNG mit %1</translation>
+    </message>
+    <message>
+        <source>grey PNG</source>
+        <translation>Graustufen-PNG</translation>
+    </message>
+    <message>
+        <source>%1-bit PNG</source>
+        <translation>PNG mit %1 Bit</translation>
+    </message>
+    <message>
+        <source>unknown-format</source>
+        <translation>unbekanntes Format</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>It holds an %1 image.</source>
+        <translation>Sie enthält ein Bild in %1.</translation>
+    </message>
+    <message>
+        <source>It holds a %1 image.</source>
+        <translation>Sie enthält ein Bild in %1.</translation>
+    </message>
+    <message>
+        <source>It holds %1 images: %2.</source>
+        <translation>Sie enthält %1 Bilder: %2.</translation>
+    </message>
+    <message>
+        <source>It is a PNG picture, not an icon or cursor file.</source>
+        <translation>Sie ist ein PNG-Bild, keine Symbol- oder Cursordatei.</translation>
+    </message>
+    <message>
+        <source>It is a Windows bitmap, not an icon or cursor file.</source>
+        <translation>Sie ist ein Windows-Bitmap, keine Symbol- oder Cursordatei.</translation>
+    </message>
+    <message>
+        <source>Its header gives the reserved word %1 and the type %2; an icon file has 0 and 1, a cursor file 0 and 2.</source>
+        <translation>Ihr Kopf nennt das reservierte Wort %1 und den Typ %2; eine Symboldatei hat 0 und 1, eine Cursordatei 0 und 2.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1302,25 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
     <message>
         <source>%1 names no cursors of a scheme.</source>
         <translation>%1 nennt keine Cursor eines Schemas.</translation>
+    </message>
+</context>
+<context>
+    <name>XcursorFile</name>
+    <message>
+        <source>it claims an image of %1x%2 pixels; an X cursor image may be %3 pixels a side at most</source>
+        <translation>sie gibt ein Bild mit %1x%2 Pixeln an; ein X-Cursor-Bild darf höchstens %3 Pixel je Seite haben</translation>
+    </message>
+    <message>
+        <source>%1 is an X cursor file without images.</source>
+        <translation>%1 ist eine X-Cursor-Datei ohne Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 is not an X cursor file.</source>
+        <translation>%1 ist keine X-Cursor-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any X cursor (%2 MB at most).</source>
+        <translation>%1 ist größer als jeder X-Cursor (höchstens %2 MB).</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "document/file_names.h"
+#include "raster/translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,8 +86,10 @@ std::string fittedFileName(const std::string& before, const std::string& name,
 }
 
 std::string documentCaption(Kind kind, const std::string& fileName) {
-    static const char* const kPrefixes[] = {"Icon : ", "Cursor : ", "Animated Cursor : "};
-    return kPrefixes[int(kind)] + fileNamePart(fileName);
+    static const char* const kPrefixes[] = {QT_TRANSLATE_NOOP("FileNames", "Icon : "),
+                                            QT_TRANSLATE_NOOP("FileNames", "Cursor : "),
+                                            QT_TRANSLATE_NOOP("FileNames", "Animated Cursor : ")};
+    return raster::translate("FileNames", kPrefixes[int(kind)]) + fileNamePart(fileName);
 }
 
 }  // namespace kelvo::document

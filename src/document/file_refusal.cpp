@@ -9,8 +9,9 @@
 namespace kelvo::document {
 
 void refuseDamaged(const std::string& fileName, const std::string& why) {
-    throw DamagedFileError(raster::fillIn(raster::translate("FileRefusal", "%1 is damaged: %2."),
-                                          {fileNamePart(fileName), why}));
+    throw DamagedFileError(
+        raster::fillIn(raster::translate("FileRefusal", "%1 is damaged: %2."),
+                       {fileNamePart(fileName), raster::translate("FileRefusal", why.c_str())}));
 }
 
 void refuseUnsupported(const std::string& fileName, std::string contents) {

@@ -5,26 +5,31 @@
 
 #include "raster/byte_order.h"
 #include "raster/png_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
 std::string depthText(int bitCount) {
     if (bitCount >= 1 && bitCount <= 8)
-        return std::to_string(1 << bitCount) + "-colour";
-    return std::to_string(bitCount) + "-bit";
+        return fillIn(translate("IconContents", "%1-colour"), {std::to_string(1 << bitCount)});
+    return fillIn(translate("IconContents", "%1-bit"), {std::to_string(bitCount)});
 }
 
 std::string bitmapDepth(const IconEntry& entry) {
     switch (entry.layout.compression) {
         case 1:
         case 2:
-            return depthText(entry.bitCount) + " run-length compressed";
+            return fillIn(translate("IconContents", "%1 run-length compressed"),
+                          {depthText(entry.bitCount)});
         case 4:
-            return "JPEG-compressed";
+            return translate("IconContents", "JPEG-compressed");
         case 5:
-            return "PNG-in-bitmap";
+            return translate("IconContents", "PNG-in-bitmap");
         default:
             return entry.bitCount == 0 ? "0-bit" : depthText(entry.bitCount);
     }
@@ -32,12 +37,12 @@ std::string bitmapDepth(const IconEntry& entry) {
 
 std::string pngDepth(const IconEntry& entry) {
     if (entry.fault != EntryFault::None)
-        return "damaged PNG";
+        return translate("IconContents", "damaged PNG");
     if (entry.pngColourType == 3)
-        return depthText(entry.bitCount) + " PNG";
+        return fillIn(translate("IconContents", "%1 PNG"), {depthText(entry.bitCount)});
     if (entry.pngColourType == 0 || entry.pngColourType == 4)
-        return "grey PNG";
-    return std::to_string(entry.bitCount) + "-bit PNG";
+        return translate("IconContents", "grey PNG");
+    return fillIn(translate("IconContents", "%1-bit PNG"), {std::to_string(entry.bitCount)});
 }
 
 // Everything but the size.
@@ -50,7 +55,7 @@ std::string depthOf(const IconEntry& entry) {
         case EntryStorage::Unknown:
             break;
     }
-    return "unknown-format";
+    return translate("IconContents", "unknown-format");
 }
 
 std::string sizeOf(const IconEntry& entry) {
@@ -61,7 +66,10 @@ std::string sizeOf(const IconEntry& entry) {
 std::string listed(const std::vector<std::string>& items) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+        text += (i == 0                  ? ""
+                 : i + 1 == items.size() ? translate("IconContents", " and ")
+                                         : ", ") +
+                items[i];
     return text;
 }
 
@@ -79,7 +87,9 @@ std::string contentsText(const IconDirectory& directory) {
     const std::vector<IconEntry>& entries = directory.entries;
     if (entries.size() == 1) {
         const std::string what = entryDescription(entries.front());
-        return std::string("It holds ") + (soundsLikeVowel(what) ? "an " : "a ") + what + " image.";
+        return fillIn(soundsLikeVowel(what) ? translate("IconContents", "It holds an %1 image.")
+                                            : translate("IconContents", "It holds a %1 image."),
+                      {what});
     }
     std::vector<std::string> depths;
     std::vector<std::vector<std::string>> sizes;
@@ -96,17 +106,19 @@ std::string contentsText(const IconDirectory& directory) {
     std::string groups;
     for (std::size_t i = 0; i < depths.size(); ++i)
         groups += (i == 0 ? "" : "; ") + listed(sizes[i]) + " " + depths[i];
-    return "It holds " + std::to_string(entries.size()) + " images: " + groups + ".";
+    return fillIn(translate("IconContents", "It holds %1 images: %2."),
+                  {std::to_string(entries.size()), groups});
 }
 
 std::string notIconContents(std::span<const std::uint8_t> bytes) {
     if (raster::isPng(bytes))
-        return "It is a PNG picture, not an icon or cursor file.";
+        return translate("IconContents", "It is a PNG picture, not an icon or cursor file.");
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
-        return "It is a Windows bitmap, not an icon or cursor file.";
-    return "Its header gives the reserved word " + std::to_string(raster::le16(bytes, 0)) +
-           " and the type " + std::to_string(raster::le16(bytes, 2)) +
-           "; an icon file has 0 and 1, a cursor file 0 and 2.";
+        return translate("IconContents", "It is a Windows bitmap, not an icon or cursor file.");
+    return fillIn(translate("IconContents",
+                            "Its header gives the reserved word %1 and the type "
+                            "%2; an icon file has 0 and 1, a cursor file 0 and 2."),
+                  {std::to_string(raster::le16(bytes, 0)), std::to_string(raster::le16(bytes, 2))});
 }
 
 }  // namespace kelvo::document

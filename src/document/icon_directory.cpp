@@ -8,6 +8,7 @@
 #include "document/icon_contents.h"
 #include "raster/byte_order.h"
 #include "raster/png_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -148,7 +149,8 @@ bool isAnimatedCursor(std::span<const std::uint8_t> bytes) {
 
 void checkFileHeader(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     if (bytes.size() < kDirectoryHeaderBytes)
-        refuseDamaged(fileName, "it is too short to be an icon or cursor");
+        refuseDamaged(fileName,
+                      QT_TRANSLATE_NOOP("FileRefusal", "it is too short to be an icon or cursor"));
     if (isAnimatedCursor(bytes))
         throw UnsupportedFileError(fileNamePart(fileName) +
                                    " holds an animated cursor (RIFF data), not an icon or "
@@ -164,20 +166,25 @@ IconDirectory listIconDirectory(std::span<const std::uint8_t> bytes, const std::
     checkFileHeader(bytes, fileName);
     const std::size_t count = le16(bytes, 4);
     if (count == 0)
-        refuseDamaged(fileName, "it lists no image");
+        refuseDamaged(fileName, QT_TRANSLATE_NOOP("FileRefusal", "it lists no image"));
     if (kDirectoryHeaderBytes + count * kEntryBytes > bytes.size())
-        refuseDamaged(fileName, "its list of images runs past the end of the file");
+        refuseDamaged(
+            fileName,
+            QT_TRANSLATE_NOOP("FileRefusal", "its list of images runs past the end of the file"));
     // Each entry's bytes are copied, so entries that share them could make a small file
     // take gigabytes; no writer shares them.
     std::uint64_t imageBytes = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const DirectoryFields fields = fieldsAt(bytes, i);
         if (fields.offset > bytes.size() || fields.size > bytes.size() - fields.offset)
-            refuseDamaged(fileName, "an image lies outside the file");
+            refuseDamaged(fileName,
+                          QT_TRANSLATE_NOOP("FileRefusal", "an image lies outside the file"));
         imageBytes += fields.size;
     }
     if (imageBytes > bytes.size())
-        refuseDamaged(fileName, "its images together take more bytes than the file holds");
+        refuseDamaged(fileName,
+                      QT_TRANSLATE_NOOP("FileRefusal",
+                                        "its images together take more bytes than the file holds"));
     IconDirectory directory;
     directory.type = le16(bytes, 2);
     directory.entries.reserve(count);

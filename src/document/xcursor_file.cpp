@@ -12,8 +12,12 @@
 #include "document/file_names.h"
 #include "document/staged_file.h"
 #include "raster/byte_order.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -25,7 +29,9 @@ constexpr std::uint32_t kImageChunk = 0xfffd0002;
 using raster::le32;
 
 [[noreturn]] void refuse(const std::string& fileName, const std::string& why) {
-    throw UnsupportedFileError(fileNamePart(fileName) + " is damaged: " + why + ".");
+    throw UnsupportedFileError(
+        fillIn(translate("FileRefusal", "%1 is damaged: %2."),
+               {fileNamePart(fileName), translate("FileRefusal", why.c_str())}));
 }
 
 // libXcursor reads and writes through callbacks; these keep the bytes in memory, so the
@@ -91,13 +97,14 @@ class MemoryStream {
 // what the file holds and each refusal says why; the pixels are left to libXcursor.
 void checkLayout(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     if (bytes.size() < kFileHeaderBytes)
-        refuse(fileName, "the file ends inside its header");
+        refuse(fileName, QT_TRANSLATE_NOOP("FileRefusal", "the file ends inside its header"));
     const std::uint64_t tocAt = le32(bytes, 4);
     const std::uint64_t entries = le32(bytes, 12);
     if (tocAt < kFileHeaderBytes)
-        refuse(fileName, "its header is too short");
+        refuse(fileName, QT_TRANSLATE_NOOP("FileRefusal", "its header is too short"));
     if (tocAt + entries * kTocEntryBytes > bytes.size())
-        refuse(fileName, "the file ends inside its table of contents");
+        refuse(fileName,
+               QT_TRANSLATE_NOOP("FileRefusal", "the file ends inside its table of contents"));
     std::uint64_t pixelBytes = 0;
     int images = 0;
     for (std::uint64_t e = 0; e < entries; ++e) {
@@ -107,28 +114,39 @@ void checkLayout(std::span<const std::uint8_t> bytes, const std::string& fileNam
         ++images;
         const std::uint64_t chunk = le32(bytes, at + 8);
         if (chunk + kImageHeaderBytes > bytes.size())
-            refuse(fileName, "the file ends inside an image's header");
+            refuse(fileName,
+                   QT_TRANSLATE_NOOP("FileRefusal", "the file ends inside an image's header"));
         const std::size_t c = std::size_t(chunk);
         if (le32(bytes, c) != kImageHeaderBytes || le32(bytes, c + 4) != kImageChunk)
-            refuse(fileName, "an image's header is not one of an X cursor image");
+            refuse(fileName,
+                   QT_TRANSLATE_NOOP("FileRefusal",
+                                     "an image's header is not one of an X cursor image"));
         const std::uint32_t width = le32(bytes, c + 16);
         const std::uint32_t height = le32(bytes, c + 20);
         if (width == 0 || height == 0 || width > kLargestXcursorEdge ||
             height > kLargestXcursorEdge)
-            refuse(fileName, "it claims an image of " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " pixels; an X cursor image may be " +
-                                 std::to_string(kLargestXcursorEdge) + " pixels a side at most");
+            refuse(fileName, fillIn(translate("XcursorFile",
+                                              "it claims an image of %1x%2 pixels; an X cursor "
+                                              "image may be %3 pixels a side at most"),
+                                    {std::to_string(width), std::to_string(height),
+                                     std::to_string(kLargestXcursorEdge)}));
         if (le32(bytes, c + 24) > width || le32(bytes, c + 28) > height)
-            refuse(fileName, "an image's hot spot lies outside it");
+            refuse(fileName,
+                   QT_TRANSLATE_NOOP("FileRefusal", "an image's hot spot lies outside it"));
         const std::uint64_t size = std::uint64_t(width) * height * 4;
         if (chunk + kImageHeaderBytes + size > bytes.size())
-            refuse(fileName, "the file ends inside an image's pixels");
+            refuse(fileName,
+                   QT_TRANSLATE_NOOP("FileRefusal", "the file ends inside an image's pixels"));
         pixelBytes += size;
         if (pixelBytes > bytes.size())
-            refuse(fileName, "its table of contents names more pixels than the file holds");
+            refuse(fileName, QT_TRANSLATE_NOOP(
+                                 "FileRefusal",
+                                 "its table of contents names more pixels than the file holds"));
     }
     if (images == 0)
-        throw UnsupportedFileError(fileNamePart(fileName) + " is an X cursor file without images.");
+        throw UnsupportedFileError(
+            fillIn(translate("XcursorFile", "%1 is an X cursor file without images."),
+                   {fileNamePart(fileName)}));
 }
 
 struct ImagesDeleter {
@@ -202,12 +220,13 @@ bool isXcursor(std::span<const std::uint8_t> bytes) {
 
 XcursorContents decodeXcursor(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     if (!isXcursor(bytes))
-        throw UnsupportedFileError(fileNamePart(fileName) + " is not an X cursor file.");
+        throw UnsupportedFileError(fillIn(translate("XcursorFile", "%1 is not an X cursor file."),
+                                          {fileNamePart(fileName)}));
     checkLayout(bytes, fileName);
     MemoryStream stream(bytes);
     const ImagesPtr images(XcursorXcFileLoadAllImages(stream.file()));
     if (!images)
-        refuse(fileName, "libXcursor cannot read it");
+        refuse(fileName, QT_TRANSLATE_NOOP("FileRefusal", "libXcursor cannot read it"));
     XcursorContents contents;
     std::set<XcursorDim> sizes;
     for (int i = 0; i < images->nimage; ++i) {
@@ -251,8 +270,9 @@ XcursorContents readXcursorFile(platform::FileSystem& files, const std::string& 
     std::unique_ptr<platform::ByteFile> file = files.openRead(path);
     const std::uint64_t size = file->size();
     if (size > kLargestXcursorFile)
-        throw UnsupportedFileError(fileNamePart(path) + " is larger than any X cursor (" +
-                                   std::to_string(kLargestXcursorFile >> 20) + " MB at most).");
+        throw UnsupportedFileError(
+            fillIn(translate("XcursorFile", "%1 is larger than any X cursor (%2 MB at most)."),
+                   {fileNamePart(path), std::to_string(kLargestXcursorFile >> 20)}));
     const std::vector<std::uint8_t> bytes = file->read(0, std::size_t(size));
     file->close();
     return decodeXcursor(bytes, path);

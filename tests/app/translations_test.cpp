@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <fstream>
 
 #include "app/document_opener.h"
 #include "app/tool_bar.h"
@@ -117,6 +118,7 @@ TEST_F(GermanFrameTest, ShowsTheDialogsAndMessagesInGermanAndNamesTheStepsOfUndo
     EXPECT_EQ(newTitle, "Neues Symbol oder neuer Cursor");
     EXPECT_EQ(iconChoice, "&Symbol");
     ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->windowTitle(), "Symbol : n.ico");
 
     document::Document& made = active()->document();
     active()->session().steps().record("pencil stroke", [&made] { made.hotSpotX = 5; });
@@ -136,6 +138,25 @@ TEST_F(GermanFrameTest, ShowsTheDialogsAndMessagesInGermanAndNamesTheStepsOfUndo
               gone +
                   "\r\nDiese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
                   "geöffneten Dateien genommen.");
+}
+
+TEST_F(GermanFrameTest, RefusesFilesInGerman) {
+    start();
+    std::ofstream(home("notes.ico")) << "no";
+    const std::pair<const char*, std::string> cases[] = {
+        {"gone.ico", "Datei nicht gefunden"},
+        {"notes.ico",
+         "notes.ico ist beschädigt: sie ist zu kurz für ein Symbol oder einen Cursor."},
+    };
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name);
+        ui.answerOpen(home(name));
+        ui.answerMessage(platform::Button::Ok);
+        command(CommandId::Open)->trigger();
+        settle();
+        EXPECT_EQ(ui.lastQuestion().text, shown);
+    }
+    EXPECT_EQ(documentCount(), 0);
 }
 
 // The command line's reports are read by scripts, so they stay English under any locale.
