@@ -1572,7 +1572,7 @@ Pixel: %1</translation>
     </message>
     <message>
         <source>Made by the Kelvo Editor developers.</source>
-        <translation>Gemacht von den Entwicklern von Kelvo Editor.</translation>
+        <translation>Gemacht vom Kelvo-Editor-Team.</translation>
     </message>
     <message>
         <source>Web address</source>
