@@ -597,6 +597,70 @@ Dies ist ein Gerät oder eine Pipe, keine Datei: Es kann nicht geöffnet werden.
         <source>libXcursor cannot read it</source>
         <translation>libXcursor kann sie nicht lesen</translation>
     </message>
+    <message>
+        <source>%1 holds an animated cursor (RIFF data), not an icon or cursor. Animated cursors are not available in this version.</source>
+        <translation>%1 enthält einen animierten Cursor (RIFF-Daten), kein Symbol und keinen Cursor. Animierte Cursor sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>an image is too short for its header</source>
+        <translation>ein Bild ist zu kurz für seinen Kopf</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header gives a width of %1</source>
+        <translation>der Kopf eines Bildes gibt eine Breite von %1 an</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header gives a height of %1</source>
+        <translation>der Kopf eines Bildes gibt eine Höhe von %1 an</translation>
+    </message>
+    <message>
+        <source>a PNG image&apos;s header gives a size larger than any icon or cursor has</source>
+        <translation>der Kopf eines PNG-Bildes gibt eine Größe an, die kein Symbol und kein Cursor hat</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header gives a width of %1, more than any icon or cursor has</source>
+        <translation>der Kopf eines Bildes gibt eine Breite von %1 an, mehr als jedes Symbol und jeder Cursor hat</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header gives a height of %1 (colour and mask rows), more than any icon or cursor has</source>
+        <translation>der Kopf eines Bildes gibt eine Höhe von %1 an (Farb- und Maskenzeilen), mehr als jedes Symbol und jeder Cursor hat</translation>
+    </message>
+    <message>
+        <source>an image&apos;s compression field is %1, which no bitmap uses</source>
+        <translation>das Kompressionsfeld eines Bildes ist %1, was kein Bitmap verwendet</translation>
+    </message>
+    <message>
+        <source>an image&apos;s header gives %1 bits per pixel, which no bitmap has</source>
+        <translation>der Kopf eines Bildes gibt %1 Bit je Pixel an, was kein Bitmap hat</translation>
+    </message>
+    <message>
+        <source>an image lists more colours than its bit depth allows</source>
+        <translation>ein Bild nennt mehr Farben, als seine Bittiefe erlaubt</translation>
+    </message>
+    <message>
+        <source>an image is shorter than its pixel rows</source>
+        <translation>ein Bild ist kürzer als seine Pixelzeilen</translation>
+    </message>
+    <message>
+        <source>a PNG image&apos;s header chunk is damaged</source>
+        <translation>der Kopfblock eines PNG-Bildes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>an image is neither a bitmap nor a PNG image</source>
+        <translation>ein Bild ist weder ein Bitmap noch ein PNG-Bild</translation>
+    </message>
+    <message>
+        <source>an image is damaged</source>
+        <translation>ein Bild ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 images of %3 pixels in all, more than the editor reads in one file.</source>
+        <translation>%1 enthält %2 Bilder mit zusammen %3 Pixeln, mehr als der Editor aus einer Datei liest.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: image %2 of %3 cannot be read. %4</source>
+        <translation>%1 ist beschädigt: Bild %2 von %3 kann nicht gelesen werden. %4</translation>
+    </message>
 </context>
 <context>
     <name>FileTargets</name>
@@ -1321,6 +1385,26 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
     <message>
         <source>%1 is larger than any X cursor (%2 MB at most).</source>
         <translation>%1 ist größer als jeder X-Cursor (höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>An X cursor image must be 1 to %1 pixels a side.</source>
+        <translation>Ein X-Cursor-Bild muss 1 bis %1 Pixel je Seite haben.</translation>
+    </message>
+    <message>
+        <source>A cursor image holds fewer or more pixels than its size.</source>
+        <translation>Ein Cursorbild enthält weniger oder mehr Pixel, als seine Größe sagt.</translation>
+    </message>
+    <message>
+        <source>A cursor&apos;s hot spot lies outside its image.</source>
+        <translation>Der Hotspot eines Cursors liegt außerhalb seines Bildes.</translation>
+    </message>
+    <message>
+        <source>An X cursor needs at least one image.</source>
+        <translation>Ein X-Cursor braucht mindestens ein Bild.</translation>
+    </message>
+    <message>
+        <source>libXcursor could not write the X cursor.</source>
+        <translation>libXcursor konnte den X-Cursor nicht schreiben.</translation>
     </message>
 </context>
 <context>

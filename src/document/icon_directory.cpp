@@ -12,6 +12,9 @@
 
 namespace kelvo::document {
 
+using raster::fillIn;
+using raster::translate;
+
 namespace {
 
 constexpr std::size_t kDirectoryHeaderBytes = 6;
@@ -152,9 +155,11 @@ void checkFileHeader(std::span<const std::uint8_t> bytes, const std::string& fil
         refuseDamaged(fileName,
                       QT_TRANSLATE_NOOP("FileRefusal", "it is too short to be an icon or cursor"));
     if (isAnimatedCursor(bytes))
-        throw UnsupportedFileError(fileNamePart(fileName) +
-                                   " holds an animated cursor (RIFF data), not an icon or "
-                                   "cursor. Animated cursors are not available in this version.");
+        throw UnsupportedFileError(
+            fillIn(translate("FileRefusal",
+                             "%1 holds an animated cursor (RIFF data), not an icon or cursor. "
+                             "Animated cursors are not available in this version."),
+                   {fileNamePart(fileName)}));
     const std::uint16_t type = le16(bytes, 2);
     if (le16(bytes, 0) != 0 || (type != 1 && type != 2))
         refuseUnsupported(fileName, notIconContents(bytes));
@@ -207,35 +212,47 @@ std::string entryFaultText(const IconEntry& entry) {
         case EntryFault::None:
             return "";
         case EntryFault::HeaderTooShort:
-            return "an image is too short for its header";
+            return QT_TRANSLATE_NOOP("FileRefusal", "an image is too short for its header");
         case EntryFault::BadSize:
             return l.headerWidth <= 0
-                       ? "an image's header gives a width of " + std::to_string(l.headerWidth)
-                       : "an image's header gives a height of " + std::to_string(l.headerHeight);
+                       ? fillIn(translate("FileRefusal", "an image's header gives a width of %1"),
+                                {std::to_string(l.headerWidth)})
+                       : fillIn(translate("FileRefusal", "an image's header gives a height of %1"),
+                                {std::to_string(l.headerHeight)});
         case EntryFault::TooLarge:
             if (entry.storage == EntryStorage::Png)
-                return "a PNG image's header gives a size larger than any icon or cursor has";
+                return QT_TRANSLATE_NOOP(
+                    "FileRefusal",
+                    "a PNG image's header gives a size larger than any icon or cursor has");
             return l.headerWidth > raster::kLargestIconEdge
-                       ? "an image's header gives a width of " + std::to_string(l.headerWidth) +
-                             ", more than any icon or cursor has"
-                       : "an image's header gives a height of " + std::to_string(l.headerHeight) +
-                             " (colour and mask rows), more than any icon or cursor has";
+                       ? fillIn(translate("FileRefusal",
+                                          "an image's header gives a width of %1, "
+                                          "more than any icon or cursor has"),
+                                {std::to_string(l.headerWidth)})
+                       : fillIn(translate("FileRefusal",
+                                          "an image's header gives a height of %1 (colour and "
+                                          "mask rows), more than any icon or cursor has"),
+                                {std::to_string(l.headerHeight)});
         case EntryFault::UnknownCompression:
-            return "an image's compression field is " + std::to_string(l.compression) +
-                   ", which no bitmap uses";
+            return fillIn(translate("FileRefusal",
+                                    "an image's compression field is %1, which no bitmap uses"),
+                          {std::to_string(l.compression)});
         case EntryFault::BadDepth:
-            return "an image's header gives " + std::to_string(l.bitCount) +
-                   " bits per pixel, which no bitmap has";
+            return fillIn(
+                translate("FileRefusal",
+                          "an image's header gives %1 bits per pixel, which no bitmap has"),
+                {std::to_string(l.bitCount)});
         case EntryFault::TooManyColours:
-            return "an image lists more colours than its bit depth allows";
+            return QT_TRANSLATE_NOOP("FileRefusal",
+                                     "an image lists more colours than its bit depth allows");
         case EntryFault::RowsTooShort:
-            return "an image is shorter than its pixel rows";
+            return QT_TRANSLATE_NOOP("FileRefusal", "an image is shorter than its pixel rows");
         case EntryFault::BadPngHeader:
-            return "a PNG image's header chunk is damaged";
+            return QT_TRANSLATE_NOOP("FileRefusal", "a PNG image's header chunk is damaged");
         case EntryFault::UnknownFormat:
-            return "an image is neither a bitmap nor a PNG image";
+            return QT_TRANSLATE_NOOP("FileRefusal", "an image is neither a bitmap nor a PNG image");
     }
-    return "an image is damaged";
+    return QT_TRANSLATE_NOOP("FileRefusal", "an image is damaged");
 }
 
 }  // namespace kelvo::document

@@ -4,8 +4,12 @@
 #include "document/file_names.h"
 #include "document/icon_entry_decode.h"
 #include "raster/png_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
+
+using raster::fillIn;
+using raster::translate;
 
 namespace {
 
@@ -14,10 +18,12 @@ void checkTotalPixels(const IconDirectory& directory, const std::string& fileNam
     for (const IconEntry& entry : directory.entries)
         pixels += std::uint64_t(entry.width) * std::uint64_t(entry.height);
     if (pixels > kLargestFamilyPixels)
-        throw UnsupportedFileError(fileNamePart(fileName) + " holds " +
-                                   std::to_string(directory.entries.size()) + " images of " +
-                                   std::to_string(pixels) +
-                                   " pixels in all, more than the editor reads in one file.");
+        throw UnsupportedFileError(
+            fillIn(translate("FileRefusal",
+                             "%1 holds %2 images of %3 pixels in all, more than the "
+                             "editor reads in one file."),
+                   {fileNamePart(fileName), std::to_string(directory.entries.size()),
+                    std::to_string(pixels)}));
 }
 
 }  // namespace
@@ -35,9 +41,9 @@ IconFamily readIconFamily(std::span<const std::uint8_t> bytes, const std::string
             std::optional<raster::IconPicture> picture = decodeIconEntry(entry);
             family.images.push_back({std::move(entry), std::move(picture)});
         } catch (const raster::PngFormatError& e) {
-            throw DamagedFileError(fileNamePart(fileName) + " is damaged: image " +
-                                   std::to_string(i + 1) + " of " + std::to_string(count) +
-                                   " cannot be read. " + e.what());
+            throw DamagedFileError(fillIn(
+                translate("FileRefusal", "%1 is damaged: image %2 of %3 cannot be read. %4"),
+                {fileNamePart(fileName), std::to_string(i + 1), std::to_string(count), e.what()}));
         }
     }
     return family;

@@ -114,7 +114,9 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
 
 ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path, CursorRole role) {
     if (isAnimated(path))
-        throw DocumentError(fileNamePart(path) + ": " + kAnimatedRefusal);
+        throw DocumentError(
+            fillIn(translate("ThemeSources", "%1: %2"),
+                   {fileNamePart(path), translate("DocumentSession", kAnimatedRefusal)}));
     std::unique_ptr<platform::ByteFile> file = files.openRead(path);
     const std::uint64_t size = file->size();
     const std::vector<std::uint8_t> head =

@@ -186,13 +186,16 @@ CursorImage straightImage(const XcursorImage& image) {
 void checkImage(const CursorImage& image) {
     if (image.width() <= 0 || image.height() <= 0 || image.width() > kLargestXcursorEdge ||
         image.height() > kLargestXcursorEdge)
-        throw DocumentError("An X cursor image must be 1 to " +
-                            std::to_string(kLargestXcursorEdge) + " pixels a side.");
+        throw DocumentError(
+            fillIn(translate("XcursorFile", "An X cursor image must be 1 to %1 pixels a side."),
+                   {std::to_string(kLargestXcursorEdge)}));
     if (image.picture.pixels.size() != std::size_t(image.width()) * std::size_t(image.height()))
-        throw DocumentError("A cursor image holds fewer or more pixels than its size.");
+        throw DocumentError(
+            translate("XcursorFile", "A cursor image holds fewer or more pixels than its size."));
     if (image.hotSpotX < 0 || image.hotSpotY < 0 || image.hotSpotX >= image.width() ||
         image.hotSpotY >= image.height())
-        throw DocumentError("A cursor's hot spot lies outside its image.");
+        throw DocumentError(
+            translate("XcursorFile", "A cursor's hot spot lies outside its image."));
 }
 
 XcursorImage* xcursorImage(const CursorImage& image) {
@@ -241,7 +244,7 @@ XcursorContents decodeXcursor(std::span<const std::uint8_t> bytes, const std::st
 
 std::vector<std::uint8_t> encodeXcursor(std::span<const CursorImage> images) {
     if (images.empty())
-        throw DocumentError("An X cursor needs at least one image.");
+        throw DocumentError(translate("XcursorFile", "An X cursor needs at least one image."));
     std::vector<const CursorImage*> chosen;
     for (const CursorImage& image : images) {
         checkImage(image);
@@ -262,7 +265,7 @@ std::vector<std::uint8_t> encodeXcursor(std::span<const CursorImage> images) {
         xImages->images[xImages->nimage++] = xcursorImage(*image);
     MemoryStream stream;
     if (!XcursorXcFileSave(stream.file(), comments.get(), xImages.get()))
-        throw DocumentError("libXcursor could not write the X cursor.");
+        throw DocumentError(translate("XcursorFile", "libXcursor could not write the X cursor."));
     return stream.takeOutput();
 }
 
