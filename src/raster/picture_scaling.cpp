@@ -135,6 +135,23 @@ RgbaImage fitPicture(const RgbaImage& picture, int side) {
     return square;
 }
 
+RgbaImage repeatPixels(const RgbaImage& picture, int width, int height) {
+    if (width < 1 || height < 1 || picture.width < 1 || picture.height < 1)
+        throw std::invalid_argument("a picture is at least one pixel each way");
+    RgbaImage out(width, height);
+    // The centre of new pixel i, (2i + 1) / 2 new pixels, lies in old pixel (2i + 1) * from /
+    // (2 * to).
+    const auto source = [](int i, int from, int to) {
+        return int((2 * std::int64_t(i) + 1) * from / (2 * std::int64_t(to)));
+    };
+    for (int y = 0; y < height; ++y) {
+        const int sy = source(y, picture.height, height);
+        for (int x = 0; x < width; ++x)
+            out.setPixel(x, y, picture.pixel(source(x, picture.width, width), sy));
+    }
+    return out;
+}
+
 Point fittedPoint(Point p, int width, int height, int side) {
     const Rect place = fittedRect(width, height, side);
     const auto along = [side](int v, int length, int start, int span) {

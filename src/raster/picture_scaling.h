@@ -14,6 +14,11 @@ namespace kelvo::raster {
 // comes out 0. Both sizes must be at least 1.
 RgbaImage scalePicture(const RgbaImage& picture, int width, int height);
 
+// `picture` enlarged to `width` x `height` by repeating its pixels: each new pixel is the old
+// one under its centre, so pixel art keeps its edges and its very colours at any factor.
+// At a whole factor it is scalePicture's result. Both sizes must be at least 1.
+RgbaImage repeatPixels(const RgbaImage& picture, int width, int height);
+
 // Where a picture of `width` x `height` lies when fitted into a square of `side`: as large
 // as fits with its aspect kept, at least a pixel each way, centred on whole pixels.
 Rect fittedRect(int width, int height, int side);

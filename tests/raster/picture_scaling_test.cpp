@@ -62,6 +62,23 @@ TEST(PictureScaling, EnlargingByWholeFactorsRepeatsEachPixel) {
     }
 }
 
+// 32x32 to 48x48 takes each old pixel once or twice along each axis, never a blend.
+TEST(PixelRepetition, EnlargesByAnyFactorWithTheOldColoursOnly) {
+    const RgbaImage picture = pictureOf(2, 2, {kOpaqueRed, 0x80123456, 0, kOpaqueBlue});
+    for (const auto& [width, height] : {std::pair{3, 3}, {4, 4}, {5, 2}, {7, 11}}) {
+        const RgbaImage repeated = repeatPixels(picture, width, height);
+        if (width % 2 == 0 && height % 2 == 0) {
+            EXPECT_EQ(repeated, scalePicture(picture, width, height));
+        }
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(repeated.pixel(x, y), picture.pixel((2 * x + 1) * 2 / (2 * width),
+                                                              (2 * y + 1) * 2 / (2 * height)))
+                    << width << "x" << height << " at " << x << "," << y;
+    }
+    EXPECT_THROW(repeatPixels(picture, 0, 1), std::invalid_argument);
+}
+
 TEST(PictureScaling, AveragesAreWeightedByAreaAndAlpha) {
     struct Case {
         const char* what;
