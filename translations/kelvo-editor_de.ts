@@ -452,12 +452,6 @@ Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten D
 <context>
     <name>DocumentSession</name>
     <message>
-        <source>%1 holds several images; the editor opened its %2 image.<byte value="xd"/>
-Saving keeps only that image.</source>
-        <translation>%1 enthält mehrere Bilder; der Editor hat sein Bild in %2 geöffnet.<byte value="xd"/>
-Beim Speichern bleibt nur dieses Bild erhalten.</translation>
-    </message>
-    <message>
         <source>A save of %1 did not finish, so the file may not hold the image last saved.<byte value="xd"/>
 Its earlier content is kept in %2.</source>
         <translation>Ein Speichern von %1 wurde nicht beendet, die Datei enthält daher vielleicht nicht das zuletzt gespeicherte Bild.<byte value="xd"/>

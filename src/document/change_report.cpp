@@ -53,6 +53,8 @@ Changes ChangeReport::collect() {
         {follow(seen_.canRedo, steps_.canRedo()), Change::Steps},
         {follow(seen_.undoName, steps_.undoName()), Change::Steps},
         {follow(seen_.redoName, steps_.redoName()), Change::Steps},
+        {follow(seen_.images, doc_.images), Change::Images},
+        {follow(seen_.currentImage, doc_.currentImage), Change::CurrentImage},
     };
     for (const auto& [changed, change] : found)
         if (changed)

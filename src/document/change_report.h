@@ -24,9 +24,11 @@ enum class Change : std::uint32_t {
     Palette = 1u << 4,  // the colour table and its grid
     Modified = 1u << 5,
     FileName = 1u << 6,
-    Saved = 1u << 7,   // the document was written to its file
-    Steps = 1u << 8,   // what Undo and Redo would take
-    Loaded = 1u << 9,  // the document was built
+    Saved = 1u << 7,          // the document was written to its file
+    Steps = 1u << 8,          // what Undo and Redo would take
+    Loaded = 1u << 9,         // the document was built
+    Images = 1u << 15,        // images were added, removed or kept with other pixels
+    CurrentImage = 1u << 16,  // another image is the one edited
     // Noted by the document window's parts.
     Selection = 1u << 10,  // a floating selection moved or took another picture
     Paints = 1u << 11,
@@ -124,6 +126,8 @@ class ChangeReport {
         bool canRedo = false;
         std::string undoName;
         std::string redoName;
+        std::vector<DocumentImage> images;
+        std::size_t currentImage = 0;
     };
 
     // What changed since the last report, which it becomes.

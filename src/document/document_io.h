@@ -47,25 +47,25 @@ std::string shownText(const std::exception& e);
 
 enum class OpenOutcome {
     Opened,
-    // The file holds several images; the first supported one was opened and saving
-    // will keep only that one.
-    OpenedOneOfSeveral,
     // An animated cursor, refused without reading the file.
     AnimatedCursor,
 };
 
-// Loads an icon or cursor. The kind comes from the extension. Checks what it reads before
-// it trusts it: an unsupported or damaged file throws DocumentError naming the file and
-// the supported formats; a missing fileform.dat throws DocumentError("Cannot locate file
+// Loads an icon or cursor with every image of its file; the current image is the first one
+// in the three formats. The kind comes from the extension. Checks what it reads before it
+// trusts it: a file with no image in the three formats, or with anything damaged, throws
+// DocumentError naming the file and the supported formats; a missing fileform.dat throws
+// DocumentError("Cannot locate file
 // \"fileform.dat\". Information reading error."); file failures throw platform::FileError.
 OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                          const std::string& fileName);
 
-// Writes the document to `newName` and makes it the document's file name. The file it
-// replaces is only swapped out once the new one is complete, or, where a new file could not
-// keep its other names, owner or folder, written over in place with its old content kept
-// until the new one is flushed; on failure nothing of the document changes (name, temporary
-// names) and the old file is intact.
+// Writes the document to `newName` and makes it the document's file name: a document of
+// one image from fileform.dat's template as it always was, one of several as a family whose
+// images not edited are kept byte for byte. The file it replaces is only swapped out once the new
+// one is complete, or, where a new file could not keep its other names, owner or folder, written
+// over in place with its old content kept until the new one is flushed; on failure nothing of the
+// document changes (name, temporary names) and the old file is intact.
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                   const std::string& newName);
 

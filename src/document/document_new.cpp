@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "document/data_files.h"
+#include "document/document_images.h"
 #include "document/document_io.h"
 #include "document/temp_bitmaps.h"
 #include "raster/translation.h"
@@ -44,6 +45,8 @@ void createNewDocument(Document& doc, platform::FileSystem& files, TempNamePool&
         discardTempBitmaps(doc, files, temps);
         throw;
     }
+    doc.images = oneMadeImage(doc);
+    doc.currentImage = 0;
     doc.loading = false;
 }
 

@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "document/data_files.h"
+#include "document/document_images.h"
 #include "document/document_io.h"
 #include "document/file_names.h"
+#include "document/icon_family.h"
 #include "document/icon_file.h"
 #include "document/icon_file_bytes.h"
 #include "document/temp_bitmaps.h"
@@ -42,7 +44,10 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
         return OpenOutcome::AnimatedCursor;
 
     const std::vector<std::uint8_t> bytes = readIconFileBytes(files, fileName);
+    // The image opened is the one the editor has always opened, refused as it always was;
+    // every other image is read too, and anything damaged in them refuses the file.
     const IconImage image = parseIconFile(bytes, fileName);
+    IconFamily family = readIconFamily(bytes, fileName);
     doc.format.setDetail(image.detail);
     // The kind follows the name: a cursor's hot spot in a file named .ico is ignored.
     const bool cursor = doc.format.kind == Kind::Cursor;
@@ -59,8 +64,11 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
         discardTempBitmaps(doc, files, temps);
         throw;
     }
+    doc.images =
+        familyImages(std::move(family), doc.format.kind, std::size_t(image.entryIndex), doc);
+    doc.currentImage = std::size_t(image.entryIndex);
     doc.loading = false;
-    return image.imageCount > 1 ? OpenOutcome::OpenedOneOfSeveral : OpenOutcome::Opened;
+    return OpenOutcome::Opened;
 }
 
 }  // namespace kelvo::document

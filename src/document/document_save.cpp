@@ -1,14 +1,16 @@
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "document/bitmap_files.h"
 #include "document/data_files.h"
+#include "document/document_images.h"
 #include "document/document_io.h"
+#include "document/family_writer.h"
 #include "document/file_names.h"
 #include "document/icon_file.h"
-#include "document/in_place_file.h"
-#include "document/staged_file.h"
+#include "document/whole_file_save.h"
 #include "platform/file_error.h"
 
 namespace kelvo::document {
@@ -126,50 +128,27 @@ class TempMove {
     bool kept_ = false;
 };
 
-// The new file is complete and flushed beside the old one before a rename swaps it in.
-TempNames replaceByRename(platform::FileSystem& files, TempNamePool& temps, const Document& doc,
-                          const std::string& newName, const std::string& target,
-                          const std::vector<std::uint8_t>& bytes) {
-    StagedFile staged(files, target);
-    staged.write(bytes);
-    staged.keepOwner();
-    TempMove move(files, temps, doc, newName);
-    move.run();
-    staged.putInPlace();
-    return move.keep();
-}
-
-TempNames writeOver(platform::FileSystem& files, TempNamePool& temps, const Document& doc,
-                    const std::string& newName, const std::string& target,
-                    const std::vector<std::uint8_t>& bytes) {
-    TempMove move(files, temps, doc, newName);
-    move.run();
-    overwriteInPlace(files, target, bytes, temps.backupFolder());
-    return move.keep();
-}
-
 }  // namespace
 
 void saveDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                   const std::string& newName) {
     requireFormatShape(doc);
-    // A link is written through: the file it points to is the one replaced. One this user
-    // may not write is refused before anything is written.
-    const std::string target = files.resolveLinks(newName);
-    if (files.fileExists(target) && !files.mayWrite(target))
-        throw platform::FileError(platform::kFileAccessDenied);
+    const WholeFileTarget target(files, newName);
     const std::vector<std::uint8_t> colour =
         saveTempBitmap(files, doc.temp.body, doc.picToUse.bitmap());
     const std::vector<std::uint8_t> mask =
         saveTempBitmap(files, doc.temp.mask, doc.picMask.bitmap());
     const std::vector<std::uint8_t> bytes =
-        assembleIconFile(files, temps.homeDir(), doc, colour, mask);
-
-    // A rename gives the file a new identity; where that would lose something of the old one
-    // (another name, its owner, or a folder this user may not add to) it is written over.
-    const bool inPlace = files.fileExists(target) && !files.renameKeepsFile(target);
-    doc.temp = inPlace ? writeOver(files, temps, doc, newName, target, bytes)
-                       : replaceByRename(files, temps, doc, newName, target, bytes);
+        doc.images.size() > 1 ? writeIconFamily(doc.format.kind, familyEntries(doc))
+                              : assembleIconFile(files, temps.homeDir(), doc, colour, mask);
+    // The temporary bitmaps take the new name's only as the new file takes its place; a
+    // failure after that moves them back.
+    std::optional<TempMove> move;
+    target.write(bytes, temps.backupFolder(), [&] {
+        move.emplace(files, temps, doc, newName);
+        move->run();
+    });
+    doc.temp = move->keep();
     doc.fileName = newName;
 }
 

@@ -1,7 +1,9 @@
 #include "document/document_session.h"
 
 #include "document/bitmap_exchange.h"
+#include "document/data_files.h"
 #include "document/document_files.h"
+#include "document/document_images.h"
 #include "document/error_report.h"
 #include "document/file_names.h"
 #include "document/leftover_files.h"
@@ -20,6 +22,7 @@ bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileNa
     const auto changing = changes_.scope();
     // The user has agreed to replace what is there now.
     onDisk_ = FileIdentity::of(services_.files, fileName);
+    tempsImage_ = 0;
     return reportingErrors(services_.ui, [&] {
         createNewDocument(doc_, services_.files, services_.temps, kind, detail, fileName);
     });
@@ -36,14 +39,7 @@ std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
         return std::nullopt;
     if (outcome == OpenOutcome::AnimatedCursor)
         return outcome;
-    if (outcome == OpenOutcome::OpenedOneOfSeveral)
-        services_.ui.message(
-            MessageKind::Information,
-            fillIn(translate("DocumentSession",
-                             "%1 holds several images; the editor opened its %2 "
-                             "image.\r\nSaving keeps only that image."),
-                   {fileNamePart(doc_.fileName), formatDescription(doc_.format.detail)}),
-            unsigned(Button::Ok));
+    tempsImage_ = doc_.currentImage;
     if (const auto backup = settleLeftovers(services_.files, doc_.fileName))
         services_.ui.message(MessageKind::Warning,
                              fillIn(translate("DocumentSession",
@@ -138,10 +134,73 @@ bool DocumentSession::mayClose(const std::function<bool()>& saveFirst) {
 }
 
 void DocumentSession::followStep(const EditStep& step) {
-    if (step.replacesPicture())
-        reportingErrors(services_.ui, [&] {
-            rewriteTempBitmaps(services_.files, services_.temps.fileForm(), doc_);
-        });
+    if (step.replacesPicture() || doc_.currentImage != tempsImage_)
+        writeCurrentImage();
+}
+
+void DocumentSession::writeCurrentImage() {
+    reportingErrors(services_.ui, [&] {
+        rewriteTempBitmaps(services_.files, services_.temps.fileForm(), doc_);
+        tempsImage_ = doc_.currentImage;
+    });
+}
+
+bool DocumentSession::showImage(std::size_t index) {
+    const auto changing = changes_.scope();
+    if (!steps_.idle() || index == doc_.currentImage || index >= doc_.images.size() ||
+        !doc_.images[index].editable())
+        return false;
+    makeImageCurrent(doc_, index);
+    writeCurrentImage();
+    return true;
+}
+
+bool DocumentSession::addImage(int detail, AddedPicture from) {
+    const auto changing = changes_.scope();
+    if (const std::optional<std::size_t> like = imageLike(doc_, detail)) {
+        services_.ui.message(MessageKind::Warning,
+                             fileNamePart(doc_.fileName) + " already has a " +
+                                 formatDescription(detail) + " image: image " +
+                                 std::to_string(*like + 1) + " of " +
+                                 std::to_string(imageCount(doc_)) +
+                                 ".\r\nA file holds one image of each size and depth: programs "
+                                 "show only one of them.",
+                             unsigned(Button::Ok));
+        return false;
+    }
+    return reportingErrors(services_.ui, [&] {
+        const std::string palettePath =
+            dataFilePath(services_.temps.homeDir(), kDefaultPaletteFile);
+        if (!services_.files.fileExists(palettePath))
+            throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
+        const ImageState added = addedImage(
+            doc_, detail, from,
+            readDefaultPalette(services_.files, palettePath, detailInfo(detail).bitCount));
+        steps_.record("add image", [&] { document::addImage(doc_, added); });
+        writeCurrentImage();
+    });
+}
+
+bool DocumentSession::removeImage() {
+    const auto changing = changes_.scope();
+    const std::optional<std::size_t> next = nextEditableImage(doc_, 1);
+    const std::string name = fileNamePart(doc_.fileName);
+    if (!next) {
+        services_.ui.message(MessageKind::Information,
+                             "The other images of " + name +
+                                 " are of sizes and depths the editor cannot edit yet, so this "
+                                 "one cannot be removed.",
+                             unsigned(Button::Ok));
+        return false;
+    }
+    if (services_.ui.message(
+            MessageKind::Confirm,
+            "Remove " + imageName(doc_, doc_.currentImage) + ", from " + name + "?",
+            Button::Yes | Button::No) != Button::Yes)
+        return false;
+    steps_.record("remove image", [&] { removeCurrentImage(doc_, *next); });
+    writeCurrentImage();
+    return true;
 }
 
 std::string DocumentSession::caption() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "document/added_image.h"
 #include "document/change_report.h"
 #include "document/document.h"
 #include "document/document_io.h"
@@ -56,8 +57,7 @@ class DocumentSession {
 
     // False when no document could be built.
     bool createNew(Kind kind, int detail, const std::string& fileName);
-    // Empty when the file could not be opened. A file holding several images is opened with
-    // a message that saving keeps only the one opened; it goes first in the recent files.
+    // Empty when the file could not be opened; it goes first in the recent files.
     std::optional<OpenOutcome> open(const std::string& fileName);
     // Animated cursors are refused with a message.
     void tellAnimatedCursorRefused();
@@ -74,6 +74,17 @@ class DocumentSession {
     bool importBitmap();
     // File > Export > BMP.
     void exportBitmap();
+
+    // Makes an editable image current (a click in the image strip, Next and Previous image)
+    // and writes its temporary bitmaps; false when no other image became current, as while a
+    // step is being made.
+    bool showImage(std::size_t index);
+    // Image > Add image...: an image in `detail` after the current one, made current, as one
+    // undo step; a size and depth the document has already is refused with a message.
+    bool addImage(int detail, AddedPicture from);
+    // Image > Remove image: after a question, as one undo step; refused with a message where
+    // no other image could become current.
+    bool removeImage();
 
     // File > Check: the image as it is now, and its file as last saved.
     CheckReport check() const { return checkDocument(doc_, services_.files); }
@@ -95,14 +106,18 @@ class DocumentSession {
     // changed it.
     bool maySaveOver(const std::string& fileName);
 
-    // After undo or redo took `step`: a step that brought back another format or colour table
-    // writes the temporary bitmaps again, as the import that made it did.
+    // After undo or redo took `step`: a step that brought back another format, colour table or
+    // image writes the temporary bitmaps again, as the edit that made it did.
     void followStep(const EditStep& step);
+    // The temporary bitmaps become the current image's.
+    void writeCurrentImage();
 
     DocumentServices services_;
     Document doc_;
     EditHistory history_;
     FileIdentity onDisk_;
+    // The image the temporary bitmaps were written for.
+    std::size_t tempsImage_ = 0;
     ChangeReport changes_{doc_, steps_};
     EditSteps steps_{doc_, history_, changes_, [this](const EditStep& s) { followStep(s); }};
 };

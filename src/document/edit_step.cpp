@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "document/document_images.h"
+
 namespace kelvo::document {
 
 namespace {
@@ -66,6 +68,20 @@ void restore(Document& doc, const WholePicture& picture) {
     doc.picMask.setBitmap(picture.mask);
 }
 
+void restore(Document& doc, const ImageList& list) {
+    doc.images = list.images;
+    doc.currentImage = list.current;
+    loadState(doc, *list.images.at(list.current).state);
+}
+
+// The images with the current one's state in its place, as a step brings them back.
+std::unique_ptr<ImageList> listOf(const std::vector<DocumentImage>& images, std::size_t current,
+                                  const ImageState& state) {
+    auto list = std::make_unique<ImageList>(ImageList{images, current});
+    list->images.at(current).state = std::make_shared<const ImageState>(state);
+    return list;
+}
+
 void restore(Document& doc, raster::Rect r, const std::vector<std::uint8_t>& bytes) {
     if (r.empty())
         return;
@@ -73,52 +89,77 @@ void restore(Document& doc, raster::Rect r, const std::vector<std::uint8_t>& byt
     writeRect(doc.picMask.bitmap(), r, rest);
 }
 
-std::size_t pictureBytes(const std::unique_ptr<WholePicture>& picture) {
-    if (!picture)
-        return 0;
-    return sizeof(WholePicture) + picture->colour.indices().capacity() +
-           picture->mask.indices().capacity() +
-           (picture->colour.palette().capacity() + picture->mask.palette().capacity()) *
+std::size_t pictureBytes(const WholePicture& picture) {
+    return sizeof(WholePicture) + picture.colour.indices().capacity() +
+           picture.mask.indices().capacity() +
+           (picture.colour.palette().capacity() + picture.mask.palette().capacity()) *
                sizeof(raster::Colour);
+}
+
+std::size_t pictureBytes(const std::unique_ptr<WholePicture>& picture) {
+    return picture ? pictureBytes(*picture) : 0;
+}
+
+// The list and the current image's state, which the step made; the other images' states are
+// the document's too.
+std::size_t listBytes(const std::unique_ptr<ImageList>& list) {
+    if (!list)
+        return 0;
+    return sizeof(ImageList) + list->images.capacity() * sizeof(DocumentImage) +
+           pictureBytes(list->images[list->current].state->picture);
 }
 
 }  // namespace
 
 std::size_t EditStep::bytes() const {
     return sizeof(EditStep) + name.capacity() + before.capacity() + after.capacity() +
-           pictureBytes(wholeBefore) + pictureBytes(wholeAfter);
+           pictureBytes(wholeBefore) + pictureBytes(wholeAfter) + listBytes(imagesBefore) +
+           listBytes(imagesAfter);
 }
 
 DocumentSnapshot snapshotOf(const Document& doc) {
-    return {{doc.format, doc.palette, doc.picToUse.bitmap(), doc.picMask.bitmap()},
-            {doc.hotSpotX, doc.hotSpotY}};
+    return {currentState(doc), doc.images, doc.currentImage};
 }
 
 std::optional<EditStep> stepBetween(const DocumentSnapshot& before, const Document& now) {
     EditStep step;
-    step.hotSpotBefore = before.hotSpot;
+    step.image = now.currentImage;
+    step.hotSpotBefore = before.image.hotSpot;
     step.hotSpotAfter = {now.hotSpotX, now.hotSpotY};
-    if (!sameLayout(before.picture, now)) {
-        step.wholeBefore = std::make_unique<WholePicture>(before.picture);
-        step.wholeAfter = std::make_unique<WholePicture>(snapshotOf(now).picture);
+    if (before.images != now.images || before.currentImage != now.currentImage) {
+        step.imagesBefore = listOf(before.images, before.currentImage, before.image);
+        step.imagesAfter = listOf(now.images, now.currentImage, currentState(now));
+        return step;
+    }
+    const WholePicture& was = before.image.picture;
+    if (!sameLayout(was, now)) {
+        step.wholeBefore = std::make_unique<WholePicture>(was);
+        step.wholeAfter = std::make_unique<WholePicture>(currentState(now).picture);
         return step;
     }
     const raster::Bitmap& colour = now.picToUse.bitmap();
     const raster::Bitmap& mask = now.picMask.bitmap();
-    step.rect = differingBounds(before.picture.colour, colour)
-                    .united(differingBounds(before.picture.mask, mask));
+    step.rect = differingBounds(was.colour, colour).united(differingBounds(was.mask, mask));
     if (step.rect.empty() && step.hotSpotBefore == step.hotSpotAfter)
         return std::nullopt;
-    step.before = rectBytes(before.picture.colour, before.picture.mask, step.rect);
+    step.before = rectBytes(was.colour, was.mask, step.rect);
     step.after = rectBytes(colour, mask, step.rect);
     return step;
 }
 
 namespace {
 
-// One side of a step: the whole picture where the step replaced it, else the rectangle's bytes.
-void applySide(Document& doc, const EditStep& step, const WholePicture* whole,
-               const std::vector<std::uint8_t>& bytes, raster::Point hotSpot) {
+// One side of a step: the images where the step added or removed some, else on the image it
+// changed, made current first, the whole picture where the step replaced it or the
+// rectangle's bytes.
+void applySide(Document& doc, const EditStep& step, const ImageList* list,
+               const WholePicture* whole, const std::vector<std::uint8_t>& bytes,
+               raster::Point hotSpot) {
+    if (list) {
+        restore(doc, *list);
+        return;
+    }
+    makeImageCurrent(doc, step.image);
     if (whole)
         restore(doc, *whole);
     else
@@ -130,11 +171,13 @@ void applySide(Document& doc, const EditStep& step, const WholePicture* whole,
 }  // namespace
 
 void applyBefore(const EditStep& step, Document& doc) {
-    applySide(doc, step, step.wholeBefore.get(), step.before, step.hotSpotBefore);
+    applySide(doc, step, step.imagesBefore.get(), step.wholeBefore.get(), step.before,
+              step.hotSpotBefore);
 }
 
 void applyAfter(const EditStep& step, Document& doc) {
-    applySide(doc, step, step.wholeAfter.get(), step.after, step.hotSpotAfter);
+    applySide(doc, step, step.imagesAfter.get(), step.wholeAfter.get(), step.after,
+              step.hotSpotAfter);
 }
 
 }  // namespace kelvo::document

@@ -70,6 +70,8 @@ class EditSteps {
     void takeBack();
 
     bool pressHeld() const;
+    // No step is being made and nothing floats.
+    bool idle() const { return open_.empty() && !floats(); }
     bool canUndo() const { return history_.canUndo() || floats(); }
     bool canRedo() const { return history_.canRedo() && !history_.isEditOpen(); }
     // What Undo and Redo would take, for their captions; empty when nothing.

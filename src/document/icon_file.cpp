@@ -17,16 +17,6 @@ std::size_t pixelBytes(const DetailInfo& info) {
     return std::size_t(info.colourRowsBytes) + std::size_t(info.maskRowsBytes);
 }
 
-// The format of an image if it is one the editor edits as the file stores it: a plain
-// 40-byte header, uncompressed, square.
-std::optional<int> editableDetail(const IconEntry& entry) {
-    const raster::IconBitmapLayout& l = entry.layout;
-    if (entry.storage != EntryStorage::Bitmap || l.headerBytes != kInfoHeaderBytes ||
-        l.compression != 0 || std::int64_t(l.headerHeight) != 2 * std::int64_t(l.headerWidth))
-        return std::nullopt;
-    return detailFor(int(l.headerWidth), l.bitCount);
-}
-
 // Damage that no reading of the image could get past, and, for an image the editor would
 // take, a colour table or rows that its bytes cannot hold. Other images are only skipped.
 bool refusesFile(const IconEntry& entry) {
@@ -45,6 +35,14 @@ bool refusesFile(const IconEntry& entry) {
 }
 
 }  // namespace
+
+std::optional<int> editableDetail(const IconEntry& entry) {
+    const raster::IconBitmapLayout& l = entry.layout;
+    if (entry.storage != EntryStorage::Bitmap || l.headerBytes != kInfoHeaderBytes ||
+        l.compression != 0 || std::int64_t(l.headerHeight) != 2 * std::int64_t(l.headerWidth))
+        return std::nullopt;
+    return detailFor(int(l.headerWidth), l.bitCount);
+}
 
 IconHeader makeIconHeader(std::span<const std::uint8_t> templateBytes, Kind kind, int detail,
                           int hotSpotX, int hotSpotY) {

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "document/detail.h"
 
 namespace kelvo::document {
+
+struct IconEntry;
 
 // Everything of a written file before its colour table: directory header, one entry and
 // the image's information header.
@@ -33,6 +36,10 @@ struct IconImage {
     int imageCount = 0;  // images listed in the file
     int entryIndex = 0;  // which of them this is, counted from 0
 };
+
+// The format of an image if it is one the editor edits as the file stores it: a plain
+// 40-byte header, uncompressed, square, in one of the three formats.
+std::optional<int> editableDetail(const IconEntry& entry);
 
 // Checks the directory and picks the first image in one of the three formats, never
 // reading outside `bytes`. An unsupported or damaged file throws DocumentError with a

@@ -6,20 +6,35 @@
 
 namespace kelvo::document {
 
-void saveWholeFile(platform::FileSystem& files, const std::string& path,
-                   std::span<const std::uint8_t> bytes, const std::string& backupFolder) {
-    const std::string target = files.resolveLinks(path);
-    const bool exists = files.fileExists(target);
-    if (exists && !files.mayWrite(target))
+WholeFileTarget::WholeFileTarget(platform::FileSystem& files, const std::string& path)
+    : files_(files), target_(files.resolveLinks(path)) {
+    const bool exists = files.fileExists(target_);
+    if (exists && !files.mayWrite(target_))
         throw platform::FileError(platform::kFileAccessDenied);
-    if (exists && !files.renameKeepsFile(target)) {
-        overwriteInPlace(files, target, bytes, backupFolder);
+    // A rename gives the file a new identity; where that would lose something of the old one
+    // it is written over.
+    inPlace_ = exists && !files.renameKeepsFile(target_);
+}
+
+void WholeFileTarget::write(std::span<const std::uint8_t> bytes, const std::string& backupFolder,
+                            const std::function<void()>& beforeReplacing) const {
+    if (inPlace_) {
+        if (beforeReplacing)
+            beforeReplacing();
+        overwriteInPlace(files_, target_, bytes, backupFolder);
         return;
     }
-    StagedFile staged(files, target);
+    StagedFile staged(files_, target_);
     staged.write(bytes);
     staged.keepOwner();
+    if (beforeReplacing)
+        beforeReplacing();
     staged.putInPlace();
+}
+
+void saveWholeFile(platform::FileSystem& files, const std::string& path,
+                   std::span<const std::uint8_t> bytes, const std::string& backupFolder) {
+    WholeFileTarget(files, path).write(bytes, backupFolder);
 }
 
 }  // namespace kelvo::document

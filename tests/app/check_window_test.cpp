@@ -43,7 +43,7 @@ class CheckWindowTest : public FrameTest {
     ui::TChildForm* openCase(const CheckCase& c) {
         start();
         const std::string path = write(c.fileName, c.bytes);
-        return c.name == "SeveralImages" ? openDocument(path, {Button::Ok}) : openDocument(path);
+        return openDocument(path);
     }
     void run(ui::CommandId id) { frame->commands().action(id)->trigger(); }
     static void send(QWidget* target, QEvent::Type type, QPoint at) {

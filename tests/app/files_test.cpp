@@ -361,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "Cannot locate file \"fileform.dat\". Information reading error."}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// A window being made shows only once its document is there: the box refusing a file, or
-// telling that it holds several images, stands over no empty window.
+// A window being made shows only once its document is there: the box refusing a file stands
+// over no empty window.
 TEST_F(OpenTest, TheBoxesOfAnOpenShowOverNoWindowInTheMaking) {
     start();
     const auto noWindowShows = [&] {
@@ -375,7 +375,8 @@ TEST_F(OpenTest, TheBoxesOfAnOpenShowOverNoWindowInTheMaking) {
     for (const char* name : {"notes.ico", "winfile.ico"}) {
         SCOPED_TRACE(name);
         ui.answerOpen(home(name));
-        ui.answerMessage(Button::Ok, noWindowShows);
+        if (std::string(name) == "notes.ico")
+            ui.answerMessage(Button::Ok, noWindowShows);
         frame->commands().action(ui::CommandId::Open)->trigger();
         settle();
     }
@@ -437,16 +438,15 @@ TEST_F(OpenTest, AnUnsupportedFileIsRefusedByNameAndItsWindowCloses) {
     EXPECT_EQ(documentCount(), 0);
 }
 
-TEST_F(OpenTest, AFileOfSeveralImagesTellsWhatSavingKeeps) {
+TEST_F(OpenTest, AFileOfSeveralImagesOpensWithEveryImageAndNoQuestion) {
     KELVO_REQUIRE_REAL_WORLD_FILES();
     start();
-    ui::TChildForm* doc =
-        openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico", {Button::Ok});
-    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
-    EXPECT_NE(ui.lastQuestion().text.find("Saving keeps only that image."), std::string::npos);
+    ui::TChildForm* doc = openDocument(std::string(KELVO_FIXTURES_DIR) + "/wfdir.ico");
+    EXPECT_EQ(ui.lastQuestion().type, platform::Question::Type::OpenFile);
     ASSERT_EQ(documentCount(), 1);
     EXPECT_FALSE(doc->document().loading);
     EXPECT_EQ(doc->document().format.detail, 0);
+    EXPECT_EQ(doc->document().images.size(), 2u);
 }
 
 using CommandLineTest = OpenTest;

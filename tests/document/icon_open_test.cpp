@@ -6,6 +6,7 @@
 
 #include "document/data_files.h"
 #include "document/file_names.h"
+#include "document/icon_family.h"
 #include "document/icon_file.h"
 #include "faulty_file_system.h"
 #include "icon_test_support.h"
@@ -72,7 +73,7 @@ class OpenFileTest : public IconHomeTest {
     Bytes good;
 };
 
-enum class Expect { Damaged, Unsupported, OpensOneOfSeveral };
+enum class Expect { Damaged, Unsupported, OpensWithTheOthers };
 
 struct DamageCase {
     const char* name;
@@ -158,12 +159,12 @@ const DamageCase kDamageCases[] = {
      [](Bytes b) {
          return fileOf({oneBitImage(), imageOf(b)});
      },
-     Expect::OpensOneOfSeveral},
+     Expect::OpensWithTheOthers},
     {"SupportedImageFirst",
      [](Bytes b) {
          return fileOf({imageOf(b), oneBitImage()});
      },
-     Expect::OpensOneOfSeveral},
+     Expect::OpensWithTheOthers},
 };
 
 class DamagedFiles : public OpenFileTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -172,9 +173,10 @@ TEST_P(DamagedFiles, AreRefusedNamingTheFileOrOpenTheSupportedImage) {
     const std::string path = home.file("bad.ico");
     writeBytes(path, GetParam().make(good));
     Document doc;
-    if (GetParam().expect == Expect::OpensOneOfSeveral) {
-        EXPECT_EQ(openDocument(doc, files, temps, path), OpenOutcome::OpenedOneOfSeveral);
+    if (GetParam().expect == Expect::OpensWithTheOthers) {
+        EXPECT_EQ(openDocument(doc, files, temps, path), OpenOutcome::Opened);
         expectSameImage(doc, original);
+        EXPECT_EQ(doc.images.size(), 2u);
         EXPECT_FALSE(doc.loading);
         return;
     }
@@ -322,8 +324,8 @@ void PrintTo(const RealWorldCase& c, std::ostream* out) {
 const RealWorldCase kRealWorld[] = {
     {"main.ico", true, OpenOutcome::Opened},
     {"AddonSample.ico", true, OpenOutcome::Opened},
-    {"wfdir.ico", true, OpenOutcome::OpenedOneOfSeveral},
-    {"winfile.ico", true, OpenOutcome::OpenedOneOfSeveral},
+    {"wfdir.ico", true, OpenOutcome::Opened},
+    {"winfile.ico", true, OpenOutcome::Opened},
     {"split.cur", false, OpenOutcome::Opened},
     {"24bipp-6x6.cur", false, OpenOutcome::Opened},
     {"cursor-add-point.cur", false, OpenOutcome::Opened},
@@ -345,15 +347,24 @@ TEST_P(RealWorldFiles, OpenAs32x32With16ColoursOrAreRefused) {
     EXPECT_EQ(openDocument(doc, files, temps, path), GetParam().outcome);
     EXPECT_EQ(doc.format.detail, 0);
 
-    // Saving keeps that one image: its table and rows as read, from its own offset.
+    // Saving keeps every image: a single one's table and rows as read, from its own offset,
+    // and each of several byte for byte.
     const IconImage image = parseIconFile(source, path);
     const std::string copy = home.file("copy.ico");
     saveDocument(doc, files, temps, copy);
     const Bytes saved = readBytes(copy);
-    ASSERT_EQ(saved.size(), 766u);
-    EXPECT_EQ(le16(saved, 4), 1);
-    const auto from = source.begin() + std::ptrdiff_t(image.imageOffset + 40);
-    EXPECT_TRUE(std::equal(saved.begin() + 62, saved.end(), from));
+    EXPECT_EQ(le16(saved, 4), image.imageCount);
+    if (image.imageCount == 1) {
+        ASSERT_EQ(saved.size(), 766u);
+        const auto from = source.begin() + std::ptrdiff_t(image.imageOffset + 40);
+        EXPECT_TRUE(std::equal(saved.begin() + 62, saved.end(), from));
+        return;
+    }
+    const IconFamily before = readIconFamily(source, path);
+    const IconFamily after = readIconFamily(saved, copy);
+    ASSERT_EQ(after.images.size(), before.images.size());
+    for (std::size_t i = 0; i < before.images.size(); ++i)
+        EXPECT_EQ(after.images[i].entry.bytes, before.images[i].entry.bytes) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenFile, RealWorldFiles, ::testing::ValuesIn(kRealWorld),
