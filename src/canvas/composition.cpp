@@ -40,6 +40,15 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
         overlayText(target, *text);
 }
 
+raster::Bitmap composePicture(const raster::Bitmap& colour, const raster::Bitmap& mask,
+                              raster::Colour back) {
+    raster::Bitmap target(colour.width(), colour.height(), 24);
+    target.fill(back);
+    raster::stretch(target, mask, raster::Rop::And);
+    raster::stretch(target, colour, raster::Rop::Or);
+    return target;
+}
+
 raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
                             const TextOverlay* text) {
     const int size = doc.format.imageSize;

@@ -19,6 +19,10 @@ struct TextOverlay {
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text);
 
+// An image at 1:1 over `back` as the view shows it: (back AND mask) OR colour, 24 bits.
+raster::Bitmap composePicture(const raster::Bitmap& colour, const raster::Bitmap& mask,
+                              raster::Colour back);
+
 // The document at 1:1 over `back`, with a pending text: the preview, and the view's cells
 // before their enlargement.
 raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,

@@ -55,6 +55,14 @@ void PendingText::applyText() {
         [&](document::Document& doc) { canvas::applyTextPictures(doc, pictures_, transparent); });
 }
 
+void PendingText::stampNow() {
+    if (!editor_.textActive)
+        return;
+    RenderText();
+    form_.hide();
+    applyText();
+}
+
 bool PendingText::dropByKey() {
     if (!editor_.textActive)
         return false;

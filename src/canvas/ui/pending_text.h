@@ -41,6 +41,9 @@ class PendingText : public QObject {
     void beginText();
     // Draws the pending text again with the text window's font and text.
     void RenderText();
+    // Stamps a pending text as its OK does, before the image under it changes; nothing
+    // without one.
+    void stampNow();
     // Escape: drops a pending text and shows the document without it; false without one.
     bool dropByKey();
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "canvas/ui/view_widget.h"
+#include "document/ui/image_strip.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 
@@ -16,10 +17,11 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
       controller_({doc_, viewPicture_, paints_, mouse_, env.editor, *this}, session_.steps(),
                   session_.changes()),
       view_(new ViewWidget(viewPicture_, this)),
+      strip_(new ImageStrip(this)),
       selection_(doc_, session_.steps(), session_.changes(), viewPicture_, env.outlineBlink, *this,
                  this, env.tools.cursor(canvas::Pointer::Hand)),
       side_(this, session_, selection_, env.text),
-      display_(env_, doc_, paints_, mouse_, viewPicture_, *view_, side_),
+      display_(env_, doc_, paints_, mouse_, viewPicture_, *view_, *strip_, side_),
       fileCommands_(session_, selection_, *this) {
     QFont font("System");
     font.setPixelSize(13);
@@ -32,6 +34,11 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
            "tool"));
     view_->setController(&controller_);
     connect(view_, &ViewWidget::refreshed, this, [this] { selection_.followView(); });
+    strip_->hide();
+    connect(strip_, &ImageStrip::chosen, this, [this](std::size_t index) { chooseImage(index); });
+    connect(strip_, &ImageStrip::refused, this, [this](const QString& why) {
+        env_.status.setStatusPanel(StatusPanel::Hint, why.toStdString());
+    });
     // The left button paints black, the right one transparent.
     paints_.rightColor = env_.editor.backColor;
     view_->setEnabled(false);
@@ -61,6 +68,29 @@ void TChildForm::UpdateToolCursor() {
     selection_.showImage();
 }
 
+void TChildForm::stampPending() {
+    selection_.commit();
+    env_.text.stampNow();
+}
+
+void TChildForm::chooseImage(std::size_t index) {
+    const auto changing = session_.changes().scope();
+    stampPending();
+    session_.showImage(index);
+}
+
+void TChildForm::addImage(int detail, document::AddedPicture from) {
+    const auto changing = session_.changes().scope();
+    stampPending();
+    session_.addImage(detail, from);
+}
+
+void TChildForm::removeImage() {
+    const auto changing = session_.changes().scope();
+    stampPending();
+    session_.removeImage();
+}
+
 void TChildForm::chooseSelectTool() {
     env_.tools.putSelectButtonDown();
     UpdateToolCursor();
@@ -85,6 +115,9 @@ void TChildForm::documentChanged(const document::Changes& changes) {
     if (changes.has(Steps))
         selection_.followStep();
     display_.follow(changes, controller_.pressHeld());
+    // The strip's pictures are shown by now, so its height is known.
+    if (changes.hasAny({Loaded, Format, Images}))
+        sizeWindow();
 }
 
 void TChildForm::showCaption(const std::string& caption) {
@@ -102,7 +135,15 @@ void TChildForm::sizeView() {
     viewPicture_.setBitmap(raster::Bitmap(size, size, 32));
     view_->setZoom(doc_.format.zoom);
     view_->setGeometry(0, 0, size, size);
-    setFixedSize(size, size);
+}
+
+void TChildForm::sizeWindow() {
+    const int size = doc_.format.viewSize;
+    const bool several = doc_.images.size() > 1;
+    const int stripHeight = several ? strip_->heightFor(size) : 0;
+    strip_->setGeometry(0, size, size, stripHeight);
+    strip_->setVisible(several);
+    setFixedSize(size, size + stripHeight);
     emit viewSized();
 }
 

@@ -21,6 +21,7 @@
 
 namespace kelvo::ui {
 
+class ImageStrip;
 class ViewWidget;
 
 // One open document: a child window of the frame showing the image enlarged with its grid.
@@ -48,6 +49,11 @@ class TChildForm : public QWidget,
     void UpdatePreview() { display_.showPreviewAndPanels(); }
     void UpdateToolCursor();
     void CommitSelection() override { selection_.commit(); }
+    // The images: another made current, one added or the current one removed, each with the
+    // floating selection and a pending text stamped into the image first.
+    void chooseImage(std::size_t index);
+    void addImage(int detail, document::AddedPicture from);
+    void removeImage();
     // Closes the window, asking first about unsaved changes.
     void closeWindow() override;
 
@@ -62,6 +68,7 @@ class TChildForm : public QWidget,
     const selection::SelectionState& selection() const { return selection_.state(); }
     SelectionController& selectionController() { return selection_; }
     ViewWidget* viewWidget() const { return view_; }
+    ImageStrip* imageStrip() const { return strip_; }
     SideWindows& sideWindows() { return side_; }
     WindowFileCommands& fileCommands() { return fileCommands_; }
 
@@ -103,6 +110,10 @@ class TChildForm : public QWidget,
     // The document is built: the view is sized and enabled, and the tools follow its kind.
     void showLoaded();
     void sizeView();
+    // The window is the view and, for a document of several images, the strip below it.
+    void sizeWindow();
+    // What is being made goes into the image before the image changes.
+    void stampPending();
 
     // FileCommandsHost
     void showCaption(const std::string& caption) override;
@@ -118,6 +129,7 @@ class TChildForm : public QWidget,
     canvas::CanvasController controller_;
 
     ViewWidget* view_;
+    ImageStrip* strip_;
     // Made after the view, so that its image lies above it.
     SelectionController selection_;
     SideWindows side_;

@@ -7,6 +7,7 @@
 #include "canvas/composition.h"
 #include "canvas/ui/view_widget.h"
 #include "document/detail.h"
+#include "document/ui/image_strip.h"
 #include "document/ui/side_windows.h"
 
 namespace kelvo::ui {
@@ -21,7 +22,8 @@ void DocumentDisplay::follow(const document::Changes& changes, bool pressHeld) {
         showInFull();
         return;
     }
-    if (changes.hasAny({Pixels, Mask, Format, Palette, Text, Background, Saved}))
+    if (changes.hasAny(
+            {Pixels, Mask, Format, Palette, Text, Background, Saved, Images, CurrentImage}))
         viewBehind_ = true;
     if (viewBehind_ && !pressHeld) {
         viewBehind_ = false;
@@ -96,6 +98,8 @@ void DocumentDisplay::showPanels(const raster::Bitmap& cells) {
     env_.strip.showPreview(cells);
     env_.strip.showPaletteGrid(doc_.paletteGrid);
     env_.strip.showBackColor(back);
+    if (doc_.images.size() > 1)
+        strip_.showImages(doc_, back, cells);
 }
 
 }  // namespace kelvo::ui

@@ -11,23 +11,26 @@
 
 namespace kelvo::ui {
 
+class ImageStrip;
 class SideWindows;
 class ViewWidget;
 
-// What one document shows: its view, composed from the document with the grid, and around
-// its window the format and hot spot in the status line, the paints, the 1:1 preview, the
-// palette grid and the background in the bottom strip. It follows the document's report.
+// What one document shows: its view, composed from the document with the grid, the strip
+// of its images below it, and around its window the format and hot spot in the status line,
+// the paints, the 1:1 preview, the palette grid and the background in the bottom strip. It
+// follows the document's report.
 class DocumentDisplay {
   public:
     DocumentDisplay(const DocumentEnvironment& env, const document::Document& doc,
                     const colours::Paints& paints, const canvas::MouseState& mouse,
-                    raster::Canvas& picture, ViewWidget& view, SideWindows& side)
+                    raster::Canvas& picture, ViewWidget& view, ImageStrip& strip, SideWindows& side)
         : env_(env),
           doc_(doc),
           paints_(paints),
           mouse_(mouse),
           picture_(picture),
           view_(view),
+          strip_(strip),
           side_(side) {}
 
     // Shows what the report says changed, composing the view at most once. While a press
@@ -58,6 +61,7 @@ class DocumentDisplay {
     const canvas::MouseState& mouse_;
     raster::Canvas& picture_;
     ViewWidget& view_;
+    ImageStrip& strip_;
     SideWindows& side_;
     // A report came while a press was held.
     bool viewBehind_ = false;
