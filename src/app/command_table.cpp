@@ -5,6 +5,7 @@
 #include "app/document_opener.h"
 #include "document/ui/child_form.h"
 #include "document/ui/clipboard_commands.h"
+#include "document/ui/image_commands.h"
 #include "document/ui/theme_commands.h"
 
 namespace kelvo::ui {
@@ -34,6 +35,12 @@ bool withCursor(const CommandState& s) {
 }
 bool withClipboardPicture(const CommandState& s) {
     return s.document && s.clipboardPicture;
+}
+bool withSeveralImages(const CommandState& s) {
+    return s.document && s.images > 1;
+}
+bool withOtherImageToEdit(const CommandState& s) {
+    return s.document && s.editableImages > 1;
 }
 
 constexpr CommandRow kCommands[] = {
@@ -180,6 +187,33 @@ constexpr CommandRow kCommands[] = {
      .separatorBefore = true,
      .enabled = withDocument,
      .run = [](const CommandContext& c) { c.active->selectionController().selectAll(); }},
+    {.id = AddImage,
+     .menu = Image,
+     .caption = "&Add image...",
+     .hint = "Add an image of another size or depth to the file",
+     .enabled = withDocument,
+     .run = [](const CommandContext& c) { addImageByDialog(*c.active, c.forms); }},
+    {.id = RemoveImage,
+     .menu = Image,
+     .caption = "&Remove image",
+     .hint = "Remove the current image from the file",
+     .enabled = withSeveralImages,
+     .run = [](const CommandContext& c) { c.active->removeImage(); }},
+    {.id = NextImage,
+     .menu = Image,
+     .caption = "&Next image",
+     .hint = "Edit the next image of the file",
+     .keys = {QKeySequence::UnknownKey, {Qt::CTRL | Qt::Key_PageDown}},
+     .separatorBefore = true,
+     .enabled = withOtherImageToEdit,
+     .run = [](const CommandContext& c) { showNextImage(*c.active, 1); }},
+    {.id = PreviousImage,
+     .menu = Image,
+     .caption = "&Previous image",
+     .hint = "Edit the previous image of the file",
+     .keys = {QKeySequence::UnknownKey, {Qt::CTRL | Qt::Key_PageUp}},
+     .enabled = withOtherImageToEdit,
+     .run = [](const CommandContext& c) { showNextImage(*c.active, -1); }},
 };
 
 }  // namespace

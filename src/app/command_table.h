@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace kelvo::platform {
+class FormRunner;
+}
+
 namespace kelvo::ui {
 
 class DocumentOpener;
@@ -33,7 +37,11 @@ enum class CommandId {
     Copy,
     Paste,
     TryCursor,
-    SelectAll
+    SelectAll,
+    AddImage,
+    RemoveImage,
+    NextImage,
+    PreviousImage
 };
 
 // What the commands' enabled states and texts are computed from, gathered from the active
@@ -49,6 +57,8 @@ struct CommandState {
     bool canRedo = false;
     std::string undoName;  // the steps Undo and Redo would take, empty for none
     std::string redoName;
+    std::size_t images = 0;          // the images of the document
+    std::size_t editableImages = 0;  // those the editor edits, which can become current
 };
 
 // What a command runs on: the frame's services and the active document window, with its
@@ -57,10 +67,11 @@ struct CommandContext {
     DocumentOpener& opener;  // New and Open
     ThemeCommands& themes;   // cursor themes and Windows schemes
     QWidget& frame;          // closed by Exit
+    platform::FormRunner& forms;
     TChildForm* active;
 };
 
-enum class CommandMenu { File, Edit };
+enum class CommandMenu { File, Edit, Image };
 
 // A command's keys: the desktop's standard ones, and the usual others beside them so that
 // every desktop offers them (Ctrl+W, Ctrl+Q, Ctrl+Y, Ctrl+Shift+Z). The menus show the first.

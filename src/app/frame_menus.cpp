@@ -35,6 +35,9 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
     }
     editMenu_ = new QMenu(tr("&Edit"), frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
+    imageMenu_ = new QMenu("&Image", frame);
+    setHint(imageMenu_->menuAction(), "The images of the file: each size and depth");
+    commands.fill(imageMenu_, CommandMenu::Image, false);
 
     windowMenu_ = new QMenu(tr("&Window"), frame);
     cascadeItem_ = item(windowMenu_, tr("&Cascade"), tr("Arrange windows to overlap"));
@@ -56,7 +59,7 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
 void FrameMenus::merge(TChildForm* active) {
     QList<QMenu*> menus;
     if (active)
-        menus = {documentFileMenu_, editMenu_, windowMenu_, helpMenu_};
+        menus = {documentFileMenu_, editMenu_, imageMenu_, windowMenu_, helpMenu_};
     else
         menus = {fileMenu_, windowMenu_, helpMenu_};
     QList<QAction*> wanted;

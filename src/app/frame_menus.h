@@ -13,9 +13,9 @@ class RecentMenu;
 class DocumentWindows;
 class TChildForm;
 
-// The frame's menu bar: its own File menu, or while a document is active the document's File
-// and Edit menus in its place, followed by Window (which lists the open documents) and Help.
-// The File and Edit menus hold the shared commands.
+// The frame's menu bar: its own File menu, or while a document is active the document's File,
+// Edit and Image menus in its place, followed by Window (which lists the open documents) and
+// Help. The File, Edit and Image menus hold the shared commands.
 class FrameMenus : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +27,7 @@ class FrameMenus : public QObject {
     QMenu* fileMenu() const { return fileMenu_; }
     QMenu* documentFileMenu() const { return documentFileMenu_; }
     QMenu* editMenu() const { return editMenu_; }
+    QMenu* imageMenu() const { return imageMenu_; }
     QMenu* windowMenu() const { return windowMenu_; }
     RecentMenu* recentMenu() const { return recentMenu_; }
 
@@ -41,6 +42,7 @@ class FrameMenus : public QObject {
     QMenu* fileMenu_ = nullptr;
     QMenu* documentFileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* imageMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     RecentMenu* recentMenu_ = nullptr;

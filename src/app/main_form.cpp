@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/about_box.h"
 #include "app/bottom_strip.h"
@@ -26,6 +27,7 @@
 #include "canvas/ui/text_input_form.h"
 #include "colours/background_colours.h"
 #include "colours/ui/back_color_combo.h"
+#include "document/document_images.h"
 #include "document/locations.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
@@ -60,7 +62,7 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     font.setPixelSize(11);
     setFont(font);
     commands_ = new Commands(this, [this] {
-        return CommandContext{*opener_, *themes_, *this, documents_->active()};
+        return CommandContext{*opener_, *themes_, *this, platform_.forms, documents_->active()};
     });
     buildLayout();
     setUpEditor();
@@ -192,7 +194,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // A stroke's moves or a selection's drag change nothing the commands read.
 void TMainForm::FollowCommands::documentChanged(const document::Changes& changes) {
     using enum document::Change;
-    if (changes.hasAny({Loaded, Modified, Steps}))
+    if (changes.hasAny({Loaded, Modified, Steps, Images}))
         frame_.UpdateMenuItems();
 }
 
@@ -214,6 +216,11 @@ void TMainForm::UpdateMenuItems() {
         state.canRedo = steps.canRedo();
         state.undoName = steps.undoName();
         state.redoName = steps.redoName();
+        const document::Document& doc = active->document();
+        state.images = document::imageCount(doc);
+        state.editableImages = std::size_t(
+            std::count_if(doc.images.begin(), doc.images.end(),
+                          [](const document::DocumentImage& image) { return image.editable(); }));
     }
     commands_->update(state);
 }
