@@ -81,6 +81,10 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
 <context>
     <name>CheckReport</name>
     <message>
+        <source>%1, %2 images</source>
+        <translation>%1, %2 Bilder</translation>
+    </message>
+    <message>
         <source>cursor</source>
         <translation>Cursor</translation>
     </message>
@@ -916,30 +920,6 @@ Die vorhandene Datei ersetzen?</translation>
 </context>
 <context>
     <name>LayoutCheck</name>
-    <message>
-        <source>%1 bit</source>
-        <translation>%1 Bit</translation>
-    </message>
-    <message>
-        <source>%1 bits</source>
-        <translation>%1 Bit</translation>
-    </message>
-    <message>
-        <source>%1 PNG</source>
-        <translation>%1 PNG</translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <translation>%1 mit %2</translation>
-    </message>
-    <message>
-        <source>%1 in a format the editor does not know</source>
-        <translation>%1 in einem Format, das der Editor nicht kennt</translation>
-    </message>
-    <message>
-        <source>The file holds %1 images; the editor keeps only its %2 image, so a save would drop %3.</source>
-        <translation>Die Datei enthält %1 Bilder; der Editor behält nur ihr Bild in %2, ein Speichern würde also %3 verwerfen.</translation>
-    </message>
     <message>
         <source>The directory gives the image as %1; it is %2.</source>
         <translation>Das Verzeichnis gibt das Bild als %1 an; es ist %2.</translation>

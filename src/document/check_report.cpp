@@ -74,6 +74,9 @@ std::string printableText(std::string_view text) {
 
 std::string reportSummary(const CheckReport& report) {
     const std::string kind = raster::translate("CheckReport", kindName(report.kind));
+    if (report.images.size() > 1)
+        return raster::fillIn(raster::translate("CheckReport", "%1, %2 images"),
+                              {kind, std::to_string(report.images.size())});
     if (report.kind != Kind::Cursor)
         return raster::fillIn(raster::translate("CheckReport", "%1, %2"),
                               {kind, formatDescription(report.detail)});

@@ -11,7 +11,8 @@ namespace kelvo::document {
 // "icon" or "cursor".
 const char* kindName(Kind kind);
 
-// "cursor, 32x32 16-colour, hot spot (5, 7)" or "icon, 48x48 256-colour".
+// "cursor, 32x32 16-colour, hot spot (5, 7)" or "icon, 48x48 256-colour"; "icon, 4 images"
+// for a file of several.
 std::string reportSummary(const CheckReport& report);
 
 // "(3, 4), (5, 6) and 12 more": the first few pixels of a finding.

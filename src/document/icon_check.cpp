@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "document/document_images.h"
 #include "document/document_io.h"
+#include "document/family_check.h"
 #include "document/file_names.h"
+#include "document/icon_contents.h"
+#include "document/icon_directory.h"
+#include "document/icon_family.h"
 #include "document/icon_file_bytes.h"
 #include "document/icon_pixels.h"
 #include "platform/file_error.h"
@@ -26,8 +31,9 @@ constexpr FindingKind kFindingKinds[] = {
      FindingCode::FullyTransparent, Severity::Error},
     {"no-transparent-pixel", "The image has no transparent pixel and shows as a full square.",
      FindingCode::NoTransparentPixel, Severity::Note},
-    {"several-images", "The file holds several images; the editor keeps one.",
-     FindingCode::SeveralImages, Severity::Note},
+    {"same-size-and-depth",
+     "Two images of the file have the same size and depth, so programs show only one of them.",
+     FindingCode::SameSizeAndDepth, Severity::Warning},
     {"header-field", "A header field holds a value other readers trip over.",
      FindingCode::HeaderField, Severity::Warning},
     {"non-standard-colours", "A 16-colour image uses colours other than the standard 16.",
@@ -117,17 +123,97 @@ CheckFailure failureOf(const platform::FileError& e) {
     }
 }
 
+// What the check says of an image read from a file: a cursor's hot spot as the editor
+// reads it for an image it edits (the low bytes), as stored for any other.
+ImageFacts factsOf(const IconEntry& entry, Kind kind) {
+    const bool cursor = kind == Kind::Cursor;
+    const bool edited = editableDetail(entry).has_value();
+    return {entryDescription(entry),
+            entry.width,
+            entry.height,
+            entry.bitCount,
+            entry.storage == EntryStorage::Png,
+            cursor ? (edited ? entry.hotSpotX & 0xFF : entry.hotSpotX) : 0,
+            cursor ? (edited ? entry.hotSpotY & 0xFF : entry.hotSpotY) : 0};
+}
+
+// Where an image in one of the three formats lies in its file, as parseIconFile finds the
+// first.
+IconImage placeOf(const IconEntry& entry, int detail, const ImageFacts& facts, int index,
+                  std::size_t count) {
+    return {detail,         entry.fields.offset, 4 * entry.layout.tableEntries,
+            facts.hotSpotX, facts.hotSpotY,      int(count),
+            index};
+}
+
+void add(std::vector<Finding>& to, std::vector<Finding> findings, int image) {
+    for (Finding& finding : findings) {
+        finding.image = image;
+        to.push_back(std::move(finding));
+    }
+}
+
+// The directory and headers of a file's images, as read from `bytes`: one image as it was
+// always checked, its file's type told for the file as a whole; several each on its own.
+std::vector<Finding> checkFileLayout(std::span<const std::uint8_t> bytes,
+                                     const std::vector<IconEntry>& entries, const IconImage& first,
+                                     Kind kind) {
+    std::vector<Finding> findings;
+    const std::vector<Finding> fileType = checkFileType(bytes, kind);
+    if (entries.size() == 1) {
+        for (Finding& finding : checkLayout(bytes, first, kind)) {
+            const bool ofFile = !fileType.empty() && finding.text == fileType.front().text;
+            finding.image = ofFile ? -1 : 0;
+            findings.push_back(std::move(finding));
+        }
+        return findings;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IconEntry& entry = entries[i];
+        if (const std::optional<int> detail = editableDetail(entry))
+            add(findings,
+                checkImageLayout(
+                    bytes, placeOf(entry, *detail, factsOf(entry, kind), int(i), entries.size())),
+                int(i));
+        else
+            add(findings, checkEntryAgainstImage(bytes, int(i), entry), int(i));
+    }
+    add(findings, fileType, -1);
+    return findings;
+}
+
 void checkBytes(CheckReport& report, std::span<const std::uint8_t> bytes) {
     const IconImage image = parseIconFile(bytes, report.fileName);
+    const IconFamily family = readIconFamily(bytes, report.fileName);
     const bool cursor = report.kind == Kind::Cursor;
     report.detail = image.detail;
     report.hotSpotX = cursor ? image.hotSpotX : 0;
     report.hotSpotY = cursor ? image.hotSpotY : 0;
-    const IconPixels pixels = decodeIconPixels(bytes, image);
-    report.findings = checkImage(
-        {pixels.colour, pixels.mask, report.kind, report.detail, report.hotSpotX, report.hotSpotY});
-    const std::vector<Finding> layout = checkLayout(bytes, image, report.kind);
+    std::vector<IconEntry> entries;
+    for (std::size_t i = 0; i < family.images.size(); ++i) {
+        const FamilyImage& member = family.images[i];
+        const ImageFacts facts = factsOf(member.entry, report.kind);
+        report.images.push_back(facts);
+        entries.push_back(member.entry);
+        const std::optional<int> detail = editableDetail(member.entry);
+        if (detail && member.picture) {
+            const IconImage place =
+                placeOf(member.entry, *detail, facts, int(i), family.images.size());
+            const IconPixels pixels = decodeIconPixels(bytes, place);
+            add(report.findings,
+                checkImage({pixels.colour, pixels.mask, report.kind, *detail, facts.hotSpotX,
+                            facts.hotSpotY}),
+                int(i));
+        } else if (member.picture) {
+            add(report.findings,
+                checkPicture(*member.picture, report.kind, facts.hotSpotX, facts.hotSpotY), int(i));
+        }
+    }
+    const std::vector<Finding> layout = checkFileLayout(bytes, entries, image, report.kind);
+    const std::vector<Finding> together = checkImagesTogether(report.images, report.kind);
     report.findings.insert(report.findings.end(), layout.begin(), layout.end());
+    report.findings.insert(report.findings.end(), together.begin(), together.end());
+    nameTheImages(report);
 }
 
 // Opening a folder fails as any unopenable file does; the check says what it is (and a pipe
@@ -164,6 +250,63 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
     return report;
 }
 
+namespace {
+
+// An image of an open document as it is now.
+ImageFacts factsOf(const Document& doc, std::size_t index) {
+    ImageFacts facts;
+    facts.description = imageDescription(doc, index);
+    const bool cursor = doc.format.kind == Kind::Cursor;
+    if (const std::optional<int> detail = imageDetail(doc, index)) {
+        const DetailInfo& info = detailInfo(*detail);
+        facts.width = facts.height = info.imageSize;
+        facts.bitCount = info.bitCount;
+        const raster::Point hot = index == doc.currentImage
+                                      ? raster::Point{doc.hotSpotX, doc.hotSpotY}
+                                      : doc.images[index].state->hotSpot;
+        facts.hotSpotX = cursor ? hot.x : 0;
+        facts.hotSpotY = cursor ? hot.y : 0;
+        return facts;
+    }
+    const IconEntry& entry = doc.images[index].stored->entry;
+    facts.width = entry.width;
+    facts.height = entry.height;
+    facts.bitCount = entry.bitCount;
+    facts.png = entry.storage == EntryStorage::Png;
+    facts.hotSpotX = cursor ? entry.hotSpotX : 0;
+    facts.hotSpotY = cursor ? entry.hotSpotY : 0;
+    return facts;
+}
+
+std::vector<Finding> pixelFindings(const Document& doc, std::size_t index,
+                                   const ImageFacts& facts) {
+    const Kind kind = doc.format.kind;
+    if (index == doc.currentImage)
+        return checkImage({doc.picToUse.bitmap(), doc.picMask.bitmap(), kind, doc.format.detail,
+                           facts.hotSpotX, facts.hotSpotY});
+    const DocumentImage& image = doc.images[index];
+    if (image.editable()) {
+        const WholePicture& picture = image.state->picture;
+        return checkImage({picture.colour, picture.mask, kind, picture.format.detail,
+                           facts.hotSpotX, facts.hotSpotY});
+    }
+    if (image.stored->picture)
+        return checkPicture(*image.stored->picture, kind, facts.hotSpotX, facts.hotSpotY);
+    return {};
+}
+
+// The headers of the file as last saved, where they are still those of the document's
+// images: a save writes a new directory for images added or removed since.
+std::vector<Finding> savedLayout(const Document& doc, std::span<const std::uint8_t> bytes) {
+    const IconImage first = parseIconFile(bytes, doc.fileName);
+    const std::vector<IconEntry> entries = listIconDirectory(bytes, doc.fileName).entries;
+    if (entries.size() != imageCount(doc))
+        return {};
+    return checkFileLayout(bytes, entries, first, doc.format.kind);
+}
+
+}  // namespace
+
 CheckReport checkDocument(const Document& doc, platform::FileSystem& files) {
     CheckReport report;
     report.fileName = doc.fileName;
@@ -171,20 +314,24 @@ CheckReport checkDocument(const Document& doc, platform::FileSystem& files) {
     report.detail = doc.format.detail;
     report.hotSpotX = doc.hotSpotX;
     report.hotSpotY = doc.hotSpotY;
-    report.findings = checkImage({doc.picToUse.bitmap(), doc.picMask.bitmap(), report.kind,
-                                  report.detail, report.hotSpotX, report.hotSpotY});
-    // A document not saved yet has only its image to check.
-    if (!files.fileExists(doc.fileName))
-        return report;
-    try {
-        const std::vector<std::uint8_t> bytes = readIconFileBytes(files, doc.fileName);
-        const std::vector<Finding> layout =
-            checkLayout(bytes, parseIconFile(bytes, doc.fileName), report.kind);
-        report.findings.insert(report.findings.end(), layout.begin(), layout.end());
-    } catch (const std::runtime_error& e) {
-        // The file changed on disk since it was opened; the image is still checked.
-        report.error = e.what();
+    for (std::size_t i = 0; i < imageCount(doc); ++i) {
+        report.images.push_back(factsOf(doc, i));
+        add(report.findings, pixelFindings(doc, i, report.images.back()), int(i));
     }
+    // A document not saved yet has only its images to check.
+    if (files.fileExists(doc.fileName)) {
+        try {
+            const std::vector<Finding> layout =
+                savedLayout(doc, readIconFileBytes(files, doc.fileName));
+            report.findings.insert(report.findings.end(), layout.begin(), layout.end());
+        } catch (const std::runtime_error& e) {
+            // The file changed on disk since it was opened; the images are still checked.
+            report.error = e.what();
+        }
+    }
+    const std::vector<Finding> together = checkImagesTogether(report.images, report.kind);
+    report.findings.insert(report.findings.end(), together.begin(), together.end());
+    nameTheImages(report);
     return report;
 }
 

@@ -15,13 +15,15 @@
 
 namespace kelvo::document {
 
+struct IconEntry;
+
 enum class FindingCode {
     HotSpotOnTransparent,
     HotSpotOutsideShape,
     ScreenInvertingPixels,
     FullyTransparent,
     NoTransparentPixel,
-    SeveralImages,
+    SameSizeAndDepth,
     HeaderField,
     NonStandardColours,
     HotSpotMovesAcrossSizes,
@@ -70,10 +72,26 @@ struct Finding {
     FindingCode code;
     std::string text;
     std::vector<raster::Point> pixels;
+    // The image it concerns, counted from 0 in the file's order; -1 for the file as a whole.
+    int image = -1;
+};
+
+// One image of a checked file.
+struct ImageFacts {
+    std::string description;  // "48x48 256-colour", "256x256 32-bit PNG"
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    bool png = false;
+    int hotSpotX = 0;  // cursors only
+    int hotSpotY = 0;
 };
 
 // What the check found in one file. Without an error, the kind follows the name's
 // extension as when the editor opens the file, and the hot spot counts for cursors only.
+// The detail and the hot spot are those of the image the editor opens (or shows, for an
+// open document); every image is in `images`, and a file of several prefixes each of its
+// findings with the image it concerns.
 struct CheckReport {
     std::string fileName;
     std::optional<std::string> error;  // the message the editor shows when it cannot open it
@@ -82,11 +100,12 @@ struct CheckReport {
     int detail = 0;
     int hotSpotX = 0;
     int hotSpotY = 0;
+    std::vector<ImageFacts> images;
     std::vector<Finding> findings;
 };
 
 // An image as drawn: the colour bitmap, its mask (1 transparent) and, for a cursor, the
-// hot spot.
+// hot spot. `detail` is its format in the detail table, -1 for another size and depth.
 struct CheckedImage {
     const raster::Bitmap& colour;
     const raster::Bitmap& mask;
@@ -100,10 +119,19 @@ struct CheckedImage {
 // and, at 16 colours, colours other than the standard ones.
 std::vector<Finding> checkImage(const CheckedImage& image);
 
-// The faults of the directory and the headers around the image the editor keeps, read as
-// parseIconFile found it in `bytes`: other images, and fields other readers trip over.
+// The faults of the directory and the headers around an image in one of the three formats,
+// read as parseIconFile found it in `bytes`: fields other readers trip over, and a file
+// whose type is not its name's.
 std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const IconImage& image,
                                  Kind kind);
+// Whether the file's type (icon or cursor) is its name's.
+std::vector<Finding> checkFileType(std::span<const std::uint8_t> bytes, Kind kind);
+// The same as checkLayout for another image of the file, the file's type left out.
+std::vector<Finding> checkImageLayout(std::span<const std::uint8_t> bytes, const IconImage& image);
+// An image in no format of the three: the directory entry at `index` against its own
+// header, its size and its depth.
+std::vector<Finding> checkEntryAgainstImage(std::span<const std::uint8_t> bytes, int index,
+                                            const IconEntry& entry);
 
 // Reads and checks one file with the reader that opens files; a file the editor would
 // refuse gets its message as the report's error.

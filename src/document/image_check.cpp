@@ -250,7 +250,9 @@ std::vector<Finding> checkImage(const CheckedImage& image) {
     std::vector<Finding> findings;
     checkHotSpot(image, pixels, findings);
     checkTransparency(image, pixels, findings);
-    if (detailInfo(image.detail).colours == 16)
+    const int colours =
+        image.detail >= 0 ? detailInfo(image.detail).colours : 1 << image.colour.bitCount();
+    if (colours == 16)
         checkStandardColours(image, findings);
     return findings;
 }

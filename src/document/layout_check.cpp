@@ -1,5 +1,5 @@
 #include "document/icon_check.h"
-#include "raster/byte_order.h"
+#include "document/icon_directory.h"
 #include "raster/byte_reader.h"
 #include "raster/translation.h"
 
@@ -17,58 +17,8 @@ std::size_t entryAt(int index) {
     return kDirectoryHeaderBytes + std::size_t(index) * kEntryBytes;
 }
 
-std::string bits(unsigned count) {
-    return fillIn(
-        count == 1 ? translate("LayoutCheck", "%1 bit") : translate("LayoutCheck", "%1 bits"),
-        {std::to_string(count)});
-}
-
 std::string sizeText(std::uint32_t width, std::uint32_t height) {
     return std::to_string(width) + "x" + std::to_string(height);
-}
-
-bool isPng(const raster::ByteReader& image) {
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!image.holds(0, 24))
-        return false;
-    const auto head = image.bytes(0, 8);
-    return std::equal(head.begin(), head.end(), std::begin(kSignature));
-}
-
-// Size and depth of another image, from its own header where it has one the editor knows.
-std::string describeImage(const raster::ByteReader& file, int index) {
-    const std::size_t entry = entryAt(index);
-    const std::uint32_t offset = file.u32(entry + 12);
-    const raster::ByteReader image(file.bytes(offset, file.u32(entry + 8)));
-    if (isPng(image)) {
-        const auto header = image.bytes(0, 24);
-        return fillIn(translate("LayoutCheck", "%1 PNG"),
-                      {sizeText(raster::be32(header, 16), raster::be32(header, 20))});
-    }
-    if (image.holds(0, kInfoHeaderBytes) && image.u32(0) == kInfoHeaderBytes)
-        return fillIn(translate("LayoutCheck", "%1 at %2"),
-                      {sizeText(image.u32(4), image.u32(8) / 2), bits(image.u16(14))});
-    const auto edge = [&](std::size_t at) { return file.u8(at) ? file.u8(at) : 256u; };
-    return fillIn(translate("LayoutCheck", "%1 in a format the editor does not know"),
-                  {sizeText(edge(entry), edge(entry + 1))});
-}
-
-void checkOtherImages(const raster::ByteReader& file, const IconImage& image,
-                      std::vector<Finding>& out) {
-    if (image.imageCount < 2)
-        return;
-    std::string dropped;
-    for (int i = 0; i < image.imageCount; ++i) {
-        if (i != image.entryIndex)
-            dropped += (dropped.empty() ? "" : ", ") + describeImage(file, i);
-    }
-    out.push_back(
-        {FindingCode::SeveralImages,
-         fillIn(translate("LayoutCheck",
-                          "The file holds %1 images; the editor keeps "
-                          "only its %2 image, so a save would drop %3."),
-                {std::to_string(image.imageCount), formatDescription(image.detail), dropped}),
-         {}});
 }
 
 // Adds a header finding unless the field is sound.
@@ -107,7 +57,7 @@ void checkEntrySizes(const raster::ByteReader& file, const IconImage& image,
 
 // An icon's planes and bit-count words may be 0 (not given) or the image's own; a cursor's
 // hot-spot words, of which the editor reads the low bytes, must fit in them.
-void checkEntryWords(const raster::ByteReader& file, const IconImage& image, Kind kind,
+void checkEntryWords(const raster::ByteReader& file, const IconImage& image,
                      std::vector<Finding>& out) {
     const std::size_t entry = entryAt(image.entryIndex);
     const bool cursorFile = file.u16(2) == 2;
@@ -131,6 +81,10 @@ void checkEntryWords(const raster::ByteReader& file, const IconImage& image, Kin
                                 "image has %2 bits per pixel."),
                       {std::to_string(bits), std::to_string(bitCount)}));
     }
+}
+
+void checkFileKind(const raster::ByteReader& file, Kind kind, std::vector<Finding>& out) {
+    const bool cursorFile = file.u16(2) == 2;
     expect(out, cursorFile == (kind == Kind::Cursor),
            cursorFile ? translate("LayoutCheck",
                                   "The file is a cursor but its name is an icon's; the editor "
@@ -170,10 +124,48 @@ std::vector<Finding> checkLayout(std::span<const std::uint8_t> bytes, const Icon
                                  Kind kind) {
     const raster::ByteReader file(bytes);
     std::vector<Finding> findings;
-    checkOtherImages(file, image, findings);
     checkEntrySizes(file, image, findings);
-    checkEntryWords(file, image, kind, findings);
+    checkEntryWords(file, image, findings);
+    checkFileKind(file, kind, findings);
     checkInfoHeader(file, image, findings);
+    return findings;
+}
+
+std::vector<Finding> checkFileType(std::span<const std::uint8_t> bytes, Kind kind) {
+    std::vector<Finding> findings;
+    checkFileKind(raster::ByteReader(bytes), kind, findings);
+    return findings;
+}
+
+std::vector<Finding> checkImageLayout(std::span<const std::uint8_t> bytes, const IconImage& image) {
+    const raster::ByteReader file(bytes);
+    std::vector<Finding> findings;
+    checkEntrySizes(file, image, findings);
+    checkEntryWords(file, image, findings);
+    checkInfoHeader(file, image, findings);
+    return findings;
+}
+
+std::vector<Finding> checkEntryAgainstImage(std::span<const std::uint8_t> bytes, int index,
+                                            const IconEntry& entry) {
+    const raster::ByteReader file(bytes);
+    const std::size_t at = entryAt(index);
+    std::vector<Finding> findings;
+    // 0 stands for 256, and for larger images, which only their own header can give.
+    const auto edgeByte = [](int edge) { return unsigned(edge >= 256 ? 0 : edge); };
+    expect(findings,
+           file.u8(at) == edgeByte(entry.width) && file.u8(at + 1) == edgeByte(entry.height),
+           fillIn(translate("LayoutCheck", "The directory gives the image as %1; it is %2."),
+                  {sizeText(file.u8(at), file.u8(at + 1)),
+                   sizeText(unsigned(entry.width), unsigned(entry.height))}));
+    if (file.u16(2) != 2) {
+        const std::uint16_t bits = file.u16(at + 6);
+        expect(findings, bits == 0 || bits == entry.bitCount,
+               fillIn(translate("LayoutCheck",
+                                "The directory's bit-count word is %1; the "
+                                "image has %2 bits per pixel."),
+                      {std::to_string(bits), std::to_string(entry.bitCount)}));
+    }
     return findings;
 }
 

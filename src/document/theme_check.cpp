@@ -58,7 +58,8 @@ void checkHotSpots(std::span<const CursorImage> images, std::vector<Finding>& fi
                  {sizeText(image), std::to_string(image.hotSpotX), std::to_string(image.hotSpotY),
                   sizeText(reference), std::to_string(reference.hotSpotX),
                   std::to_string(reference.hotSpotY), number(x), number(y)}),
-             {}});
+             {},
+             int(&image - images.data())});
     }
 }
 
@@ -87,6 +88,13 @@ std::vector<Finding> checkCursorSizes(std::span<const CursorImage> images) {
         return findings;
     checkHotSpots(images, findings);
     checkScreenSizes(images, findings);
+    return findings;
+}
+
+std::vector<Finding> checkCursorHotSpots(std::span<const CursorImage> images) {
+    std::vector<Finding> findings;
+    if (!images.empty())
+        checkHotSpots(images, findings);
     return findings;
 }
 

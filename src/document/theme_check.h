@@ -15,6 +15,8 @@ namespace kelvo::document {
 // 64x64 image for screens at 100%, 150% and 200%. One image at the first size gets no
 // hot-spot findings.
 std::vector<Finding> checkCursorSizes(std::span<const CursorImage> images);
+// Its hot-spot findings alone, each naming its image by its index in `images`.
+std::vector<Finding> checkCursorHotSpots(std::span<const CursorImage> images);
 
 // A finding for each role without a cursor, in the roles' order.
 std::vector<Finding> checkThemeRoles(std::span<const CursorRole> roles);

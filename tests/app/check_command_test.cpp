@@ -174,6 +174,45 @@ TEST_P(CheckCases, SarifHoldsEveryFindingOfTheJson) {
 INSTANTIATE_TEST_SUITE_P(Files, CheckCases, ::testing::ValuesIn(checkCases()),
                          [](const auto& p) { return p.param.name; });
 
+// A file of several images: the text names each finding's image, the JSON lists every image
+// with its own findings, and SARIF locates each result in its image.
+TEST(CheckCommand, EveryImageOfAFileIsListedWithItsFindings) {
+    const CheckFolder folder;
+    const std::string path = folder.write("arrow.cur", checkCase("HotSpotsMoveAcrossSizes").bytes);
+    const CheckRun text = runCheck({"--check", path});
+    EXPECT_NE(text.out.find(path + ": cursor, 2 images: 1 finding\n  - Image 2 of 2, 48x48 "
+                                   "256-colour: The hot spot of the 48x48 image"),
+              std::string::npos)
+        << text.out;
+
+    const QJsonObject file = onlyFile(runCheck({"--check", "--json", path}).out);
+    const QJsonArray images = file["images"].toArray();
+    ASSERT_EQ(images.size(), 2);
+    const int sizes[] = {32, 48};
+    const int depths[] = {4, 8};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonValue image = images[i];
+        EXPECT_EQ(image["image"].toInt(), i + 1);
+        EXPECT_EQ(image["width"].toInt(), sizes[i]);
+        EXPECT_EQ(image["height"].toInt(), sizes[i]);
+        EXPECT_EQ(image["bitCount"].toInt(), depths[i]);
+        EXPECT_EQ(image["storedAs"].toString(), "bmp");
+        EXPECT_EQ(image["hotSpot"]["x"].toInt(), 10);
+        EXPECT_EQ(image["findings"].toArray().size(), i);
+    }
+    EXPECT_EQ(images[1]["description"].toString(), "48x48 256-colour");
+    EXPECT_EQ(images[1]["findings"][0]["code"].toString(), "hot-spot-moves-across-sizes");
+    EXPECT_EQ(file["findings"][0]["image"].toInt(), 2);
+
+    const QJsonObject log = parsed(runCheck({"--check", "--sarif", path}).out);
+    const QJsonValue result = log["runs"][0]["results"][0];
+    EXPECT_TRUE(
+        result["message"]["text"].toString().startsWith("Image 2 of 2, 48x48 256-colour: "));
+    EXPECT_EQ(result["locations"][0]["logicalLocations"][0]["name"].toString(),
+              "image 2 of 2, 48x48 256-colour");
+    EXPECT_EQ(result["locations"][0]["logicalLocations"][0]["kind"].toString(), "element");
+}
+
 const std::map<std::string, std::string> kUnreadableCodes = {{"Missing", "not-found"},
                                                              {"OneBitCursor", "unsupported"},
                                                              {"Truncated", "damaged"},

@@ -2,6 +2,7 @@
 // Image menu's commands and their keys, painting, undo and saving.
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "document/family_writer.h"
 #include "document/icon_family.h"
 #include "document/ui/add_image_form.h"
+#include "document/ui/check_report_window.h"
 #include "document/ui/image_strip.h"
 #include "frame_fixture.h"
 #include "raster/bmp_codec.h"
@@ -330,6 +332,32 @@ TEST_F(FamilyWindowTest, TheHotSpotToolSetsTheCurrentImagesHotSpot) {
     EXPECT_EQ(saved[1].hotSpotX, 6);
     EXPECT_EQ(saved[2].hotSpotX, 20);
     EXPECT_EQ(saved[2].hotSpotY, 30);
+}
+
+// Its transparent pixels are not black: each image the editor edits has a finding with pixels.
+TEST_F(FamilyWindowTest, ChoosingAFindingOfAnotherImageMakesItCurrentAndSelectsItsPixels) {
+    ui::TChildForm* doc = openFamily("three.ico", familyOfThree());
+    run(ui::CommandId::Check);
+    ui::CheckReportWindow* report = doc->sideWindows().checkReport();
+    ASSERT_NE(report, nullptr);
+    int row = -1;
+    for (int i = 0; i < report->findingList()->count(); ++i)
+        if (report->findingList()->item(i)->text().startsWith("Image 3 of 3, 48x48 256-colour: ") &&
+            row < 0)
+            row = i;
+    ASSERT_GE(row, 0);
+    const document::Finding finding = report->report().findings[std::size_t(row)];
+    EXPECT_EQ(finding.image, 2);
+    ASSERT_FALSE(finding.pixels.empty());
+    report->findingList()->setCurrentRow(row);
+    settle();
+    EXPECT_EQ(doc->document().currentImage, 2u);
+    EXPECT_EQ(doc->viewWidget()->width(), 384);
+    ASSERT_TRUE(doc->selectionController().floats());
+    const raster::Rect block = document::findingBlock(finding, 48);
+    EXPECT_EQ(doc->selection().floating.selX, block.left);
+    EXPECT_EQ(doc->selection().floating.selY, block.top);
+    EXPECT_FALSE(doc->session().modified());
 }
 
 TEST_F(FamilyWindowTest, TheImageMenuFollowsEdit) {

@@ -32,7 +32,35 @@ QJsonObject findingJson(const document::Finding& finding) {
     object.insert(Key("severity"), Key(document::severityName(kind.severity)));
     object.insert(Key("text"), text(finding.text));
     object.insert(Key("pixels"), pixelsJson(finding.pixels));
+    // Images are counted from 1, as the texts name them; null for the file as a whole.
+    object.insert(Key("image"), finding.image < 0 ? QJsonValue() : QJsonValue(finding.image + 1));
     return object;
+}
+
+QJsonArray imagesJson(const document::CheckReport& report) {
+    QJsonArray images;
+    for (std::size_t i = 0; i < report.images.size(); ++i) {
+        const document::ImageFacts& facts = report.images[i];
+        QJsonArray findings;
+        for (const document::Finding& finding : report.findings)
+            if (finding.image == int(i))
+                findings.append(findingJson(finding));
+        QJsonObject hotSpot;
+        hotSpot.insert(Key("x"), facts.hotSpotX);
+        hotSpot.insert(Key("y"), facts.hotSpotY);
+        QJsonObject object;
+        object.insert(Key("image"), int(i) + 1);
+        object.insert(Key("description"), text(facts.description));
+        object.insert(Key("width"), facts.width);
+        object.insert(Key("height"), facts.height);
+        object.insert(Key("bitCount"), facts.bitCount);
+        object.insert(Key("storedAs"), Key(facts.png ? "png" : "bmp"));
+        object.insert(Key("hotSpot"),
+                      report.kind == document::Kind::Cursor ? QJsonValue(hotSpot) : QJsonValue());
+        object.insert(Key("findings"), findings);
+        images.append(object);
+    }
+    return images;
 }
 
 QJsonValue hotSpotJson(const document::CheckReport& report) {
@@ -60,6 +88,7 @@ QJsonObject fileJson(const document::CheckReport& report) {
     object.insert(Key("size"), info.imageSize);
     object.insert(Key("colours"), info.colours);
     object.insert(Key("hotSpot"), hotSpotJson(report));
+    object.insert(Key("images"), imagesJson(report));
     object.insert(Key("findings"), findings);
     return object;
 }

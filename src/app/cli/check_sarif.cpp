@@ -43,11 +43,31 @@ QJsonObject pixelRegion(const document::Finding& finding, int imageSize) {
             {"properties", QJsonObject{{"pixels", pixels}}}};
 }
 
+// The rows and columns are those of the finding's image, which a file of several names.
 QJsonObject location(const document::CheckReport& report, const document::Finding* finding) {
     QJsonObject physical{{"artifactLocation", artifactLocation(report.fileName)}};
-    if (finding && !finding->pixels.empty())
-        physical["region"] = pixelRegion(*finding, document::detailInfo(report.detail).imageSize);
-    return {{"physicalLocation", physical}};
+    const bool ofImage = finding && finding->image >= 0;
+    const int imageSize = ofImage ? report.images[std::size_t(finding->image)].width
+                                  : document::detailInfo(report.detail).imageSize;
+    if (finding && !finding->pixels.empty()) {
+        QJsonObject region = pixelRegion(*finding, imageSize);
+        if (ofImage) {
+            QJsonObject properties = region["properties"].toObject();
+            properties["image"] = finding->image + 1;
+            region["properties"] = properties;
+        }
+        physical["region"] = region;
+    }
+    QJsonObject where{{"physicalLocation", physical}};
+    if (ofImage && report.images.size() > 1) {
+        const auto index = std::size_t(finding->image);
+        const QString name = QString("image %1 of %2, %3")
+                                 .arg(index + 1)
+                                 .arg(report.images.size())
+                                 .arg(QString::fromStdString(report.images[index].description));
+        where["logicalLocations"] = QJsonArray{QJsonObject{{"name", name}, {"kind", "element"}}};
+    }
+    return where;
 }
 
 QJsonArray rules() {

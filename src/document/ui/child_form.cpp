@@ -20,7 +20,8 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
       strip_(new ImageStrip(this)),
       selection_(doc_, session_.steps(), session_.changes(), viewPicture_, env.outlineBlink, *this,
                  this, env.tools.cursor(canvas::Pointer::Hand)),
-      side_(this, session_, selection_, env.text),
+      side_(this, session_, selection_, env.text,
+            [this](std::size_t index) { chooseImage(index); }),
       display_(env_, doc_, paints_, mouse_, viewPicture_, *view_, *strip_, side_),
       fileCommands_(session_, selection_, *this) {
     QFont font("System");

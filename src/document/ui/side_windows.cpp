@@ -41,14 +41,26 @@ void SideWindows::showCheckReport() {
     const bool opening = !checkReport_;
     if (opening) {
         checkReport_ = new CheckReportWindow(window_);
-        QObject::connect(
-            checkReport_, &CheckReportWindow::findingChosen, window_,
-            [this](const document::Finding& finding) { selection_.selectFinding(finding); });
+        QObject::connect(checkReport_, &CheckReportWindow::findingChosen, window_,
+                         [this](const document::Finding& finding) { selectFinding(finding); });
     }
     checkReport_->showReport(std::move(report), session_.modified());
     if (opening)
         openBeside(checkReport_, documentFrame(), tryCursor_);
     bringUp(checkReport_);
+}
+
+void SideWindows::selectFinding(const document::Finding& finding) {
+    const document::Document& doc = session_.document();
+    const auto image = std::size_t(finding.image);
+    if (finding.image >= 0 && image != doc.currentImage && !finding.pixels.empty()) {
+        if (image >= doc.images.size() || !doc.images[image].editable())
+            return;
+        chooseImage_(image);
+        if (doc.currentImage != image)
+            return;
+    }
+    selection_.selectFinding(finding);
 }
 
 void SideWindows::followEdits() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "document/document_session.h"
 
 class QWidget;
@@ -16,9 +18,15 @@ class TryCursorWindow;
 // Both show the image as it is seen: with a floating selection and a pending text.
 class SideWindows {
   public:
+    // `chooseImage` makes another image of the document current, as a finding of it is chosen.
     SideWindows(QWidget* window, const document::DocumentSession& session,
-                SelectionController& selection, const PendingText& text)
-        : window_(window), session_(session), selection_(selection), text_(text) {}
+                SelectionController& selection, const PendingText& text,
+                std::function<void(std::size_t)> chooseImage)
+        : window_(window),
+          session_(session),
+          selection_(selection),
+          text_(text),
+          chooseImage_(std::move(chooseImage)) {}
 
     void showTryCursor();
     // File > Check: a floating selection goes into the image first.
@@ -32,11 +40,15 @@ class SideWindows {
   private:
     // The document window's frame in the frame's area, which these windows open beside.
     const QWidget* documentFrame() const;
+    // A finding's pixels are selected in its image, made current first; one without pixels
+    // leaves the current image as it is.
+    void selectFinding(const document::Finding& finding);
 
     QWidget* window_;
     const document::DocumentSession& session_;
     SelectionController& selection_;
     const PendingText& text_;
+    std::function<void(std::size_t)> chooseImage_;
     TryCursorWindow* tryCursor_ = nullptr;
     CheckReportWindow* checkReport_ = nullptr;
 };
