@@ -358,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealWorldFamily{KELVO_FIXTURES_DIR, "cursor-add-point.cur", 1, 0},
                       RealWorldFamily{KELVO_GIMP_FIXTURES, "gimp-family.ico", 4, 1},
                       RealWorldFamily{KELVO_GIMP_FIXTURES, "gimp-small.ico", 2, 0},
-                      RealWorldFamily{KELVO_GIMP_FIXTURES, "gimp-indexed.ico", 3, 0}),
+                      RealWorldFamily{KELVO_GIMP_FIXTURES, "gimp-indexed.ico", 3, 0},
+                      RealWorldFamily{KELVO_GIMP_FIXTURES, "gimp-mixed.ico", 3, 0}),
     [](const auto& p) {
         std::string name = p.param.file;
         std::erase_if(name, [](char c) { return !std::isalnum(c); });
