@@ -169,6 +169,22 @@ TEST_F(FamilyWindowTest, AddImageThroughItsDialogThenUndoAndRedo) {
     EXPECT_EQ(saved[1].width, 48);
 }
 
+// Cells made while the strip is on screen count at once in the window's height.
+TEST_F(FamilyWindowTest, AnImageAddedToAShownStripKeepsEveryCellInView) {
+    ui::TChildForm* doc = openFamily("three.ico", familyOfThree());
+    ui.answerForm([](QDialog& dialog) {
+        static_cast<ui::TAddImageForm&>(dialog).setDetail(1);
+        return int(QDialog::Accepted);
+    });
+    run(ui::CommandId::AddImage);
+    ASSERT_EQ(doc->document().images.size(), 4u);
+    expectShowsCurrentImage(doc);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(strip(doc)->cell(i)->isVisible()) << i;
+        EXPECT_GE(strip(doc)->height(), strip(doc)->cell(i)->sizeHint().height()) << i;
+    }
+}
+
 TEST_F(FamilyWindowTest, RemoveImageAsksFirstAndIsUndone) {
     ui::TChildForm* doc = openFamily("three.ico", familyOfThree());
     ui.answerMessage(Button::No);

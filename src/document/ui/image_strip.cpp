@@ -155,6 +155,8 @@ void ImageStrip::rebuild(std::size_t count, int pictureHeight) {
         cell->setObjectName(QString("Image%1").arg(i + 1));
         connect(cell, &QAbstractButton::clicked, this, [this, i] { clicked(i); });
         layout_->addWidget(cell);
+        // Shown now, not once the event loop runs, so the row's height counts it at once.
+        cell->show();
         cells_.push_back(cell);
     }
 }
