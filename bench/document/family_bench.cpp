@@ -1,5 +1,6 @@
-// Reading a whole family (every image decoded, a 256x256 PNG among them) and writing it
-// back with one image changed, beside opening and saving a one-image file in the same run.
+// Opening a whole family (every image decoded, a 256x256 PNG among them) as the editor's
+// document session does, changing one pixel and saving it, beside the same for a one-image
+// file in the same run.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -9,11 +10,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "document/document_io.h"
+#include "document/document_session.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
-#include "document/icon_family.h"
 #include "document/staged_file.h"
+#include "platform/qt/qt_settings_store.h"
+#include "scripted_user_interface.h"
 #include "side_by_side.h"
 
 namespace {
@@ -99,47 +101,61 @@ std::vector<std::uint8_t> familyBytes() {
     return document::writeIconFamily(document::Kind::Icon, entries);
 }
 
-// What opening and saving a family costs: the file read and every image decoded, then one
-// image encoded anew, the others kept, and the file written through a staged copy.
-void familyOpenAndSave(platform::FileSystem& files, const std::string& path) {
-    const document::IconFamily family = document::readIconFamily(files.readAll(path), path);
-    std::vector<document::FamilyEntry> entries;
-    for (const document::FamilyImage& image : family.images)
-        entries.push_back(document::keptEntry(image.entry));
-    document::EditedImage changed;
-    changed.alpha = true;
-    changed.rgba = family.images[6].picture->rgba;
-    changed.rgba.setPixel(3, 3, raster::argb(raster::kWhite, 0xFF));
-    entries[6] = document::encodedEntry(changed);
-    document::replaceFile(files, path, document::writeIconFamily(document::Kind::Icon, entries));
-}
+class NoOtherDocuments final : public document::OpenDocuments {
+  public:
+    bool isFileOpen(const std::string&) const override { return false; }
+};
 
-void oneImageOpenAndSave(platform::FileSystem& files, document::TempNamePool& temps,
-                         const std::string& path) {
-    document::Document doc;
-    document::openDocument(doc, files, temps, path);
-    doc.picToUse.bitmap().setIndex(3, 3, 9);
-    document::saveDocument(doc, files, temps, path);
-    temps.release(doc.temp);
+// What the frame gives every document window's session.
+struct Services {
+    explicit Services(const Home& home)
+        : temps(home.path()),
+          settings(QString::fromStdString(home.file("settings.ini"))),
+          targets(ui, files, others),
+          recent(settings) {}
+    document::DocumentServices services() { return {ui, files, temps, targets, recent}; }
+
+    platform::ScriptedUserInterface ui;
+    platform::PosixFileSystem files;
+    document::TempNamePool temps;
+    platform::QtSettingsStore settings;
+    NoOtherDocuments others;
+    document::FileTargets targets;
+    document::RecentFiles recent;
+};
+
+// What a user waits for: the file opened (every image read, its temporary bitmaps written),
+// one pixel of the current image painted as an undo step, the file saved (the changed image
+// encoded anew, the others kept) and the window closed.
+void openPaintAndSave(Services& services, const std::string& path) {
+    document::DocumentSession session(services.services());
+    if (!session.open(path))
+        throw std::runtime_error("cannot open " + path);
+    session.steps().record("pencil stroke", [&] {
+        raster::Bitmap& colour = session.document().picToUse.bitmap();
+        colour.setIndex(3, 3, std::uint8_t((colour.index(3, 3) + 1) % 16));
+    });
+    if (!session.save(path))
+        throw std::runtime_error("cannot save " + path);
+    session.removeFiles();
 }
 
 void FamilyBesideOneImage(benchmark::State& state) {
     Home home;
-    platform::PosixFileSystem files;
-    document::TempNamePool temps(home.path());
+    Services services(home);
     const std::string family = home.file("family.ico");
-    document::replaceFile(files, family, familyBytes());
+    document::replaceFile(services.files, family, familyBytes());
     const std::string single = home.file("single.ico");
     {
-        document::Document doc;
-        document::createNewDocument(doc, files, temps, document::Kind::Icon, 0, single);
-        document::saveDocument(doc, files, temps, single);
-        temps.release(doc.temp);
+        document::DocumentSession session(services.services());
+        session.createNew(document::Kind::Icon, 0, single);
+        session.save(single);
+        session.removeFiles();
     }
     bench::sideBySide(
-        state, [&] { familyOpenAndSave(files, family); },
-        [&] { oneImageOpenAndSave(files, temps, single); });
-    state.counters["family_bytes"] = double(files.readAll(family).size());
+        state, [&] { openPaintAndSave(services, family); },
+        [&] { openPaintAndSave(services, single); });
+    state.counters["family_bytes"] = double(services.files.readAll(family).size());
 }
 
 BENCHMARK(FamilyBesideOneImage)->UseManualTime()->Iterations(51)->Unit(benchmark::kMicrosecond);
