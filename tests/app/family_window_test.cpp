@@ -2,6 +2,7 @@
 // Image menu's commands and their keys, painting, undo and saving.
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 
 #include "document/ui/add_image_form.h"
 #include "document/ui/check_report_window.h"
@@ -64,6 +65,25 @@ TEST_F(FamilyWindowTest, AClickOrTheKeysMakeAnotherImageCurrentAndAKeptOneSaysWh
     run(ui::CommandId::PreviousImage);
     EXPECT_EQ(doc->document().currentImage, 0u);
     EXPECT_FALSE(doc->session().modified());
+}
+
+// The window grows to a larger image's view: what is on screen of the strip is what the strip
+// paints, none of it left from before the window grew.
+TEST_F(FamilyWindowTest, TheStripOnScreenIsPaintedWholeOnceTheWindowGrows) {
+    start();
+    frame->resize(1000, 1000);
+    writeFile(home("three.ico"), familyOfThree());
+    ui::TChildForm* doc = openDocument(home("three.ico"));
+    clickCell(doc, 2);
+    ASSERT_EQ(doc->width(), 384);
+    const QImage painted = strip(doc)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = strip(doc)->mapTo(frame.get(), QPoint(0, 0));
+    const QImage onScreen =
+        frame->screen()
+            ->grabWindow(frame->winId(), at.x(), at.y(), painted.width(), painted.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, painted);
 }
 
 // What floats goes into the image it was lifted from before another image is shown.

@@ -142,10 +142,12 @@ void TChildForm::sizeWindow() {
     const int size = doc_.format.viewSize;
     const bool several = doc_.images.size() > 1;
     const int stripHeight = several ? strip_->heightFor(size) : 0;
-    strip_->setGeometry(0, size, size, stripHeight);
-    strip_->setVisible(several);
     setFixedSize(size, size + stripHeight);
     emit viewSized();
+    // Moved once the window has its new size: a move within the old one copies what was
+    // painted there, and the part of the strip the window did not show yet stays unpainted.
+    strip_->setGeometry(0, size, size, stripHeight);
+    strip_->setVisible(several);
 }
 
 // The one window shown without its document: its caption names the animated cursor.
