@@ -1,5 +1,7 @@
 #include "document/family_check.h"
 
+#include <algorithm>
+
 #include "document/cursor_image.h"
 #include "document/theme_check.h"
 
@@ -72,6 +74,8 @@ void nameTheImages(CheckReport& report) {
     const std::size_t count = report.images.size();
     if (count < 2)
         return;
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.image < b.image; });
     for (Finding& finding : report.findings) {
         if (finding.image < 0)
             continue;

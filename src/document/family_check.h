@@ -19,8 +19,8 @@ std::vector<Finding> checkImagesTogether(std::span<const ImageFacts> images, Kin
 std::vector<Finding> checkPicture(const raster::IconPicture& picture, Kind kind, int hotSpotX,
                                   int hotSpotY);
 
-// In a report of several images, each finding of an image begins with its name: "Image 2 of
-// 4, 48x48 256-colour: ...".
+// In a report of several images, the findings go image by image, the file's own first, and
+// each finding of an image begins with its name: "Image 2 of 4, 48x48 256-colour: ...".
 void nameTheImages(CheckReport& report);
 
 }  // namespace kelvo::document

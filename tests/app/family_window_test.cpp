@@ -259,7 +259,12 @@ TEST_F(FamilyWindowTest, ChoosingAFindingOfAnotherImageMakesItCurrentAndSelectsI
             row < 0)
             row = i;
     ASSERT_GE(row, 0);
-    const document::Finding finding = report->report().findings[std::size_t(row)];
+    const std::vector<document::Finding>& findings = report->report().findings;
+    EXPECT_TRUE(std::is_sorted(findings.begin(), findings.end(), [](const auto& a, const auto& b) {
+        return a.image < b.image;
+    })) << "image by image";
+    EXPECT_NE(findings.front().image, findings.back().image);
+    const document::Finding finding = findings[std::size_t(row)];
     EXPECT_EQ(finding.image, 2);
     ASSERT_FALSE(finding.pixels.empty());
     report->findingList()->setCurrentRow(row);
@@ -271,6 +276,23 @@ TEST_F(FamilyWindowTest, ChoosingAFindingOfAnotherImageMakesItCurrentAndSelectsI
     EXPECT_EQ(doc->selection().floating.selX, block.left);
     EXPECT_EQ(doc->selection().floating.selY, block.top);
     EXPECT_FALSE(doc->session().modified());
+}
+
+// The hot spot of the 64x64 image is far from where the others' fall, a finding made after
+// those of the 48x48 image's pixels; the report still goes image by image.
+TEST_F(FamilyWindowTest, TheCheckListsTheFindingsImageByImage) {
+    const std::vector<document::FamilyEntry> entries{
+        document::encodedEntry(paletteImage(32, 4, 3)), document::encodedEntry(pngImage(64, 30)),
+        document::encodedEntry(paletteImage(48, 8, 5))};
+    ui::TChildForm* doc =
+        openFamily("three.cur", document::writeIconFamily(document::Kind::Cursor, entries));
+    run(ui::CommandId::Check);
+    const std::vector<document::Finding>& findings =
+        doc->sideWindows().checkReport()->report().findings;
+    std::vector<int> images;
+    for (const document::Finding& finding : findings) images.push_back(finding.image);
+    EXPECT_TRUE(std::is_sorted(images.begin(), images.end())) << ::testing::PrintToString(images);
+    EXPECT_NE(std::find(images.begin(), images.end(), 1), images.end());
 }
 
 TEST_F(FamilyWindowTest, TheImageMenuFollowsEdit) {
