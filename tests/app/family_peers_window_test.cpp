@@ -1,7 +1,9 @@
 // Families other programs make, opened in the editor's window: every image in the strip, one
-// pixel of one image changed with the pencil, and the saved file read back by our reader and
-// by ImageMagick with that pixel the only difference and every other entry byte for byte.
+// pixel of one image changed with the pencil, and the saved file read back by our reader,
+// ImageMagick, Qt, icotool and gdk-pixbuf with that pixel the only difference and every
+// other entry byte for byte.
 #include <QImage>
+#include <QImageReader>
 #include <sstream>
 
 #include "family_window_fixture.h"
@@ -93,6 +95,24 @@ class PeerFamiliesInTheWindow : public FamilyWindowTest,
         }
         return pictures;
     }
+    // Qt's picture of each image of the file as it is now.
+    std::vector<QImage> qtPictures(int images) {
+        std::vector<QImage> pictures;
+        QImageReader reader(QString::fromStdString(home(GetParam().file)), "ico");
+        for (int i = 0; i < images; ++i)
+            pictures.push_back(reader.jumpToImage(i) ? reader.read() : QImage());
+        return pictures;
+    }
+    // The one image gdk-pixbuf picks from the file, as its size and a digest of its pixels.
+    std::string pixbufPicture() {
+        return runIn(home(), std::string(test_support::kPython) +
+                                 " -c \"import gi, hashlib; gi.require_version('GdkPixbuf', "
+                                 "'2.0'); from gi.repository import GdkPixbuf; p = "
+                                 "GdkPixbuf.Pixbuf.new_from_file('" +
+                                 GetParam().file +
+                                 "'); print(p.get_width(), p.get_height(), "
+                                 "hashlib.md5(p.get_pixels()).hexdigest())\"");
+    }
     // What icotool lists of each image, its warnings about other programs' headers left out.
     std::string icotoolListing() {
         std::istringstream lines(runIn(home(), "icotool -l " + shellQuoted(GetParam().file)));
@@ -125,6 +145,8 @@ TEST_P(PeerFamiliesInTheWindow, OnePixelChangedAndEveryOtherEntryKeptByteForByte
     }
     const std::vector<QImage> peerBefore = peerPictures("before-", c.images);
     const std::string listingBefore = icotoolListing();
+    const std::string pixbufBefore = pixbufPicture();
+    const std::vector<QImage> qtBefore = qtPictures(c.images);
     ui::TChildForm* doc = openDocument(path);
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->document().images.size(), std::size_t(c.images));
@@ -147,6 +169,7 @@ TEST_P(PeerFamiliesInTheWindow, OnePixelChangedAndEveryOtherEntryKeptByteForByte
     const document::IconFamily after = document::readIconFamily(readFile(path), path);
     ASSERT_EQ(after.images.size(), before.images.size());
     const std::vector<QImage> peerAfter = peerPictures("after-", c.images);
+    const std::vector<QImage> qtAfter = qtPictures(c.images);
     for (std::size_t i = 0; i < before.images.size(); ++i) {
         SCOPED_TRACE("image " + std::to_string(i + 1));
         const document::IconEntry& was = before.images[i].entry;
@@ -157,9 +180,12 @@ TEST_P(PeerFamiliesInTheWindow, OnePixelChangedAndEveryOtherEntryKeptByteForByte
         if (i != edited) {
             EXPECT_EQ(now.bytes, was.bytes);
             EXPECT_EQ(peerAfter[i], peerBefore[i]);
+            EXPECT_EQ(qtAfter[i], qtBefore[i]);
             continue;
         }
         EXPECT_NE(now.bytes, was.bytes);
+        ASSERT_FALSE(qtAfter[i].isNull());
+        EXPECT_NE(qtAfter[i], qtBefore[i]);
         const raster::RgbaImage& ours = after.images[i].picture->rgba;
         const raster::RgbaImage& theirs = before.images[i].picture->rgba;
         for (int y = 0; y < ours.height; ++y)
@@ -171,6 +197,14 @@ TEST_P(PeerFamiliesInTheWindow, OnePixelChangedAndEveryOtherEntryKeptByteForByte
             }
     }
     EXPECT_EQ(icotoolListing(), listingBefore);
+    // It picks the largest image; where that is the painted one, the pixel changed it.
+    const std::string pixbufAfter = pixbufPicture();
+    const document::IconEntry& painted = before.images[edited].entry;
+    const bool picksPainted = pixbufBefore.starts_with(std::to_string(painted.width) + " " +
+                                                       std::to_string(painted.height) + " ");
+    EXPECT_EQ(pixbufAfter == pixbufBefore, !picksPainted) << pixbufBefore << pixbufAfter;
+    EXPECT_EQ(pixbufAfter.substr(0, pixbufAfter.rfind(' ')),
+              pixbufBefore.substr(0, pixbufBefore.rfind(' ')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, PeerFamiliesInTheWindow, ::testing::ValuesIn(kFamilies),
