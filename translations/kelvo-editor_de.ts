@@ -2045,5 +2045,33 @@ Ein Cursor-Thema dieses Namens gibt es dort schon. Soll es ersetzt werden?</tran
         <source>The try area&apos;s background</source>
         <translation>Der Hintergrund der Testfläche</translation>
     </message>
+    <message>
+        <source>Image of the scale</source>
+        <translation>Bild der Skalierung</translation>
+    </message>
+    <message>
+        <source>The image the chosen screen scale gets at its own size, marks pointing at its hot spot</source>
+        <translation>Das Bild, das die gewählte Bildschirmskalierung bekommt, in seiner eigenen Größe, mit Marken, die auf seinen Hotspot zeigen</translation>
+    </message>
+    <message>
+        <source>Screen scale:</source>
+        <translation>Bildschirmskalierung:</translation>
+    </message>
+    <message>
+        <source>The pointer a screen at %1 gets</source>
+        <translation>Der Mauszeiger, den ein Bildschirm mit %1 bekommt</translation>
+    </message>
+    <message>
+        <source>Screen at %1</source>
+        <translation>Bildschirm mit %1</translation>
+    </message>
+    <message>
+        <source>A screen at %1 asks for size %2 and gets the %3x%4 image; its hot spot is at (%5, %6).</source>
+        <translation>Ein Bildschirm mit %1 fragt nach Größe %2 und bekommt das Bild %3x%4; sein Hotspot liegt bei (%5, %6).</translation>
+    </message>
+    <message>
+        <source>A screen at %1 asks for size %2 and gets the %3x%4 image, the nearest size there is; its hot spot is at (%5, %6).</source>
+        <translation>Ein Bildschirm mit %1 fragt nach Größe %2 und bekommt das Bild %3x%4, die nächste vorhandene Größe; sein Hotspot liegt bei (%5, %6).</translation>
+    </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
@@ -422,6 +423,71 @@ TEST_F(TryCursorTest, EachOfTheEightBackgroundsFillsTheAreaAndTheMarksStayVisibl
         const QImage shown = window->area()->grab().toImage();
         EXPECT_EQ(shown.pixel(1, 1), qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
         EXPECT_NE(shown.pixel(20, 20), shown.pixel(1, 1));
+    }
+}
+
+// Each scale shows the one image a document has and says it is not the size asked for; an
+// edit reaches the pointer at the scale chosen.
+TEST_F(TryCursorTest, EveryScaleGetsTheOneImageAndSaysWhichSizeItIs) {
+    const char* said[] = {
+        "A screen at 100% asks for size 32 and gets the 32x32 image; its hot spot is at (10, 10).",
+        "A screen at 150% asks for size 48 and gets the 32x32 image, the nearest size there is; "
+        "its hot spot is at (10, 10).",
+        "A screen at 200% asks for size 64 and gets the 32x32 image, the nearest size there is; "
+        "its hot spot is at (10, 10)."};
+    EXPECT_TRUE(window->findChild<QAbstractButton*>("Scale0")->isChecked());
+    for (int item = 0; item < 3; ++item) {
+        window->findChild<QAbstractButton*>(QString("Scale%1").arg(item))->click();
+        EXPECT_EQ(window->sizeLine()->text().toStdString(), said[item]);
+        EXPECT_EQ(pointerImage().size(), QSize(32, 32));
+        EXPECT_EQ(pointer().hotSpot(), QPoint(10, 10));
+    }
+    button("B6")->click();
+    clickCell(3, 25);
+    EXPECT_EQ(pointer().hotSpot(), QPoint(3, 25));
+    EXPECT_TRUE(window->findChild<QAbstractButton*>("Scale2")->isChecked());
+    EXPECT_NE(window->sizeLine()->text().indexOf("200%"), -1);
+}
+
+// A square of `edge` pixels, opaque grey, with its hot spot at (edge / 4, edge / 2).
+document::CursorImage sizedImage(int edge) {
+    return {raster::RgbaImage(edge, edge, 0xFF808080), edge / 4, edge / 2};
+}
+
+// With several sizes each scale gets the one libXcursor loads: the nearest to 32 times the
+// scale, the smaller of two as near. The picture shows it at 1:1 with marks at its hot spot.
+TEST_F(CheckWindowTest, EachScaleGetsTheSizeADesktopLoads) {
+    start();
+    struct Case {
+        std::vector<int> edges;
+        int scale;
+        int shown;
+    };
+    const Case cases[] = {
+        {{64, 32, 48}, 0, 32}, {{64, 32, 48}, 1, 48}, {{64, 32, 48}, 2, 64}, {{32, 64}, 1, 32},
+        {{24, 40}, 0, 24},     {{24, 40}, 2, 40},     {{48}, 0, 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.edges) + " at item " + std::to_string(c.scale));
+        std::vector<document::CursorImage> images;
+        for (const int edge : c.edges) images.push_back(sizedImage(edge));
+        ui::TryCursorWindow window([&] { return images; });
+        window.chooseScale(c.scale);
+        const QCursor pointer = window.area()->cursor();
+        EXPECT_EQ(pointer.pixmap().size(), QSize(c.shown, c.shown));
+        EXPECT_EQ(pointer.hotSpot(), QPoint(c.shown / 4, c.shown / 2));
+        EXPECT_NE(window.sizeLine()->text().indexOf(QString("gets the %1x%1 image").arg(c.shown)),
+                  -1);
+
+        const QImage picture = window.chosenPicture()->pixmap().toImage();
+        const int margin = (picture.width() - c.shown) / 2;
+        ASSERT_EQ(picture.size(), QSize(c.shown + 2 * margin, c.shown + 2 * margin));
+        const QRgb back = picture.pixel(0, 0);
+        EXPECT_EQ(picture.pixel(margin, margin), qRgb(128, 128, 128));
+        EXPECT_NE(picture.pixel(margin + c.shown / 4, 1), back);
+        EXPECT_EQ(picture.pixel(margin + c.shown / 4 + 1, 1), back);
+        EXPECT_NE(picture.pixel(1, margin + c.shown / 2), back);
+        EXPECT_NE(picture.pixel(picture.width() - 2, margin + c.shown / 2), back);
     }
 }
 

@@ -18,6 +18,14 @@ QColor qtColour(raster::Colour c) {
     return QColor(raster::redOf(c), raster::greenOf(c), raster::blueOf(c));
 }
 
+// RgbaImage and ARGB32 share their straight-alpha words.
+QImage qtImage(const raster::RgbaImage& picture) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.pixel(x, y));
+    return image;
+}
+
 // Black on the light backgrounds, white on the dark ones.
 QColor markColour(raster::Colour back) {
     const int light =
@@ -27,6 +35,8 @@ QColor markColour(raster::Colour back) {
 
 // The gap between a mark's cross and its label.
 constexpr int kGap = kArm + 2;
+// Around a hot-spot picture, holding the marks that point at the hot spot.
+constexpr int kPictureMargin = 6;
 
 }  // namespace
 
@@ -41,32 +51,40 @@ QRect clickLabelPlace(QPoint at, QSize label, QSize areaSize) {
     return place;
 }
 
-QCursor pointerFor(const canvas::CursorPicture& picture) {
-    const raster::Bitmap& colour = picture.colour;
-    QImage image(colour.width(), colour.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < colour.height(); ++y) {
-        for (int x = 0; x < colour.width(); ++x) {
-            const raster::Colour c = colour.pixel(x, y);
-            const bool transparent = picture.mask.pixel(x, y) == raster::kWhite;
-            image.setPixel(x, y,
-                           transparent
-                               ? qRgba(0, 0, 0, 0)
-                               : qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
-        }
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
+QCursor pointerFor(const document::CursorImage& image) {
+    QPixmap pixmap = QPixmap::fromImage(qtImage(image.picture));
     pixmap.setDevicePixelRatio(1.0);
     // The window system takes no hot spot outside the picture; a file can hold one.
-    return QCursor(pixmap, std::clamp(picture.hotSpotX, 0, colour.width() - 1),
-                   std::clamp(picture.hotSpotY, 0, colour.height() - 1));
+    return QCursor(pixmap, std::clamp(image.hotSpotX, 0, image.width() - 1),
+                   std::clamp(image.hotSpotY, 0, image.height() - 1));
+}
+
+QPixmap hotSpotPicture(const document::CursorImage& image, raster::Colour background) {
+    const QSize size(image.width() + 2 * kPictureMargin, image.height() + 2 * kPictureMargin);
+    QImage shown(size, QImage::Format_ARGB32);
+    shown.fill(qtColour(background));
+    QPainter painter(&shown);
+    painter.drawImage(kPictureMargin, kPictureMargin, qtImage(image.picture));
+    const QColor ink = markColour(background);
+    const int x = kPictureMargin + std::clamp(image.hotSpotX, 0, image.width() - 1);
+    const int y = kPictureMargin + std::clamp(image.hotSpotY, 0, image.height() - 1);
+    const int tick = kPictureMargin - 1;
+    painter.fillRect(x, 0, 1, tick, ink);
+    painter.fillRect(x, size.height() - tick, 1, tick, ink);
+    painter.fillRect(0, y, tick, 1, ink);
+    painter.fillRect(size.width() - tick, y, tick, 1, ink);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(shown);
+    pixmap.setDevicePixelRatio(1.0);
+    return pixmap;
 }
 
 TryCursorArea::TryCursorArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TryCursorArea::setPicture(const canvas::CursorPicture& picture) {
-    setCursor(pointerFor(picture));
+void TryCursorArea::setImage(const document::CursorImage& image) {
+    setCursor(pointerFor(image));
 }
 
 void TryCursorArea::setBackground(raster::Colour colour) {

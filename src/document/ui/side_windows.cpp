@@ -5,6 +5,7 @@
 #include "canvas/cursor_picture.h"
 #include "canvas/ui/pending_text.h"
 #include "canvas/ui/try_cursor_window.h"
+#include "document/document_cursor_images.h"
 #include "document/ui/check_report_window.h"
 #include "selection/ui/selection_controller.h"
 #include "widgets/tool_window_place.h"
@@ -23,13 +24,16 @@ void bringUp(QWidget* window) {
 
 void SideWindows::showTryCursor() {
     if (!tryCursor_) {
-        const auto picture = [this] {
+        const auto images = [this] {
             const bool floats = selection_.floats();
-            return canvas::cursorPicture(session_.document(),
-                                         floats ? &selection_.state().floating : nullptr,
-                                         text_.overlay());
+            const canvas::CursorPicture seen = canvas::cursorPicture(
+                session_.document(), floats ? &selection_.state().floating : nullptr,
+                text_.overlay());
+            return document::cursorImages(
+                session_.document(),
+                document::cursorImageOf(seen.colour, seen.mask, seen.hotSpotX, seen.hotSpotY));
         };
-        tryCursor_ = new TryCursorWindow(picture, window_);
+        tryCursor_ = new TryCursorWindow(images, window_);
         openBeside(tryCursor_, documentFrame(), checkReport_);
     }
     bringUp(tryCursor_);

@@ -31,7 +31,7 @@ class SideWindows {
     void showTryCursor();
     // File > Check: a floating selection goes into the image first.
     void showCheckReport();
-    // The Try cursor window takes the image again.
+    // The Try cursor window takes the images again.
     void followEdits();
 
     TryCursorWindow* tryCursor() const { return tryCursor_; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "document/cursor_image.h"
+#include "document/document.h"
+#include "raster/bitmap.h"
+
+namespace kelvo::document {
+
+// A colour bitmap and its mask (one bit, set where transparent) as a cursor image: opaque
+// where the mask is clear. A pixel that inverts the screen has no place in an X cursor or a
+// pointer, so it is clear, as a masked pixel is.
+CursorImage cursorImageOf(const raster::Bitmap& colour, const raster::Bitmap& mask, int hotSpotX,
+                          int hotSpotY);
+
+// The image the document edits, from its bitmaps and hot spot.
+CursorImage currentCursorImage(const Document& doc);
+
+// Every image of the document as a cursor holds it, in the file's order, the one it edits
+// given as `current` (as the user sees it, a floating selection or pending text in it).
+std::vector<CursorImage> cursorImages(const Document& doc, CursorImage current);
+std::vector<CursorImage> cursorImages(const Document& doc);
+
+}  // namespace kelvo::document
