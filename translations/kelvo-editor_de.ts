@@ -295,6 +295,14 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <source>Select the whole image</source>
         <translation>Das ganze Bild auswählen</translation>
     </message>
+    <message>
+        <source>&amp;X cursor...</source>
+        <translation>&amp;X-Cursor...</translation>
+    </message>
+    <message>
+        <source>Write the cursor&apos;s images as an X cursor file for Linux desktops</source>
+        <translation>Die Bilder des Cursors als X-Cursor-Datei für Linux-Desktops schreiben</translation>
+    </message>
 </context>
 <context>
     <name>CursorRoles</name>
@@ -1340,6 +1348,21 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
     <message>
         <source>%1 names no cursors of a scheme.</source>
         <translation>%1 nennt keine Cursor eines Schemas.</translation>
+    </message>
+</context>
+<context>
+    <name>XcursorExport</name>
+    <message>
+        <source>X cursor (any name)|*</source>
+        <translation>X-Cursor (beliebiger Name)|*</translation>
+    </message>
+    <message>
+        <source>%1 is an icon. Only a cursor can be exported as an X cursor.</source>
+        <translation>%1 ist ein Symbol. Nur ein Cursor kann als X-Cursor exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Export to X cursor</source>
+        <translation>Als X-Cursor exportieren</translation>
     </message>
 </context>
 <context>

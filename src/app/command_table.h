@@ -26,6 +26,7 @@ enum class CommandId {
     SaveAs,
     Import,
     Export,
+    ExportXcursor,
     Check,
     ExportTheme,
     ImportScheme,

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "document/ui/child_form.h"
 #include "widgets/hints.h"
@@ -53,27 +56,37 @@ void Commands::run(const CommandRow& row) {
 }
 
 void Commands::fill(QMenu* target, CommandMenu menu, bool withoutDocument) {
+    // Rows naming the same submenu share it.
+    std::map<std::string, QMenu*, std::less<>> submenus;
     for (const CommandRow& row : commandTable()) {
         if (row.menu != menu || (withoutDocument && !row.withoutDocument))
             continue;
-        if (row.separatorBefore)
-            target->addSeparator();
         QMenu* holder = target;
         if (row.submenu) {
-            holder = target->addMenu(shown(row.submenu));
+            QMenu*& shared = submenus[row.submenu];
+            if (!shared) {
+                if (row.separatorBefore)
+                    target->addSeparator();
+                shared = target->addMenu(shown(row.submenu));
+            }
+            holder = shared;
             submenus_.emplace(row.id, holder->menuAction());
+        } else if (row.separatorBefore) {
+            target->addSeparator();
         }
         holder->addAction(action(row.id));
     }
 }
 
 void Commands::update(const CommandState& state) {
+    // A submenu is offered while any of its commands is.
+    std::map<QAction*, bool> submenusEnabled;
     for (const CommandRow& row : commandTable()) {
         QAction* item = action(row.id);
         const bool enabled = row.enabled(state);
         item->setEnabled(enabled);
         const auto [first, last] = submenus_.equal_range(row.id);
-        for (auto it = first; it != last; ++it) it->second->setEnabled(enabled);
+        for (auto it = first; it != last; ++it) submenusEnabled[it->second] |= enabled;
         if (!row.step)
             continue;
         const std::string named = row.step(state);
@@ -85,6 +98,7 @@ void Commands::update(const CommandState& state) {
         setHint(item, step.isEmpty() ? shown(row.hint)
                                      : withStep.arg(QString(caption).remove('&'), step));
     }
+    for (const auto& [submenu, enabled] : submenusEnabled) submenu->setEnabled(enabled);
 }
 
 }  // namespace kelvo::ui

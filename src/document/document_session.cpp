@@ -8,6 +8,7 @@
 #include "document/file_names.h"
 #include "document/leftover_files.h"
 #include "document/temp_bitmaps.h"
+#include "document/xcursor_export.h"
 #include "raster/translation.h"
 
 namespace kelvo::document {
@@ -95,6 +96,10 @@ bool DocumentSession::importBitmap() {
 
 void DocumentSession::exportBitmap() {
     exportBitmapFile(services_.ui, services_.files, doc_);
+}
+
+void DocumentSession::exportXcursor() {
+    exportXcursorFile(services_.ui, services_.files, doc_);
 }
 
 CloseChoice DocumentSession::askToClose() {

@@ -74,6 +74,8 @@ class DocumentSession {
     bool importBitmap();
     // File > Export > BMP.
     void exportBitmap();
+    // File > Export > X cursor...: every image with its hot spot; an icon is refused.
+    void exportXcursor();
 
     // Makes an editable image current (a click in the image strip, Next and Previous image)
     // and writes its temporary bitmaps; false when no other image became current, as while a

@@ -95,5 +95,23 @@ TEST_F(CommandsTest, EachMenuHasOneItemPerMnemonic) {
     }
 }
 
+// File > Export holds BMP and X cursor... in one submenu, offered with a document.
+TEST_F(CommandsTest, RowsOfOneSubmenuShareIt) {
+    start();
+    newDocument(1, 0, home("s.cur"));
+    QMenu* file = frame->menus().documentFileMenu();
+    emit file->aboutToShow();
+    std::vector<QMenu*> exports;
+    for (QAction* item : file->actions())
+        if (item->text() == "&Export")
+            exports.push_back(item->menu());
+    ASSERT_EQ(exports.size(), 1u);
+    QStringList captions;
+    for (QAction* item : exports[0]->actions()) captions << item->text();
+    EXPECT_EQ(captions, (QStringList{"BMP", "&X cursor..."}));
+    EXPECT_TRUE(exports[0]->menuAction()->isEnabled());
+    EXPECT_EQ(exports[0]->actions()[1], frame->commands().action(CommandId::ExportXcursor));
+}
+
 }  // namespace
 }  // namespace kelvo::testing

@@ -210,12 +210,13 @@ void SoakRun::chooseBackColour() {
 void SoakRun::runCommand() {
     // Exit would end the run; every other command is fair.
     const ui::CommandId ids[] = {
-        ui::CommandId::New,       ui::CommandId::Open,        ui::CommandId::Close,
-        ui::CommandId::Save,      ui::CommandId::SaveAs,      ui::CommandId::Import,
-        ui::CommandId::Export,    ui::CommandId::Check,       ui::CommandId::Delete,
-        ui::CommandId::Cut,       ui::CommandId::Copy,        ui::CommandId::Paste,
-        ui::CommandId::TryCursor, ui::CommandId::Undo,        ui::CommandId::Redo,
-        ui::CommandId::SelectAll, ui::CommandId::ExportTheme, ui::CommandId::ImportScheme};
+        ui::CommandId::New,         ui::CommandId::Open,          ui::CommandId::Close,
+        ui::CommandId::Save,        ui::CommandId::SaveAs,        ui::CommandId::Import,
+        ui::CommandId::Export,      ui::CommandId::ExportXcursor, ui::CommandId::Check,
+        ui::CommandId::Delete,      ui::CommandId::Cut,           ui::CommandId::Copy,
+        ui::CommandId::Paste,       ui::CommandId::TryCursor,     ui::CommandId::Undo,
+        ui::CommandId::Redo,        ui::CommandId::SelectAll,     ui::CommandId::ExportTheme,
+        ui::CommandId::ImportScheme};
     const ui::CommandId id = ids[user_.below(int(std::size(ids)))];
     QAction* action = frame_->commands().action(id);
     if (action != nullptr && action->isEnabled()) {

@@ -48,6 +48,11 @@ void WindowFileCommands::importBitmap() {
     session_.steps().record(QT_TRANSLATE_NOOP("Steps", "import"), [&] { session_.importBitmap(); });
 }
 
+void WindowFileCommands::exportXcursor() {
+    selection_.commit();
+    session_.exportXcursor();
+}
+
 bool WindowFileCommands::mayClose() {
     return session_.mayClose([this] { return saveFile(session_.document().fileName); });
 }

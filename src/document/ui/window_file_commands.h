@@ -40,6 +40,8 @@ class WindowFileCommands {
     void saveAs();
     // File > Import > BMP; File > Export > BMP is the session's alone.
     void importBitmap();
+    // File > Export > X cursor...
+    void exportXcursor();
     // The close question; true if the window may close.
     bool mayClose();
 
