@@ -2009,6 +2009,22 @@ Ein Cursor-Thema dieses Namens gibt es dort schon. Soll es ersetzt werden?</tran
         <source>The theme goes to %1 and its Windows scheme to %2.</source>
         <translation>Das Thema geht nach %1 und sein Windows-Schema nach %2.</translation>
     </message>
+    <message>
+        <source>Add open &amp;documents</source>
+        <translation>Offene Dokumente hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Add open documents</source>
+        <translation>Offene Dokumente hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the cursors open in the editor as they are now, saved or not</source>
+        <translation>Die im Editor offenen Cursor so hinzufügen, wie sie jetzt sind, gespeichert oder nicht</translation>
+    </message>
+    <message>
+        <source>No cursor is open in the editor.</source>
+        <translation>Im Editor ist kein Cursor offen.</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::ui::ToolBar</name>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/same_file.h"
+#include "document/theme_sources.h"
 #include "document/ui/child_form.h"
 
 namespace kelvo::ui {
@@ -105,6 +106,18 @@ bool DocumentWindows::isFileOpen(const std::string& fileName) const {
     return std::any_of(windows_.rbegin(), windows_.rend(), [&](TChildForm* w) {
         return wanted.sameDocumentAs(w->session().fileOnDisk());
     });
+}
+
+std::vector<document::ThemeCursor> DocumentWindows::openCursors() {
+    std::vector<document::ThemeCursor> cursors;
+    for (TChildForm* window : windows_) {
+        const document::Document& doc = window->document();
+        if (doc.loading || doc.format.kind != document::Kind::Cursor)
+            continue;
+        window->CommitSelection();
+        cursors.push_back(document::documentCursor(doc));
+    }
+    return cursors;
 }
 
 bool DocumentWindows::queryCloseAll() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/cursor_theme.h"
 #include "document/file_targets.h"
 #include "platform/file_system.h"
 
@@ -30,6 +31,9 @@ class DocumentWindows : public QObject, public document::OpenDocuments {
     const std::vector<TChildForm*>& all() const { return windows_; }
     int count() const { return int(windows_.size()); }
     bool isFileOpen(const std::string& fileName) const override;
+    // The open cursor documents as a theme takes them, in creation order, each with its
+    // floating selection put down first: what the user sees is what goes in.
+    std::vector<document::ThemeCursor> openCursors();
     void activate(TChildForm* window);
     // Restores the window if it is minimised and activates it.
     void bringForward(TChildForm* window);

@@ -120,7 +120,8 @@ void TMainForm::connectCommands() {
                                          platform_.forms, *newForm_, platform_.settings, temps_);
     themes_ = std::make_unique<ThemeCommands>(
         platform_.ui, platform_.files, platform_.forms, this,
-        document::Environment::ofProcess(platform_.files.currentDirectory()).home);
+        document::Environment::ofProcess(platform_.files.currentDirectory()).home,
+        [this] { return documents_->openCursors(); });
     RecentMenu* recent = menus_->recentMenu();
     connect(recent, &QMenu::aboutToShow, this,
             [this, recent] { recent->show(opener_->recent().names()); });

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "document/entry_encode.h"
+#include "document/family_writer.h"
+
 namespace kelvo::document {
 
 CursorImage cursorImageOf(const raster::Bitmap& colour, const raster::Bitmap& mask, int hotSpotX,
@@ -26,6 +29,16 @@ std::vector<CursorImage> cursorImages(const Document&, CursorImage current) {
 
 std::vector<CursorImage> cursorImages(const Document& doc) {
     return cursorImages(doc, currentCursorImage(doc));
+}
+
+std::vector<std::uint8_t> cursorFileOf(const Document& doc) {
+    EditedImage image;
+    image.colour = doc.picToUse.bitmap();
+    image.mask = doc.picMask.bitmap();
+    image.hotSpotX = doc.hotSpotX;
+    image.hotSpotY = doc.hotSpotY;
+    const FamilyEntry entry = encodedEntry(image);
+    return writeIconFamily(Kind::Cursor, {&entry, 1});
 }
 
 }  // namespace kelvo::document

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "document/cursor_image.h"
@@ -21,5 +22,9 @@ CursorImage currentCursorImage(const Document& doc);
 // given as `current` (as the user sees it, a floating selection or pending text in it).
 std::vector<CursorImage> cursorImages(const Document& doc, CursorImage current);
 std::vector<CursorImage> cursorImages(const Document& doc);
+
+// The cursor file of the document as it is now, saved or not: each image at its own depth
+// with its mask and hot spot.
+std::vector<std::uint8_t> cursorFileOf(const Document& doc);
 
 }  // namespace kelvo::document

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/document_cursor_images.h"
 #include "document/document_io.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
@@ -131,6 +132,10 @@ ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path
     cursor.curFile = readIconFileBytes(files, path);
     cursor.images = imagesOfCursor(cursor.curFile, path);
     return cursor;
+}
+
+ThemeCursor documentCursor(const Document& doc) {
+    return {CursorRole::Arrow, cursorImages(doc), cursorFileOf(doc), doc.fileName};
 }
 
 }  // namespace kelvo::document

@@ -6,6 +6,7 @@
 
 #include "document/cursor_roles.h"
 #include "document/cursor_theme.h"
+#include "document/document.h"
 #include "platform/file_system.h"
 
 namespace kelvo::document {
@@ -38,5 +39,9 @@ FolderSources cursorsInFolder(platform::FileSystem& files, const std::string& fo
 // goes there as a 32-bit .cur of its images a cursor file can hold. Throws DocumentError (an
 // unreadable or animated cursor, with the editor's message) or platform::FileError.
 ThemeCursor readThemeCursor(platform::FileSystem& files, const std::string& path, CursorRole role);
+
+// An open cursor document as it is now, saved or not: its images, and its .cur for the
+// Windows scheme; its file's name is its source.
+ThemeCursor documentCursor(const Document& doc);
 
 }  // namespace kelvo::document

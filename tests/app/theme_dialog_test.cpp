@@ -3,11 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <fstream>
 
+#include "canvas/ui/view_widget.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
 #include "document/file_names.h"
+#include "document/icon_family.h"
 #include "document/ui/theme_cursor_table.h"
 #include "document/ui/theme_dialog.h"
 #include "document/windows_scheme.h"
@@ -362,6 +365,85 @@ TEST_F(ThemeDialogTest, AnEarlierExportIsReplacedOnlyOnceTheUserAgrees) {
     EXPECT_TRUE(fs::exists(userHome() + "/themes/Red/cursors/question_arrow"));
 }
 
+// Open cursor documents go into the theme as they are now, unsaved edits and a floating
+// selection included, each image at its depth in the Windows scheme; icons stay out, and
+// with no cursor open the user is told so.
+TEST_F(ThemeDialogTest, OpenCursorDocumentsGoInAsTheyAreNow) {
+    start();
+    expectDialog([&](ui::ThemeDialog& dialog) {
+        click(dialog, "AddOpenCursors");
+        EXPECT_TRUE(dialog.table().rows().empty());
+        dialog.reject();
+    });
+    ui.answerMessage(Button::Ok);
+    trigger(ui::CommandId::ExportTheme);
+    EXPECT_EQ(asked(Question::Type::Message),
+              std::vector<std::string>{"No cursor is open in the editor."});
+
+    ui::TChildForm* arrow = openDocument(write("in/arrow.cur", smallCursor()));
+    openDocument(write("in/logo.ico", test_support::iconFile(test_support::squareSpec(1, 32, 4))));
+    ui::TChildForm* busy = openDocument(
+        write("in/busy.cur", test_support::iconFile(test_support::squareSpec(2, 48, 8))));
+    button("B6")->click();
+    const int zoom = arrow->document().format.zoom;
+    frame->documents().activate(arrow);
+    const QPoint cell(3 * zoom + zoom / 2, 25 * zoom + zoom / 2);
+    QTest::mouseClick(arrow->viewWidget(), Qt::LeftButton, {}, cell);
+    ASSERT_EQ(arrow->document().hotSpotX, 3);
+    busy->selectionController().selectFinding(
+        {document::FindingCode::NonStandardColours, "", {{4, 4}, {19, 19}}});
+    busy->selectionController().grasp({0, 0});
+    busy->selectionController().drag({20 * busy->document().format.zoom, 0});
+
+    ui.clearQuestions();
+    expectDialog([&](ui::ThemeDialog& dialog) {
+        control<QLineEdit>(dialog, "ThemeName")->setText("Open");
+        click(dialog, "AddOpenCursors");
+        EXPECT_EQ(roles(dialog),
+                  (std::vector<std::optional<CursorRole>>{CursorRole::Arrow, CursorRole::Busy}));
+        EXPECT_EQ(dialog.table().rows()[0].cursor.source, home("in/arrow.cur"));
+        EXPECT_EQ(table(dialog)->item(1, ui::ThemeCursorTable::SizesColumn)->text(), "48x48");
+        click(dialog, "ExportButton");
+    });
+    ui.answerMessage(Button::Ok);  // the report
+    fs::create_directories(icons());
+    trigger(ui::CommandId::ExportTheme);
+    EXPECT_TRUE(arrow->session().modified());
+    EXPECT_FALSE(busy->selectionController().floats());
+
+    const std::unique_ptr<XcursorImages, ImagesFree> pointer(
+        XcursorFilenameLoadAllImages(icons("Open/cursors/left_ptr").c_str()));
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->images[0]->xhot, 3u);
+    EXPECT_EQ(pointer->images[0]->yhot, 25u);
+    EXPECT_EQ(pointer->images[0]->pixels[4 * 32 + 4], 0xFFFF0000u);
+    const std::unique_ptr<XcursorImages, ImagesFree> watch(
+        XcursorFilenameLoadAllImages(icons("Open/cursors/watch").c_str()));
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->images[0]->pixels[4 * 48 + 4], 0u);
+    EXPECT_EQ(watch->images[0]->pixels[4 * 48 + 24], 0xFFFF0000u);
+
+    const struct {
+        const char* file;
+        int edge;
+        int bitCount;
+        int hotX;
+        int hotY;
+    } cases[] = {{"arrow.cur", 32, 4, 3, 25}, {"busy.cur", 48, 8, 10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const document::IconFamily family =
+            document::readIconFamily(disk.readAll(icons("Open-windows/") + c.file), c.file);
+        ASSERT_EQ(family.images.size(), 1u);
+        const document::IconEntry& entry = family.images[0].entry;
+        EXPECT_EQ(family.type, 2);
+        EXPECT_EQ(entry.width, c.edge);
+        EXPECT_EQ(entry.bitCount, c.bitCount);
+        EXPECT_EQ(entry.hotSpotX, c.hotX);
+        EXPECT_EQ(entry.hotSpotY, c.hotY);
+    }
+}
+
 // Every control says what it is to a screen reader, and Tab reaches each row's role.
 TEST_F(ThemeDialogTest, EveryControlIsNamedAndDescribedAndTabReachesEachRole) {
     start();
@@ -376,8 +458,8 @@ TEST_F(ThemeDialogTest, EveryControlIsNamedAndDescribedAndTabReachesEachRole) {
         controls << control<QLabel>(dialog, "ThemeProblem");
         for (QLabel* picture : table(dialog)->viewport()->findChildren<QLabel*>())
             controls << picture;
-        // 6 buttons, 2 lines, the table, 2 roles and 2 pictures, the problem
-        EXPECT_EQ(controls.size(), 14);
+        // 7 buttons, 2 lines, the table, 2 roles and 2 pictures, the problem
+        EXPECT_EQ(controls.size(), 15);
         for (QWidget* widget : controls) {
             SCOPED_TRACE(widget->metaObject()->className() +
                          (" " + widget->objectName()).toStdString());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <iterator>
 
 #include "document/ui/new_form.h"
 #include "document/ui/theme_dialog.h"
@@ -90,9 +91,10 @@ std::optional<platform::FontSpec> RandomUser::chooseFont(const platform::FontSpe
 // A few of the theme dialog's buttons and roles at random, then OK or not: the dialog says
 // itself whether it exported.
 int RandomUser::fillThemeDialog(ui::ThemeDialog& dialog) {
-    const char* buttons[] = {"AddFiles", "AddFolder", "RemoveCursor", "BrowseFolder"};
+    const char* buttons[] = {"AddFiles", "AddFolder", "AddOpenCursors", "RemoveCursor",
+                             "BrowseFolder"};
     for (int step = below(5); step > 0; --step)
-        if (auto* button = dialog.findChild<QPushButton*>(buttons[below(4)]))
+        if (auto* button = dialog.findChild<QPushButton*>(buttons[below(int(std::size(buttons)))]))
             button->click();
     dialog.findChild<QLineEdit*>("ThemeName")->setText(below(4) ? "Soak" : "");
     for (QComboBox* role : dialog.findChildren<QComboBox*>("RoleChoice"))

@@ -1,17 +1,22 @@
 #include "document/ui/theme_commands.h"
 
 #include <QCoreApplication>
-
-#include "document/ui/theme_dialog.h"
+#include <utility>
 
 namespace kelvo::ui {
 
 ThemeCommands::ThemeCommands(platform::UserInterface& ui, platform::FileSystem& files,
-                             platform::FormRunner& forms, QWidget* parent, std::string home)
-    : ui_(ui), files_(files), forms_(forms), parent_(parent), home_(std::move(home)) {}
+                             platform::FormRunner& forms, QWidget* parent, std::string home,
+                             OpenCursors openCursors)
+    : ui_(ui),
+      files_(files),
+      forms_(forms),
+      parent_(parent),
+      home_(std::move(home)),
+      openCursors_(std::move(openCursors)) {}
 
 void ThemeCommands::exportTheme() {
-    ThemeDialog dialog(ui_, files_, home_, parent_);
+    ThemeDialog dialog(ui_, files_, home_, parent_, openCursors_);
     run(dialog);
 }
 
@@ -21,7 +26,7 @@ void ThemeCommands::importScheme() {
          home_});
     if (!folder)
         return;
-    ThemeDialog dialog(ui_, files_, home_, parent_);
+    ThemeDialog dialog(ui_, files_, home_, parent_, openCursors_);
     if (dialog.importScheme(*folder))
         run(dialog);
 }

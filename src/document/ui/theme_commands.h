@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/ui/theme_dialog.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
 #include "platform/user_interface.h"
@@ -10,16 +11,16 @@ class QWidget;
 
 namespace kelvo::ui {
 
-class ThemeDialog;
-
 // File > "Export cursor theme..." and "Import Windows scheme...": the theme dialog, empty or
 // filled from a scheme, and once it has exported, the box saying where the theme went and
 // what its check found.
 class ThemeCommands {
   public:
-    // The dialog is modal to `parent`; `home` is the user's home folder.
+    // The dialog is modal to `parent`; `home` is the user's home folder; `openCursors` gives
+    // the cursor documents open in the editor.
     ThemeCommands(platform::UserInterface& ui, platform::FileSystem& files,
-                  platform::FormRunner& forms, QWidget* parent, std::string home);
+                  platform::FormRunner& forms, QWidget* parent, std::string home,
+                  OpenCursors openCursors);
 
     void exportTheme();
     void importScheme();
@@ -32,6 +33,7 @@ class ThemeCommands {
     platform::FormRunner& forms_;
     QWidget* parent_;
     std::string home_;
+    OpenCursors openCursors_;
 };
 
 }  // namespace kelvo::ui

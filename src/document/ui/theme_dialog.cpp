@@ -60,8 +60,13 @@ std::string joinedLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 ThemeDialog::ThemeDialog(platform::UserInterface& ui, platform::FileSystem& files, std::string home,
-                         QWidget* parent)
-    : QDialog(parent), ui_(ui), files_(files), home_(std::move(home)), lastFolder_(home_) {
+                         QWidget* parent, OpenCursors openCursors)
+    : QDialog(parent),
+      ui_(ui),
+      files_(files),
+      home_(std::move(home)),
+      openCursors_(std::move(openCursors)),
+      lastFolder_(home_) {
     setObjectName("ThemeDialog");
     setWindowTitle(tr("Export Cursor Theme"));
     setAccessibleName(tr("Export Cursor Theme"));
@@ -124,13 +129,17 @@ QLayout* ThemeDialog::cursorButtons() {
         button("AddFolder", tr("Add a f&older..."), tr("Add a folder"),
                tr("Add the cursors of a folder: a Windows scheme's with their roles, or each "
                   "cursor file by its name"));
+    QPushButton* addOpen =
+        button("AddOpenCursors", tr("Add open &documents"), tr("Add open documents"),
+               tr("Add the cursors open in the editor as they are now, saved or not"));
     remove_ = button("RemoveCursor", tr("&Remove"), tr("Remove the cursor"),
                      tr("Take the chosen cursor out of the theme"));
     auto* row = new QHBoxLayout;
-    for (QPushButton* pushed : {addFiles_, addFolder, remove_}) row->addWidget(pushed);
+    for (QPushButton* pushed : {addFiles_, addFolder, addOpen, remove_}) row->addWidget(pushed);
     row->addStretch();
     connect(addFiles_, &QPushButton::clicked, this, [this] { addFiles(); });
     connect(addFolder, &QPushButton::clicked, this, [this] { this->addFolder(); });
+    connect(addOpen, &QPushButton::clicked, this, [this] { addOpenCursors(); });
     connect(remove_, &QPushButton::clicked, this, [this] { removeCursor(); });
     return row;
 }
@@ -187,6 +196,22 @@ void ThemeDialog::addFolder() {
         return;
     showTable();
     tellPassedOver(passed);
+}
+
+void ThemeDialog::addOpenCursors() {
+    std::vector<document::ThemeCursor> open =
+        openCursors_ ? openCursors_() : std::vector<document::ThemeCursor>{};
+    if (open.empty()) {
+        ui_.message(MessageKind::Information, tr("No cursor is open in the editor.").toStdString(),
+                    unsigned(Button::Ok));
+        return;
+    }
+    for (document::ThemeCursor& cursor : open) {
+        const std::optional<document::CursorRole> role =
+            document::guessRole(document::fileNamePart(cursor.source));
+        table_.add(std::move(cursor), role);
+    }
+    showTable();
 }
 
 void ThemeDialog::chooseFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,19 @@ namespace kelvo::ui {
 
 class ThemeCursorTable;
 
+// The cursor documents open in the editor as a theme takes them: as they are now.
+using OpenCursors = std::function<std::vector<document::ThemeCursor>()>;
+
 // "Export Cursor Theme": the theme's name, the folder to write it into and the table of its
-// cursors, filled from cursor files, folders or a Windows scheme, each cursor's role guessed
-// and corrected there. OK is offered once the theme can be exported, and exports it; the
-// dialog stays open when that fails.
+// cursors, filled from cursor files, folders, a Windows scheme or the open cursor documents,
+// each cursor's role guessed and corrected there. OK is offered once the theme can be exported, and
+// exports it; the dialog stays open when that fails.
 class ThemeDialog : public QDialog {
     Q_OBJECT
   public:
     // `home` is the user's home folder, whose .icons the theme goes to unless told.
     ThemeDialog(platform::UserInterface& ui, platform::FileSystem& files, std::string home,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, OpenCursors openCursors = {});
 
     // Fills the table from a Windows scheme folder, named after the scheme. False, once the
     // user is told why, when the folder is no scheme.
@@ -43,6 +47,7 @@ class ThemeDialog : public QDialog {
     QDialogButtonBox* okAndCancel();
     void addFiles();
     void addFolder();
+    void addOpenCursors();
     void chooseFolder();
     void removeCursor();
     void exportTheme();
@@ -57,6 +62,7 @@ class ThemeDialog : public QDialog {
     platform::UserInterface& ui_;
     platform::FileSystem& files_;
     std::string home_;
+    OpenCursors openCursors_;
     document::ThemeTable table_;
     std::string report_;
     // Where the last files or folder were added from, offered again.
