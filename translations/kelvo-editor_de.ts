@@ -2025,6 +2025,26 @@ Ein Cursor-Thema dieses Namens gibt es dort schon. Soll es ersetzt werden?</tran
         <source>No cursor is open in the editor.</source>
         <translation>Im Editor ist kein Cursor offen.</translation>
     </message>
+    <message>
+        <source>The theme&apos;s check</source>
+        <translation>Die Prüfung des Themas</translation>
+    </message>
+    <message>
+        <source>What desktops would show badly or not at all; these do not stop the export</source>
+        <translation>Was Desktops schlecht oder gar nicht zeigen würden; das hält den Export nicht auf</translation>
+    </message>
+    <message>
+        <source>C&amp;heck (it does not stop the export):</source>
+        <translation>&amp;Prüfung (hält den Export nicht auf):</translation>
+    </message>
+    <message>
+        <source>No cursors yet.</source>
+        <translation>Noch keine Cursor.</translation>
+    </message>
+    <message>
+        <source>The check finds nothing.</source>
+        <translation>Die Prüfung findet nichts.</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::ui::ToolBar</name>

@@ -189,6 +189,10 @@ TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo)
     fs::create_directory(folder.path("empty"));
     folder.write("notes/readme.txt", {'x'});
     const std::string cut = folder.write("help", {'X', 'c', 'u', 'r', 16, 0});
+    Bytes pixelsCut = document::encodeXcursor(
+        std::vector<document::CursorImage>{{raster::RgbaImage(24, 24), 2, 2}});
+    pixelsCut.resize(pixelsCut.size() - 100);
+    const std::string shortPixels = folder.write("watch", pixelsCut);
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"T", folder.out(), "pointy=" + good}, "KelvoEdit: unknown role \"pointy\" in pointy="},
         {{"T", folder.out(), "--force", good}, "KelvoEdit: Unknown option 'force'.\n"},
@@ -200,6 +204,8 @@ TEST(ExportThemeCommand, RefusesWhatItCannotExportWithAClearMessageAndStatusTwo)
         {{"T", folder.out(), "arrow=" + broken},
          "KelvoEdit: broken.cur is damaged: an image lies outside the file."},
         {{"T", folder.out(), cut}, "KelvoEdit: help is damaged: the file ends inside its header."},
+        {{"T", folder.out(), good, shortPixels},
+         "KelvoEdit: watch is damaged: the file ends inside an image's pixels."},
         {{"T", folder.out(), folder.path("empty")},
          "KelvoEdit: The folder " + folder.path("empty") + " holds no cursors.\n"},
         {{"T", folder.out(), folder.path("notes")},

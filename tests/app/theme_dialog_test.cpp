@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -444,6 +445,63 @@ TEST_F(ThemeDialogTest, OpenCursorDocumentsGoInAsTheyAreNow) {
     }
 }
 
+// The check is shown before the export and follows the table: hot spots that move between
+// sizes (a warning), sizes missing for 150% and 200% and roles without a cursor (notes).
+// None of it holds OK back.
+TEST_F(ThemeDialogTest, TheThemesCheckIsShownBeforeTheExportAndFollowsTheTable) {
+    start();
+    std::vector<document::FamilyEntry> entries;
+    for (const auto& [edge, hotX] : {std::pair{32, 8}, std::pair{48, 20}}) {
+        document::EditedImage image;
+        image.rgba = raster::RgbaImage(edge, edge, 0xFF000000);
+        image.alpha = true;
+        image.hotSpotX = hotX;
+        image.hotSpotY = edge / 2;
+        entries.push_back(document::encodedEntry(image));
+    }
+    const std::string moving =
+        write("in/arrow.cur", document::writeIconFamily(document::Kind::Cursor, entries));
+    const std::string whole = write("in/help.cur", cursorFamily());
+    const auto shown = [](ui::ThemeDialog& dialog) {
+        std::vector<std::pair<std::string, bool>> lines;
+        QListWidget* list = control<QListWidget>(dialog, "ThemeCheck");
+        for (int row = 0; row < list->count(); ++row)
+            lines.emplace_back(list->item(row)->text().toStdString(),
+                               !list->item(row)->icon().isNull());
+        return lines;
+    };
+    expectDialog([&](ui::ThemeDialog& dialog) {
+        EXPECT_EQ(shown(dialog),
+                  (std::vector<std::pair<std::string, bool>>{{"No cursors yet.", false}}));
+        control<QLineEdit>(dialog, "ThemeName")->setText("Checked");
+        click(dialog, "AddFiles");
+        const std::vector<std::pair<std::string, bool>> lines = shown(dialog);
+        ASSERT_EQ(lines.size(), 2u + 15u);
+        EXPECT_EQ(lines[0].first, moving +
+                                      ": The hot spot of the 48x48 image, (20, 24), is not where "
+                                      "the 32x32 image's (8, 16) falls at that size, (12.3, 24.3): "
+                                      "the pointer clicks elsewhere at another screen scale.");
+        EXPECT_EQ(lines[1].first, moving +
+                                      ": There is no 64x64 image for screens at 200%; desktops "
+                                      "there scale the 48x48 one, which blurs it.");
+        EXPECT_EQ(lines[2].first,
+                  "The theme has no Working in background cursor (left_ptr_watch); desktops show "
+                  "their own there.");
+        EXPECT_TRUE(lines[0].second);
+        EXPECT_TRUE(offersOk(dialog));
+
+        table(dialog)->setCurrentCell(0, 0);
+        click(dialog, "RemoveCursor");
+        EXPECT_EQ(shown(dialog).size(), 16u);
+        EXPECT_EQ(
+            shown(dialog)[0].first,
+            "The theme has no Normal select cursor (left_ptr); desktops show their own there.");
+        dialog.reject();
+    });
+    ui.answerOpenFiles({moving, whole});
+    trigger(ui::CommandId::ExportTheme);
+}
+
 // Every control says what it is to a screen reader, and Tab reaches each row's role.
 TEST_F(ThemeDialogTest, EveryControlIsNamedAndDescribedAndTabReachesEachRole) {
     start();
@@ -455,11 +513,12 @@ TEST_F(ThemeDialogTest, EveryControlIsNamedAndDescribedAndTabReachesEachRole) {
                 (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                  qobject_cast<QComboBox*>(widget) || qobject_cast<QTableWidget*>(widget)))
                 controls << widget;
-        controls << control<QLabel>(dialog, "ThemeProblem");
+        controls << control<QLabel>(dialog, "ThemeProblem")
+                 << control<QListWidget>(dialog, "ThemeCheck");
         for (QLabel* picture : table(dialog)->viewport()->findChildren<QLabel*>())
             controls << picture;
-        // 7 buttons, 2 lines, the table, 2 roles and 2 pictures, the problem
-        EXPECT_EQ(controls.size(), 15);
+        // 7 buttons, 2 lines, the table, 2 roles and 2 pictures, the check, the problem
+        EXPECT_EQ(controls.size(), 16);
         for (QWidget* widget : controls) {
             SCOPED_TRACE(widget->metaObject()->className() +
                          (" " + widget->objectName()).toStdString());

@@ -6,11 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "document/error_report.h"
 #include "document/file_names.h"
+#include "document/theme_check.h"
 #include "document/theme_report.h"
 #include "document/ui/theme_cursor_table.h"
 #include "raster/translation.h"
@@ -80,6 +83,13 @@ ThemeDialog::ThemeDialog(platform::UserInterface& ui, platform::FileSystem& file
 
 void ThemeDialog::buildControls() {
     cursors_ = new ThemeCursorTable;
+    check_ = new QListWidget;
+    check_->setObjectName("ThemeCheck");
+    check_->setAccessibleName(tr("The theme's check"));
+    check_->setAccessibleDescription(
+        tr("What desktops would show badly or not at all; these do not stop the export"));
+    check_->setMaximumHeight(6 * check_->fontMetrics().height());
+    check_->setWordWrap(true);
     problem_ = new QLabel;
     problem_->setObjectName("ThemeProblem");
     problem_->setWordWrap(true);
@@ -91,6 +101,8 @@ void ThemeDialog::buildControls() {
     layout->addWidget(buddyLabel(tr("&Cursors:"), cursors_));
     layout->addWidget(cursors_, 1);
     layout->addLayout(cursorButtons());
+    layout->addWidget(buddyLabel(tr("C&heck (it does not stop the export):"), check_));
+    layout->addWidget(check_);
     layout->addWidget(problem_);
     layout->addWidget(okAndCancel());
     connect(cursors_, &ThemeCursorTable::roleChosen, this,
@@ -278,7 +290,27 @@ void ThemeDialog::showTable() {
     showProblem();
 }
 
+void ThemeDialog::showCheck() {
+    check_->clear();
+    if (table_.rows().empty()) {
+        check_->addItem(tr("No cursors yet."));
+        return;
+    }
+    const std::vector<document::Finding> findings = document::checkTheme(table_.theme(themeName()));
+    for (const document::Finding& finding : findings) {
+        const bool warning =
+            document::findingKind(finding.code).severity != document::Severity::Note;
+        check_->addItem(
+            new QListWidgetItem(style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning
+                                                              : QStyle::SP_MessageBoxInformation),
+                                QString::fromStdString(finding.text)));
+    }
+    if (findings.empty())
+        check_->addItem(tr("The check finds nothing."));
+}
+
 void ThemeDialog::showProblem() {
+    showCheck();
     const std::string refusal = table_.refusal(themeName(), folderPath());
     ok_->setEnabled(refusal.empty());
     const std::string name = themeName();

@@ -13,6 +13,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace kelvo::ui {
@@ -24,8 +25,9 @@ using OpenCursors = std::function<std::vector<document::ThemeCursor>()>;
 
 // "Export Cursor Theme": the theme's name, the folder to write it into and the table of its
 // cursors, filled from cursor files, folders, a Windows scheme or the open cursor documents,
-// each cursor's role guessed and corrected there. OK is offered once the theme can be exported, and
-// exports it; the dialog stays open when that fails.
+// each cursor's role guessed and corrected there. The theme's check is listed as the table
+// stands; its findings do not hold the export back. OK is offered once the theme can be
+// exported, and exports it; the dialog stays open when that fails.
 class ThemeDialog : public QDialog {
     Q_OBJECT
   public:
@@ -56,6 +58,8 @@ class ThemeDialog : public QDialog {
     // The table and the OK button as the rows, the name and the folder now stand.
     void showTable();
     void showProblem();
+    // The theme's check as the rows now stand: what a desktop will show badly or not at all.
+    void showCheck();
     std::string themeName() const;
     std::string folderPath() const;
 
@@ -73,6 +77,7 @@ class ThemeDialog : public QDialog {
     ThemeCursorTable* cursors_ = nullptr;
     QPushButton* addFiles_ = nullptr;
     QPushButton* remove_ = nullptr;
+    QListWidget* check_ = nullptr;
     QLabel* problem_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
