@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/document_images.h"
 #include "document/entry_encode.h"
 #include "document/family_writer.h"
 
@@ -21,9 +22,24 @@ CursorImage currentCursorImage(const Document& doc) {
     return cursorImageOf(doc.picToUse.bitmap(), doc.picMask.bitmap(), doc.hotSpotX, doc.hotSpotY);
 }
 
-std::vector<CursorImage> cursorImages(const Document&, CursorImage current) {
+std::vector<CursorImage> cursorImages(const Document& doc, CursorImage current) {
     std::vector<CursorImage> images;
-    images.push_back(std::move(current));
+    for (std::size_t i = 0; i < doc.images.size(); ++i) {
+        const DocumentImage& image = doc.images[i];
+        if (i == doc.currentImage) {
+            images.push_back(current);
+        } else if (image.state) {
+            const ImageState& state = *image.state;
+            images.push_back(cursorImageOf(state.picture.colour, state.picture.mask,
+                                           state.hotSpot.x, state.hotSpot.y));
+        } else if (image.stored && image.stored->picture) {
+            images.push_back({image.stored->picture->rgba, image.stored->entry.hotSpotX,
+                              image.stored->entry.hotSpotY});
+        }
+    }
+    // A document of one image keeps it in its own fields alone.
+    if (doc.images.empty())
+        images.push_back(std::move(current));
     return images;
 }
 
@@ -32,6 +48,8 @@ std::vector<CursorImage> cursorImages(const Document& doc) {
 }
 
 std::vector<std::uint8_t> cursorFileOf(const Document& doc) {
+    if (!doc.images.empty())
+        return writeIconFamily(Kind::Cursor, familyEntries(doc));
     EditedImage image;
     image.colour = doc.picToUse.bitmap();
     image.mask = doc.picMask.bitmap();

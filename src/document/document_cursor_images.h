@@ -19,12 +19,13 @@ CursorImage cursorImageOf(const raster::Bitmap& colour, const raster::Bitmap& ma
 CursorImage currentCursorImage(const Document& doc);
 
 // Every image of the document as a cursor holds it, in the file's order, the one it edits
-// given as `current` (as the user sees it, a floating selection or pending text in it).
+// given as `current` (as the user sees it, a floating selection or pending text in it). An
+// image the editor keeps without a picture (a compressed bitmap, a JPEG) is left out.
 std::vector<CursorImage> cursorImages(const Document& doc, CursorImage current);
 std::vector<CursorImage> cursorImages(const Document& doc);
 
-// The cursor file of the document as it is now, saved or not: each image at its own depth
-// with its mask and hot spot.
+// The cursor file of the document as it is now, saved or not: each image as a save writes
+// it, kept byte for byte unless edited, with its own hot spot.
 std::vector<std::uint8_t> cursorFileOf(const Document& doc);
 
 }  // namespace kelvo::document

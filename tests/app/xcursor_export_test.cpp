@@ -6,7 +6,10 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
-#include "frame_fixture.h"
+#include "canvas/ui/try_cursor_area.h"
+#include "canvas/ui/try_cursor_window.h"
+#include "document/theme_sources.h"
+#include "family_window_fixture.h"
 #include "icon_samples.h"
 // Xlib's macros (None, Bool) would break the headers above if they came first.
 #include <X11/Xcursor/Xcursor.h>
@@ -131,6 +134,60 @@ TEST_F(XcursorExportTest, WhatNoXCursorCanHoldIsRefusedWithAMessage) {
     exportXcursor();
     EXPECT_FALSE(fs::exists(home("far")));
     EXPECT_EQ(ui.pendingAnswers(), 0u);
+}
+
+// A cursor of three images, a 64x64 PNG among them kept as stored: Try cursor gives each
+// scale its own with its hot spot, the edited image as it is now, and the X cursor file
+// holds all three, smallest first.
+TEST_F(XcursorExportTest, EveryImageOfAFamilyIsTriedAtItsScaleAndExported) {
+    ui::TChildForm* doc = open("three.cur", familyOfThree(document::Kind::Cursor));
+    ASSERT_EQ(doc->document().images.size(), 3u);
+    ASSERT_EQ(doc->document().format.imageSize, 32);
+    button("B6")->click();
+    const int zoom = doc->document().format.zoom;
+    QTest::mouseClick(doc->viewWidget(), Qt::LeftButton, {},
+                      QPoint(7 * zoom + zoom / 2, 9 * zoom + zoom / 2));
+    ASSERT_EQ(doc->document().hotSpotX, 7);
+
+    frame->commands().action(ui::CommandId::TryCursor)->trigger();
+    ui::TryCursorWindow* window = doc->sideWindows().tryCursor();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        int edge;
+        QPoint hotSpot;
+    } scales[] = {{32, {7, 9}}, {48, {5, 5}}, {64, {6, 6}}};
+    for (int item = 0; item < 3; ++item) {
+        SCOPED_TRACE(item);
+        window->chooseScale(item);
+        const QCursor pointer = window->area()->cursor();
+        EXPECT_EQ(pointer.pixmap().size(), QSize(scales[item].edge, scales[item].edge));
+        EXPECT_EQ(pointer.hotSpot(), scales[item].hotSpot);
+    }
+
+    ui.answerSave(home("three"));
+    exportXcursor();
+    const LoadedXcursor loaded = loadAll(home("three"));
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->nimage, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const XcursorImage& image = *loaded->images[i];
+        EXPECT_EQ(int(image.size), scales[i].edge);
+        EXPECT_EQ(int(image.width), scales[i].edge);
+        EXPECT_EQ(QPoint(int(image.xhot), int(image.yhot)), scales[i].hotSpot);
+    }
+    // The PNG's pixel (10, 10): colour (10, 90, 200) at alpha 100, premultiplied.
+    EXPECT_EQ(loaded->images[2]->pixels[10 * 64 + 10], 0x6404234Eu);
+    EXPECT_EQ(loaded->images[2]->pixels[0], 0u);
+
+    // A theme takes the same images, and a .cur of them as a save writes it.
+    const document::ThemeCursor cursor = document::documentCursor(doc->document());
+    EXPECT_EQ(cursor.images.size(), 3u);
+    const document::IconFamily cur = document::readIconFamily(cursor.curFile, "three.cur");
+    ASSERT_EQ(cur.images.size(), 3u);
+    EXPECT_EQ(cur.images[0].entry.hotSpotX, 7);
+    EXPECT_EQ(cur.images[1].entry.width, 64);
+    EXPECT_EQ(cur.images[2].entry.bitCount, 8);
 }
 
 }  // namespace
