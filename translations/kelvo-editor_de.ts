@@ -303,6 +303,38 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <source>Write the cursor&apos;s images as an X cursor file for Linux desktops</source>
         <translation>Die Bilder des Cursors als X-Cursor-Datei für Linux-Desktops schreiben</translation>
     </message>
+    <message>
+        <source>&amp;Add image...</source>
+        <translation>Bild &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add an image of another size or depth to the file</source>
+        <translation>Der Datei ein Bild anderer Größe oder Farbtiefe hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove image</source>
+        <translation>Bild &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the current image from the file</source>
+        <translation>Das aktuelle Bild aus der Datei entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Next image</source>
+        <translation>&amp;Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Edit the next image of the file</source>
+        <translation>Das nächste Bild der Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Previous image</source>
+        <translation>&amp;Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Edit the previous image of the file</source>
+        <translation>Das vorherige Bild der Datei bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>CursorRoles</name>
@@ -449,6 +481,13 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
     </message>
 </context>
 <context>
+    <name>DocumentImages</name>
+    <message>
+        <source>image %1 of %2, %3</source>
+        <translation>Bild %1 von %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>Icon or Cursor files (ico, cur, ani)|*.ico;*.cur;*.ani|Icons (ico)|*.ico|Cursors (cur)|*.cur|Animated cursors (ani)|*.ani</source>
@@ -481,6 +520,20 @@ Ihr früherer Inhalt ist in %2 aufbewahrt.</translation>
         <source>Do you want to save change of &quot;%1&quot;?</source>
         <translation>Sollen die Änderungen an „%1“ gespeichert werden?</translation>
     </message>
+    <message>
+        <source>%1 already has a %2 image: image %3 of %4.<byte value="xd"/>
+A file holds one image of each size and depth: programs show only one of them.</source>
+        <translation>%1 hat schon ein Bild in %2: Bild %3 von %4.<byte value="xd"/>
+Eine Datei enthält von jeder Größe und Farbtiefe ein Bild: Programme zeigen nur eines davon.</translation>
+    </message>
+    <message>
+        <source>The other images of %1 are of sizes and depths the editor cannot edit yet, so this one cannot be removed.</source>
+        <translation>Die anderen Bilder von %1 haben Größen und Farbtiefen, die der Editor noch nicht bearbeiten kann; darum lässt sich dieses nicht entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove %1, from %2?</source>
+        <translation>%1 aus %2 entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -491,6 +544,17 @@ Ihr früherer Inhalt ist in %2 aufbewahrt.</translation>
     <message>
         <source>The command stopped on an unexpected error.</source>
         <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyCheck</name>
+    <message>
+        <source>It has the size and depth of image %1, so programs show only one of the two.</source>
+        <translation>Es hat die Größe und Farbtiefe von Bild %1; Programme zeigen darum nur eines der beiden.</translation>
+    </message>
+    <message>
+        <source>Image %1 of %2, %3: %4</source>
+        <translation>Bild %1 von %2, %3: %4</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1196,14 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
         <source>import</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCheck</name>
@@ -1609,6 +1681,49 @@ Pixel: %1</translation>
         <source>About this application</source>
         <translation>Über dieses Programm</translation>
     </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>B&amp;ild</translation>
+    </message>
+    <message>
+        <source>The images of the file: each size and depth</source>
+        <translation>Die Bilder der Datei: jede Größe und Farbtiefe</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::ImageStrip</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Every image of the file at its own size; choose one to edit it. Ctrl+Page Down and Ctrl+Page Up go to the next and the previous image.</source>
+        <translation>Jedes Bild der Datei in seiner eigenen Größe; wählen Sie eines, um es zu bearbeiten. Strg+Bild ab und Strg+Bild auf gehen zum nächsten und zum vorherigen Bild.</translation>
+    </message>
+    <message>
+        <source>The image being edited.</source>
+        <translation>Das Bild, das bearbeitet wird.</translation>
+    </message>
+    <message>
+        <source>%1|%2: the image being edited</source>
+        <translation>%1|%2: das Bild, das bearbeitet wird</translation>
+    </message>
+    <message>
+        <source>Click to edit this image.</source>
+        <translation>Klicken, um dieses Bild zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1|%2: click to edit it</source>
+        <translation>%1|%2: klicken, um es zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>The editor cannot edit %1 images yet; it keeps this one as it is.</source>
+        <translation>Der Editor kann Bilder in %1 noch nicht bearbeiten; dieses behält er, wie es ist.</translation>
+    </message>
+    <message>
+        <source>%1, kept as it is|%2</source>
+        <translation>%1, bleibt, wie es ist|%2</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::ui::RecentMenu</name>
@@ -1674,6 +1789,89 @@ Pixel: %1</translation>
     <message>
         <source>Closes the About box</source>
         <translation>Schließt das Info-Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::TAddImageForm</name>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>The format of the image to add to the file, and what it starts as.</source>
+        <translation>Das Format des Bildes, das der Datei hinzugefügt wird, und womit es beginnt.</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>The size and colours of the new image.</source>
+        <translation>Größe und Farben des neuen Bildes.</translation>
+    </message>
+    <message>
+        <source>&amp;32x32 16c</source>
+        <translation>&amp;32x32 16F</translation>
+    </message>
+    <message>
+        <source>32 by 32 pixels, 16 colours</source>
+        <translation>32 mal 32 Pixel, 16 Farben</translation>
+    </message>
+    <message>
+        <source>32x32 &amp;256c</source>
+        <translation>32x32 &amp;256F</translation>
+    </message>
+    <message>
+        <source>32 by 32 pixels, 256 colours</source>
+        <translation>32 mal 32 Pixel, 256 Farben</translation>
+    </message>
+    <message>
+        <source>&amp;48x48 256c</source>
+        <translation>&amp;48x48 256F</translation>
+    </message>
+    <message>
+        <source>48 by 48 pixels, 256 colours</source>
+        <translation>48 mal 48 Pixel, 256 Farben</translation>
+    </message>
+    <message>
+        <source>Start with</source>
+        <translation>Beginnen mit</translation>
+    </message>
+    <message>
+        <source>What the new image holds at first.</source>
+        <translation>Was das neue Bild zuerst enthält.</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>A fully transparent image</source>
+        <translation>Ein ganz durchsichtiges Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Current image</source>
+        <translation>&amp;Aktuelles Bild</translation>
+    </message>
+    <message>
+        <source>The current image scaled to the new size and mapped to its colours</source>
+        <translation>Das aktuelle Bild, auf die neue Größe gebracht und auf ihre Farben abgebildet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Adds the image and makes it the one edited.</source>
+        <translation>Fügt das Bild hinzu und macht es zu dem, das bearbeitet wird.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without adding an image.</source>
+        <translation>Schließt den Dialog, ohne ein Bild hinzuzufügen.</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,8 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
     }
     editMenu_ = new QMenu(tr("&Edit"), frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
-    imageMenu_ = new QMenu("&Image", frame);
-    setHint(imageMenu_->menuAction(), "The images of the file: each size and depth");
+    imageMenu_ = new QMenu(tr("&Image"), frame);
+    setHint(imageMenu_->menuAction(), tr("The images of the file: each size and depth"));
     commands.fill(imageMenu_, CommandMenu::Image, false);
 
     windowMenu_ = new QMenu(tr("&Window"), frame);

@@ -5,6 +5,7 @@
 #include "document/entry_encode.h"
 #include "document/icon_contents.h"
 #include "document/icon_file.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -127,8 +128,9 @@ std::string imageDescription(const Document& doc, std::size_t index) {
 }
 
 std::string imageName(const Document& doc, std::size_t index) {
-    return "image " + std::to_string(index + 1) + " of " + std::to_string(imageCount(doc)) + ", " +
-           imageDescription(doc, index);
+    return raster::fillIn(
+        raster::translate("DocumentImages", "image %1 of %2, %3"),
+        {std::to_string(index + 1), std::to_string(imageCount(doc)), imageDescription(doc, index)});
 }
 
 namespace {

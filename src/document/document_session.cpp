@@ -164,12 +164,12 @@ bool DocumentSession::addImage(int detail, AddedPicture from) {
     const auto changing = changes_.scope();
     if (const std::optional<std::size_t> like = imageLike(doc_, detail)) {
         services_.ui.message(MessageKind::Warning,
-                             fileNamePart(doc_.fileName) + " already has a " +
-                                 formatDescription(detail) + " image: image " +
-                                 std::to_string(*like + 1) + " of " +
-                                 std::to_string(imageCount(doc_)) +
-                                 ".\r\nA file holds one image of each size and depth: programs "
-                                 "show only one of them.",
+                             fillIn(translate("DocumentSession",
+                                              "%1 already has a %2 image: image %3 of %4.\r\nA "
+                                              "file holds one image of each size and depth: "
+                                              "programs show only one of them."),
+                                    {fileNamePart(doc_.fileName), formatDescription(detail),
+                                     std::to_string(*like + 1), std::to_string(imageCount(doc_))}),
                              unsigned(Button::Ok));
         return false;
     }
@@ -177,11 +177,13 @@ bool DocumentSession::addImage(int detail, AddedPicture from) {
         const std::string palettePath =
             dataFilePath(services_.temps.homeDir(), kDefaultPaletteFile);
         if (!services_.files.fileExists(palettePath))
-            throw DocumentError("Cannot locate file \"defpal.dat\". Palette initial error.");
+            throw DocumentError(translate(
+                "DocumentFiles", "Cannot locate file \"defpal.dat\". Palette initial error."));
         const ImageState added = addedImage(
             doc_, detail, from,
             readDefaultPalette(services_.files, palettePath, detailInfo(detail).bitCount));
-        steps_.record("add image", [&] { document::addImage(doc_, added); });
+        steps_.record(QT_TRANSLATE_NOOP("Steps", "add image"),
+                      [&] { document::addImage(doc_, added); });
         writeCurrentImage();
     });
 }
@@ -192,18 +194,21 @@ bool DocumentSession::removeImage() {
     const std::string name = fileNamePart(doc_.fileName);
     if (!next) {
         services_.ui.message(MessageKind::Information,
-                             "The other images of " + name +
-                                 " are of sizes and depths the editor cannot edit yet, so this "
-                                 "one cannot be removed.",
+                             fillIn(translate("DocumentSession",
+                                              "The other images of %1 are of sizes and depths the "
+                                              "editor cannot edit yet, so this one cannot be "
+                                              "removed."),
+                                    {name}),
                              unsigned(Button::Ok));
         return false;
     }
-    if (services_.ui.message(
-            MessageKind::Confirm,
-            "Remove " + imageName(doc_, doc_.currentImage) + ", from " + name + "?",
-            Button::Yes | Button::No) != Button::Yes)
+    if (services_.ui.message(MessageKind::Confirm,
+                             fillIn(translate("DocumentSession", "Remove %1, from %2?"),
+                                    {imageName(doc_, doc_.currentImage), name}),
+                             Button::Yes | Button::No) != Button::Yes)
         return false;
-    steps_.record("remove image", [&] { removeCurrentImage(doc_, *next); });
+    steps_.record(QT_TRANSLATE_NOOP("Steps", "remove image"),
+                  [&] { removeCurrentImage(doc_, *next); });
     writeCurrentImage();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "document/cursor_image.h"
 #include "document/theme_check.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -17,8 +18,11 @@ void checkSizesAndDepths(std::span<const ImageFacts> images, std::vector<Finding
             if (a.width != b.width || a.height != b.height || a.bitCount != b.bitCount)
                 continue;
             out.push_back({FindingCode::SameSizeAndDepth,
-                           "It has the size and depth of image " + std::to_string(earlier + 1) +
-                               ", so programs show only one of the two.",
+                           raster::fillIn(raster::translate("FamilyCheck",
+                                                            "It has the size and depth of image "
+                                                            "%1, so programs show only one of the "
+                                                            "two."),
+                                          {std::to_string(earlier + 1)}),
                            {},
                            int(i)});
             break;
@@ -80,8 +84,9 @@ void nameTheImages(CheckReport& report) {
         if (finding.image < 0)
             continue;
         const auto index = std::size_t(finding.image);
-        finding.text = "Image " + std::to_string(index + 1) + " of " + std::to_string(count) +
-                       ", " + report.images[index].description + ": " + finding.text;
+        finding.text = raster::fillIn(raster::translate("FamilyCheck", "Image %1 of %2, %3: %4"),
+                                      {std::to_string(index + 1), std::to_string(count),
+                                       report.images[index].description, finding.text});
     }
 }
 

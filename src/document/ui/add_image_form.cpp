@@ -13,8 +13,8 @@ namespace kelvo::ui {
 namespace {
 
 struct Choice {
-    const char* caption;
-    const char* description;
+    QString caption;
+    QString description;
 };
 
 QButtonGroup* radioGroup(QDialog* dialog, const char* name, const QString& caption,
@@ -42,28 +42,31 @@ QButtonGroup* radioGroup(QDialog* dialog, const char* name, const QString& capti
 
 TAddImageForm::TAddImageForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AddImageForm");
-    setWindowTitle("Add Image");
-    setAccessibleName("Add Image");
-    setAccessibleDescription("The format of the image to add to the file, and what it starts as.");
+    setWindowTitle(tr("Add Image"));
+    setAccessibleName(tr("Add Image"));
+    setAccessibleDescription(
+        tr("The format of the image to add to the file, and what it starts as."));
     setFixedSize(337, 151);
-    details_ = radioGroup(this, "GFormat", "Format", "The size and colours of the new image.",
-                          {{"&32x32 16c", "32 by 32 pixels, 16 colours"},
-                           {"32x32 &256c", "32 by 32 pixels, 256 colours"},
-                           {"&48x48 256c", "48 by 48 pixels, 256 colours"}},
-                          {8, 8, 137, 105});
-    pictures_ = radioGroup(
-        this, "GStart", "Start with", "What the new image holds at first.",
-        {{"&Blank", "A fully transparent image"},
-         {"&Current image", "The current image scaled to the new size and mapped to its colours"}},
-        {152, 8, 177, 105});
+    details_ =
+        radioGroup(this, "GFormat", tr("Format"), tr("The size and colours of the new image."),
+                   {{tr("&32x32 16c"), tr("32 by 32 pixels, 16 colours")},
+                    {tr("32x32 &256c"), tr("32 by 32 pixels, 256 colours")},
+                    {tr("&48x48 256c"), tr("48 by 48 pixels, 256 colours")}},
+                   {8, 8, 137, 105});
+    pictures_ =
+        radioGroup(this, "GStart", tr("Start with"), tr("What the new image holds at first."),
+                   {{tr("&Blank"), tr("A fully transparent image")},
+                    {tr("&Current image"),
+                     tr("The current image scaled to the new size and mapped to its colours")}},
+                   {152, 8, 177, 105});
     setDetail(0);
     setPicture(document::AddedPicture::FromCurrent);
-    QPushButton* ok = placedButton(this, "Button1", "OK", {92, 120, 75, 25});
+    QPushButton* ok = placedButton(this, "Button1", tr("OK"), {92, 120, 75, 25});
     ok->setDefault(true);
-    ok->setAccessibleDescription("Adds the image and makes it the one edited.");
+    ok->setAccessibleDescription(tr("Adds the image and makes it the one edited."));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton* cancel = placedButton(this, "Button2", "Cancel", {172, 120, 75, 25});
-    cancel->setAccessibleDescription("Closes the dialog without adding an image.");
+    QPushButton* cancel = placedButton(this, "Button2", tr("Cancel"), {172, 120, 75, 25});
+    cancel->setAccessibleDescription(tr("Closes the dialog without adding an image."));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -131,10 +131,10 @@ void ImageCell::paintEvent(QPaintEvent*) {
 ImageStrip::ImageStrip(QWidget* parent)
     : QScrollArea(parent), row_(new QWidget), layout_(new QHBoxLayout(row_)) {
     setObjectName("ImageStrip");
-    setAccessibleName("Images");
+    setAccessibleName(tr("Images"));
     setAccessibleDescription(
-        "Every image of the file at its own size; choose one to edit it. Ctrl+Page Down and "
-        "Ctrl+Page Up go to the next and the previous image.");
+        tr("Every image of the file at its own size; choose one to edit it. Ctrl+Page Down and "
+           "Ctrl+Page Up go to the next and the previous image."));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -188,16 +188,17 @@ void ImageStrip::showImages(const document::Document& doc, raster::Colour back,
         text[0] = text[0].toUpper();
         cell->setAccessibleName(text);
         if (current) {
-            cell->setAccessibleDescription("The image being edited.");
-            setHint(cell, description + "|" + text + ": the image being edited");
+            cell->setAccessibleDescription(tr("The image being edited."));
+            setHint(cell, tr("%1|%2: the image being edited").arg(description, text));
         } else if (image.editable()) {
-            cell->setAccessibleDescription("Click to edit this image.");
-            setHint(cell, description + "|" + text + ": click to edit it");
+            cell->setAccessibleDescription(tr("Click to edit this image."));
+            setHint(cell, tr("%1|%2: click to edit it").arg(description, text));
         } else {
-            const QString why = "The editor cannot edit " + description +
-                                " images yet; it keeps this one as it is.";
+            const QString why =
+                tr("The editor cannot edit %1 images yet; it keeps this one as it is.")
+                    .arg(description);
             cell->setAccessibleDescription(why);
-            setHint(cell, description + ", kept as it is|" + why);
+            setHint(cell, tr("%1, kept as it is|%2").arg(description, why));
         }
     }
     // Once the row is laid out at the strip's own width.
