@@ -364,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A window being made shows only once its document is there: the box refusing a file stands
 // over no empty window.
 TEST_F(OpenTest, TheBoxesOfAnOpenShowOverNoWindowInTheMaking) {
+    KELVO_REQUIRE_REAL_WORLD_FILES();
     start();
     const auto noWindowShows = [&] {
         for (ui::TChildForm* window : frame->documents().all())
