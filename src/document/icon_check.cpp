@@ -234,12 +234,26 @@ CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileNa
         return report;
     }
     try {
-        checkBytes(report, readIconFileBytes(files, fileName));
+        return checkIconBytes(readIconFileBytes(files, fileName), fileName);
     } catch (const platform::FileError& e) {
         report.failure = failureOf(e);
         report.error = report.failure == CheckFailure::Folder
                            ? raster::translate("IconCheck", kFolderText)
                            : platform::shownFileErrorText(e);
+    } catch (const DocumentError& e) {
+        // Too large to be read.
+        report.error = shownText(e);
+        report.failure = CheckFailure::Unsupported;
+    }
+    return report;
+}
+
+CheckReport checkIconBytes(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    CheckReport report;
+    report.fileName = fileName;
+    report.kind = kindFromExtension(fileName);
+    try {
+        checkBytes(report, bytes);
     } catch (const DamagedFileError& e) {
         report.error = shownText(e);
         report.failure = CheckFailure::Damaged;

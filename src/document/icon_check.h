@@ -136,6 +136,8 @@ std::vector<Finding> checkEntryAgainstImage(std::span<const std::uint8_t> bytes,
 // Reads and checks one file with the reader that opens files; a file the editor would
 // refuse gets its message as the report's error.
 CheckReport checkIconFile(platform::FileSystem& files, const std::string& fileName);
+// The same for a file's bytes not written yet, as if they were the file `fileName`.
+CheckReport checkIconBytes(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
 // The rectangle around a finding's pixels; empty when it names none. A hot spot beyond the
 // image is shown at the nearest edge pixel, where Try cursor puts it.
