@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "raster/colour.h"
+
 class QWidget;
 
 namespace kelvo::platform {
@@ -20,6 +22,7 @@ class ThemeCommands;
 
 enum class CommandId {
     New,
+    NewFromPicture,
     Open,
     Close,
     Save,
@@ -67,8 +70,9 @@ struct CommandState {
 struct CommandContext {
     DocumentOpener& opener;  // New and Open
     ThemeCommands& themes;   // cursor themes and Windows schemes
-    QWidget& frame;          // closed by Exit
+    QWidget& frame;          // closed by Exit, and the parent of its forms
     platform::FormRunner& forms;
+    raster::Colour background;  // the background colour images are shown over
     TChildForm* active;
 };
 

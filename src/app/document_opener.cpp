@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <algorithm>
 
 #include "app/document_windows.h"
+#include "document/error_report.h"
 #include "document/file_names.h"
 #include "document/ui/child_form.h"
 #include "document/ui/new_form.h"
+#include "document/ui/picture_commands.h"
+#include "document/whole_file_save.h"
 #include "raster/translation.h"
 
 namespace kelvo::ui {
@@ -14,15 +18,25 @@ namespace kelvo::ui {
 using platform::Button;
 using platform::MessageKind;
 
+namespace {
+
+bool editedByTheEditor(const document::MadeImage& image) {
+    return document::detailFor(image.request.size, image.request.bitCount).has_value();
+}
+
+}  // namespace
+
 DocumentOpener::DocumentOpener(DocumentWindows& windows, platform::UserInterface& ui,
                                platform::FileSystem& files, platform::FormRunner& forms,
                                TNewForm& newForm, platform::SettingsStore& settings,
-                               document::TempNamePool& temps)
+                               document::TempNamePool& temps, platform::PictureDecoder& pictures)
     : windows_(windows),
       ui_(ui),
       files_(files),
       forms_(forms),
       newForm_(newForm),
+      temps_(temps),
+      pictures_(pictures),
       targets_(ui, files, windows),
       recent_(settings),
       services_{ui, files, temps, targets_, recent_} {}
@@ -34,6 +48,30 @@ void DocumentOpener::newDocument() {
     const auto name = targets_.askFileToWrite(kind, document::WriteFor::NewDocument);
     if (name)
         windows_.create()->CreateNew(kind, newForm_.detail(), *name);
+}
+
+void DocumentOpener::newFromPicture(QWidget& parent, raster::Colour background) {
+    const auto made =
+        askMadeFromPicture(ui_, files_, forms_, pictures_, temps_.homeDir(), background, &parent);
+    if (!made)
+        return;
+    const auto name = targets_.askFileToWrite(made->kind, document::WriteFor::NewDocument);
+    if (!name)
+        return;
+    const bool saved = document::reportingErrors(
+        ui_, [&] { document::saveWholeFile(files_, *name, made->bytes, temps_.backupFolder()); });
+    if (!saved)
+        return;
+    if (!std::any_of(made->images.begin(), made->images.end(), editedByTheEditor)) {
+        ui_.message(MessageKind::Information,
+                    document::fileNamePart(*name) +
+                        " is made. Its images are of sizes and "
+                        "depths the editor opens only with others beside them (32x32 at 16 or 256 "
+                        "colours, 48x48 at 256 colours), so it is not opened.",
+                    unsigned(Button::Ok));
+        return;
+    }
+    windows_.create()->OpenFile(*name);
 }
 
 void DocumentOpener::openDocument() {

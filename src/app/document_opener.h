@@ -7,9 +7,12 @@
 #include "document/file_targets.h"
 #include "document/recent_files.h"
 #include "platform/file_system.h"
+#include "platform/picture.h"
 #include "platform/qt/form_runner.h"
 #include "platform/settings_store.h"
 #include "platform/user_interface.h"
+
+class QWidget;
 
 namespace kelvo::ui {
 
@@ -23,9 +26,13 @@ class DocumentOpener {
   public:
     DocumentOpener(DocumentWindows& windows, platform::UserInterface& ui,
                    platform::FileSystem& files, platform::FormRunner& forms, TNewForm& newForm,
-                   platform::SettingsStore& settings, document::TempNamePool& temps);
+                   platform::SettingsStore& settings, document::TempNamePool& temps,
+                   platform::PictureDecoder& pictures);
 
     void newDocument();
+    // File > New from picture...: the form (modal to `parent`) shows the images over
+    // `background`; they are written to the file the File New question names and opened.
+    void newFromPicture(QWidget& parent, raster::Colour background);
     void openDocument();
     // Opens every existing file in order; bare names are taken from the current directory.
     void openCommandLine(const std::vector<std::string>& parameters);
@@ -40,6 +47,8 @@ class DocumentOpener {
     platform::FileSystem& files_;
     platform::FormRunner& forms_;
     TNewForm& newForm_;
+    document::TempNamePool& temps_;
+    platform::PictureDecoder& pictures_;
     document::FileTargets targets_;
     document::RecentFiles recent_;
     document::DocumentServices services_;

@@ -62,7 +62,8 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     font.setPixelSize(11);
     setFont(font);
     commands_ = new Commands(this, [this] {
-        return CommandContext{*opener_, *themes_, *this, platform_.forms, documents_->active()};
+        return CommandContext{*opener_,        *themes_,          *this,
+                              platform_.forms, editor_.backColor, documents_->active()};
     });
     buildLayout();
     setUpEditor();
@@ -115,9 +116,9 @@ void TMainForm::setUpEditor() {
 }
 
 void TMainForm::connectCommands() {
-    opener_ =
-        std::make_unique<DocumentOpener>(*documents_, platform_.ui, platform_.files,
-                                         platform_.forms, *newForm_, platform_.settings, temps_);
+    opener_ = std::make_unique<DocumentOpener>(*documents_, platform_.ui, platform_.files,
+                                               platform_.forms, *newForm_, platform_.settings,
+                                               temps_, pictures_);
     themes_ = std::make_unique<ThemeCommands>(
         platform_.ui, platform_.files, platform_.forms, this,
         document::Environment::ofProcess(platform_.files.currentDirectory()).home,

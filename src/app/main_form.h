@@ -8,6 +8,7 @@
 #include "document/temp_names.h"
 #include "document/ui/document_environment.h"
 #include "platform/qt/form_runner.h"
+#include "platform/qt/qt_picture_decoder.h"
 #include "platform/settings_store.h"
 #include "selection/ui/outline_blink.h"
 
@@ -93,6 +94,7 @@ class TMainForm : public QMainWindow {
     // The command line is opened at the first showing only.
     bool firstShow_ = true;
     canvas::EditorState editor_;
+    platform::QtPictureDecoder pictures_;
     document::TempNamePool temps_;
     OutlineBlink outlineBlink_;
     selection::OwnCopy ownCopy_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/picture_making.h"
+#include "platform/file_system.h"
+#include "platform/qt/form_runner.h"
+#include "platform/user_interface.h"
+
+class QWidget;
+
+namespace kelvo::ui {
+
+// What "New from picture..." made: the images of a new file and that file's bytes.
+struct MadeFromPicture {
+    document::Kind kind = document::Kind::Icon;
+    std::vector<document::MadeImage> images;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The filter of the picture question: every format the decoder reads, then all files.
+std::string pictureFilter(platform::PictureDecoder& decoder);
+
+// Asks for a picture and what to make of it in the New from picture form. None when the
+// user gives up, or the picture or the default palettes cannot be read (which is said).
+std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,
+                                                  platform::FileSystem& files,
+                                                  platform::FormRunner& forms,
+                                                  platform::PictureDecoder& decoder,
+                                                  const std::string& homeDir,
+                                                  raster::Colour background, QWidget* parent);
+
+}  // namespace kelvo::ui
