@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "platform/picture.h"
 #include "raster/colour.h"
 
 class QWidget;
@@ -28,8 +29,11 @@ enum class CommandId {
     Save,
     SaveAs,
     Import,
+    ImportPicture,
     Export,
     ExportXcursor,
+    ExportPicture,
+    ExportAllImages,
     Check,
     ExportTheme,
     ImportScheme,
@@ -73,6 +77,7 @@ struct CommandContext {
     QWidget& frame;          // closed by Exit, and the parent of its forms
     platform::FormRunner& forms;
     raster::Colour background;  // the background colour images are shown over
+    platform::PictureDecoder& pictures;
     TChildForm* active;
 };
 

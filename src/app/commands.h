@@ -30,7 +30,7 @@ class Commands : public QObject {
 
     std::function<CommandContext()> context_;
     std::map<CommandId, QAction*> actions_;
-    // A submenu holding a command is enabled with it.
+    // A submenu holding commands is enabled while one of them is.
     std::multimap<CommandId, QAction*> submenus_;
 };
 

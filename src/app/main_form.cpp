@@ -62,8 +62,13 @@ TMainForm::TMainForm(Platform platform, std::vector<std::string> commandLine)
     font.setPixelSize(11);
     setFont(font);
     commands_ = new Commands(this, [this] {
-        return CommandContext{*opener_,        *themes_,          *this,
-                              platform_.forms, editor_.backColor, documents_->active()};
+        return CommandContext{*opener_,
+                              *themes_,
+                              *this,
+                              platform_.forms,
+                              editor_.backColor,
+                              pictures_,
+                              documents_->active()};
     });
     buildLayout();
     setUpEditor();

@@ -7,6 +7,7 @@
 #include "document/error_report.h"
 #include "document/file_names.h"
 #include "document/leftover_files.h"
+#include "document/picture_exchange.h"
 #include "document/temp_bitmaps.h"
 #include "document/xcursor_export.h"
 #include "raster/translation.h"
@@ -100,6 +101,19 @@ void DocumentSession::exportBitmap() {
 
 void DocumentSession::exportXcursor() {
     exportXcursorFile(services_.ui, services_.files, doc_);
+}
+
+bool DocumentSession::importPicture(platform::PictureDecoder& decoder) {
+    const auto changing = changes_.scope();
+    return importPictureFile(services_.ui, services_.files, decoder, doc_);
+}
+
+void DocumentSession::exportPicture() {
+    exportPictureFile(services_.ui, services_.files, doc_, services_.temps.backupFolder());
+}
+
+void DocumentSession::exportAllImages() {
+    exportAllPictures(services_.ui, services_.files, doc_, services_.temps.backupFolder());
 }
 
 CloseChoice DocumentSession::askToClose() {

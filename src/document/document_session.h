@@ -16,6 +16,7 @@
 #include "document/same_file.h"
 #include "document/temp_names.h"
 #include "platform/file_system.h"
+#include "platform/picture.h"
 #include "platform/user_interface.h"
 
 namespace kelvo::document {
@@ -76,6 +77,11 @@ class DocumentSession {
     void exportBitmap();
     // File > Export > X cursor...: every image with its hot spot; an icon is refused.
     void exportXcursor();
+    // Import > Picture...: true when the image was changed.
+    bool importPicture(platform::PictureDecoder& decoder);
+    // Export > Picture... and All images...: PNG pictures with alpha.
+    void exportPicture();
+    void exportAllImages();
 
     // Makes an editable image current (a click in the image strip, Next and Previous image)
     // and writes its temporary bitmaps; false when no other image became current, as while a

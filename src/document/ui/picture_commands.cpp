@@ -5,6 +5,7 @@
 #include "document/error_report.h"
 #include "document/file_names.h"
 #include "document/picture_choices.h"
+#include "document/picture_exchange.h"
 #include "document/picture_file.h"
 #include "document/ui/picture_form.h"
 
@@ -13,22 +14,14 @@ namespace kelvo::ui {
 using platform::Button;
 using platform::MessageKind;
 
-std::string pictureFilter(platform::PictureDecoder& decoder) {
-    std::string names;
-    std::string patterns;
-    for (const std::string& format : decoder.formats()) {
-        names += (names.empty() ? "" : ", ") + format;
-        patterns += (patterns.empty() ? "*." : ";*.") + format;
-    }
-    return "Pictures (" + names + ")|" + patterns + "|All files|*";
-}
 std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,
                                                   platform::FileSystem& files,
                                                   platform::FormRunner& forms,
                                                   platform::PictureDecoder& decoder,
                                                   const std::string& homeDir,
                                                   raster::Colour background, QWidget* parent) {
-    const auto path = ui.openFileName({"New from Picture", pictureFilter(decoder), "", true});
+    const auto path =
+        ui.openFileName({"New from Picture", document::pictureFilter(decoder), "", true});
     if (!path)
         return std::nullopt;
     std::shared_ptr<const platform::Picture> picture;

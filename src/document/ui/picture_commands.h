@@ -21,9 +21,6 @@ struct MadeFromPicture {
     std::vector<std::uint8_t> bytes;
 };
 
-// The filter of the picture question: every format the decoder reads, then all files.
-std::string pictureFilter(platform::PictureDecoder& decoder);
-
 // Asks for a picture and what to make of it in the New from picture form. None when the
 // user gives up, or the picture or the default palettes cannot be read (which is said).
 std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,

@@ -53,6 +53,12 @@ void WindowFileCommands::exportXcursor() {
     session_.exportXcursor();
 }
 
+void WindowFileCommands::importPicture(platform::PictureDecoder& decoder) {
+    const auto changing = session_.changes().scope();
+    selection_.commit();
+    session_.steps().record("import picture", [&] { session_.importPicture(decoder); });
+}
+
 bool WindowFileCommands::mayClose() {
     return session_.mayClose([this] { return saveFile(session_.document().fileName); });
 }

@@ -38,8 +38,10 @@ class WindowFileCommands {
     void open(const std::string& fileName);
     void save();
     void saveAs();
-    // File > Import > BMP; File > Export > BMP is the session's alone.
+    // File > Import > BMP and Picture..., one undo step each; the exports are the session's
+    // alone.
     void importBitmap();
+    void importPicture(platform::PictureDecoder& decoder);
     // File > Export > X cursor...
     void exportXcursor();
     // The close question; true if the window may close.

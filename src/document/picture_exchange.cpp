@@ -1,0 +1,136 @@
+#include "document/picture_exchange.h"
+
+#include "document/error_report.h"
+#include "document/file_names.h"
+#include "document/picture_file.h"
+#include "document/whole_file_save.h"
+#include "raster/palette_mapping.h"
+#include "raster/png_codec.h"
+
+namespace kelvo::document {
+
+using platform::Button;
+using platform::MessageKind;
+
+namespace {
+
+constexpr const char* kPngFilter = "PNG pictures (png)|*.png";
+
+// The document's name without its extension: "logo" for logo.ico.
+std::string baseName(const Document& doc) {
+    const std::string name = fileNamePart(doc.fileName);
+    return name.substr(0, name.size() - extensionOf(name).size());
+}
+
+std::string withPngExtension(const std::string& name) {
+    return upperCase(extensionOf(name)) == ".PNG" ? name : name + ".png";
+}
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+}  // namespace
+
+std::string pictureFilter(platform::PictureDecoder& decoder) {
+    std::string names;
+    std::string patterns;
+    for (const std::string& format : decoder.formats()) {
+        names += (names.empty() ? "" : ", ") + format;
+        patterns += (patterns.empty() ? "*." : ";*.") + format;
+    }
+    return "Pictures (" + names + ")|" + patterns + "|All files|*";
+}
+
+void putPicture(Document& doc, const platform::Picture& picture) {
+    raster::Bitmap& colour = doc.picToUse.bitmap();
+    const raster::PaletteImage mapped =
+        raster::mapToPalette(picture.drawnAt(colour.width()), colour.bitCount(), colour.palette(),
+                             raster::Dithering::None);
+    colour.indices() = mapped.colour.indices();
+    doc.picMask.bitmap().indices() = mapped.mask.indices();
+}
+
+raster::RgbaImage imagePicture(const Document& doc) {
+    return raster::toRgba(doc.picToUse.bitmap(), doc.picMask.bitmap());
+}
+
+std::vector<ExportedPicture> exportedPictures(const Document& doc) {
+    const int size = doc.format.imageSize;
+    return {{baseName(doc) + "-" + sizeText(size, size) + "-" +
+                 std::to_string(doc.format.bitCount) + ".png",
+             imagePicture(doc)}};
+}
+
+bool importPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
+                       platform::PictureDecoder& decoder, Document& doc) {
+    const std::optional<std::string> path =
+        ui.openFileName({"Import Picture", pictureFilter(decoder), "", true});
+    if (!path)
+        return false;
+    std::unique_ptr<platform::Picture> picture;
+    try {
+        picture = readPicture(files, decoder, *path);
+    } catch (const platform::PictureError& e) {
+        ui.message(MessageKind::Error, e.what(), unsigned(Button::Ok));
+        return false;
+    }
+    const int size = doc.format.imageSize;
+    if ((picture->width() != size || picture->height() != size) &&
+        ui.message(MessageKind::Confirm,
+                   "The picture is " + sizeText(picture->width(), picture->height()) +
+                       " pixels and the image " + sizeText(size, size) +
+                       ".\r\nScale the picture to the image?",
+                   Button::Yes | Button::No) != Button::Yes)
+        return false;
+    putPicture(doc, *picture);
+    return true;
+}
+
+void exportPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
+                       const Document& doc, const std::string& backupFolder) {
+    const std::optional<std::string> chosen =
+        ui.saveFileName({"Export Picture", kPngFilter, baseName(doc) + ".png"});
+    if (!chosen)
+        return;
+    const std::string path = withPngExtension(*chosen);
+    // The dialog asked about the name typed; one with ".png" added is asked about here.
+    if (path != *chosen && files.fileExists(path) &&
+        ui.message(MessageKind::Confirm, path + " already exists.\r\nDo you want to replace it?",
+                   Button::Yes | Button::No) != Button::Yes)
+        return;
+    reportingErrors(ui, [&] {
+        saveWholeFile(files, path, raster::encodePngRgba(imagePicture(doc)), backupFolder);
+    });
+}
+
+void exportAllPictures(platform::UserInterface& ui, platform::FileSystem& files,
+                       const Document& doc, const std::string& backupFolder) {
+    const std::optional<std::string> folder =
+        ui.chooseFolder({"Export All Images", "", directoryPart(doc.fileName)});
+    if (!folder)
+        return;
+    const std::vector<ExportedPicture> pictures = exportedPictures(doc);
+    const std::string into = folder->ends_with('/') ? *folder : *folder + "/";
+    std::string existing;
+    for (const ExportedPicture& picture : pictures)
+        if (files.fileExists(into + picture.fileName))
+            existing += "\r\n" + picture.fileName;
+    if (!existing.empty() && ui.message(MessageKind::Confirm,
+                                        "These files are in " + *folder + " already:" + existing +
+                                            "\r\nDo you want to replace them?",
+                                        Button::Yes | Button::No) != Button::Yes)
+        return;
+    reportingErrors(ui, [&] {
+        for (const ExportedPicture& picture : pictures)
+            saveWholeFile(files, into + picture.fileName, raster::encodePngRgba(picture.pixels),
+                          backupFolder);
+        ui.message(MessageKind::Information,
+                   std::to_string(pictures.size()) +
+                       (pictures.size() == 1 ? " picture is" : " pictures are") + " written to " +
+                       *folder + ".",
+                   unsigned(Button::Ok));
+    });
+}
+
+}  // namespace kelvo::document
