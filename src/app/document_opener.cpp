@@ -51,8 +51,8 @@ void DocumentOpener::newDocument() {
 }
 
 void DocumentOpener::newFromPicture(QWidget& parent, raster::Colour background) {
-    const auto made =
-        askMadeFromPicture(ui_, files_, forms_, pictures_, temps_.homeDir(), background, &parent);
+    const auto made = askMadeFromPicture(ui_, files_, forms_, pictures_, temps_.homeDir(),
+                                         background, lastPictureOrder_, &parent);
     if (!made)
         return;
     const auto name = targets_.askFileToWrite(made->kind, document::WriteFor::NewDocument);

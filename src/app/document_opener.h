@@ -5,6 +5,7 @@
 
 #include "document/document_session.h"
 #include "document/file_targets.h"
+#include "document/picture_choices.h"
 #include "document/recent_files.h"
 #include "platform/file_system.h"
 #include "platform/picture.h"
@@ -49,6 +50,8 @@ class DocumentOpener {
     TNewForm& newForm_;
     document::TempNamePool& temps_;
     platform::PictureDecoder& pictures_;
+    // What New from picture made the last time, which it starts from the next time.
+    document::PictureOrder lastPictureOrder_;
     document::FileTargets targets_;
     document::RecentFiles recent_;
     document::DocumentServices services_;

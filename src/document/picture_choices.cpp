@@ -28,8 +28,13 @@ PictureSet orderedSet(const PictureOrder& order) {
 }
 
 PictureChoices::PictureChoices(std::shared_ptr<const platform::Picture> picture,
-                               DefaultPalettes palettes, std::string baseName)
-    : picture_(std::move(picture)), palettes_(std::move(palettes)), baseName_(std::move(baseName)) {
+                               DefaultPalettes palettes, std::string baseName, PictureOrder order)
+    : picture_(std::move(picture)),
+      palettes_(std::move(palettes)),
+      baseName_(std::move(baseName)),
+      order_(std::move(order)) {
+    if (!raster::Rect::sized(0, 0, picture_->width(), picture_->height()).contains(order_.hotSpot))
+        order_.hotSpot = {};
     remake();
 }
 

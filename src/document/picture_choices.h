@@ -39,8 +39,9 @@ PictureSet orderedSet(const PictureOrder& order);
 class PictureChoices {
   public:
     // `baseName` names the result in the check, with its kind's extension ("logo.ico").
+    // The choices start as `order`, its hot spot kept only where it lies in the picture.
     PictureChoices(std::shared_ptr<const platform::Picture> picture, DefaultPalettes palettes,
-                   std::string baseName);
+                   std::string baseName, PictureOrder order = {});
 
     void choose(const PictureOrder& order);
 

@@ -276,6 +276,44 @@ TEST_F(NewFromPictureTest, ACursorKeepsItsHotSpotAtEverySize) {
         std::string::npos);
 }
 
+// The form starts from what was made the time before; a hot spot outside the new picture
+// starts at its corner.
+TEST_F(NewFromPictureTest, TheFormStartsFromTheLastChoices) {
+    makeFrom(save("arrow.png", disc(64), "PNG"), [&](QDialog& form) {
+        choose(form, document::SetChoice::Own);
+        form.findChild<QCheckBox*>("Size256")->setChecked(false);
+        form.findChild<QCheckBox*>("Depth4")->setChecked(false);
+        form.findChild<QCheckBox*>("Dither")->setChecked(true);
+        return true;
+    });
+    ui.answerSave(home("own.ico"));
+    ui.answerMessage(Button::Ok);
+    trigger();
+    makeFrom(save("small.png", disc(16), "PNG"), [&](QDialog& form) {
+        EXPECT_EQ(form.findChild<QComboBox*>("PictureSet")->currentIndex(),
+                  int(document::SetChoice::Own));
+        EXPECT_FALSE(form.findChild<QCheckBox*>("Size256")->isChecked());
+        EXPECT_TRUE(form.findChild<QCheckBox*>("Size48")->isChecked());
+        EXPECT_FALSE(form.findChild<QCheckBox*>("Depth4")->isChecked());
+        EXPECT_TRUE(form.findChild<QCheckBox*>("Dither")->isChecked());
+        EXPECT_EQ(shownIn(form).previews.size(), 8u);
+        choose(form, document::SetChoice::Cursor);
+        form.findChild<QSpinBox*>("HotSpotX")->setValue(12);
+        return true;
+    });
+    ui.answerSave(home("small.cur"));
+    ui.answerMessage(Button::Ok);
+    trigger();
+    makeFrom(save("tiny.png", disc(8), "PNG"), [&](QDialog& form) {
+        EXPECT_EQ(form.findChild<QComboBox*>("PictureSet")->currentIndex(),
+                  int(document::SetChoice::Cursor));
+        EXPECT_EQ(form.findChild<QSpinBox*>("HotSpotX")->value(), 0);
+        EXPECT_TRUE(shownIn(form).okEnabled);
+        return false;
+    });
+    trigger();
+}
+
 // The preview is the file: each pixel shown is the file's pixel over the background colour,
 // and dithering changes the palette images it is chosen for.
 TEST_F(NewFromPictureTest, ThePreviewShowsTheFileOverTheBackground) {

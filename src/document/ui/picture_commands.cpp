@@ -14,12 +14,10 @@ namespace kelvo::ui {
 using platform::Button;
 using platform::MessageKind;
 
-std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,
-                                                  platform::FileSystem& files,
-                                                  platform::FormRunner& forms,
-                                                  platform::PictureDecoder& decoder,
-                                                  const std::string& homeDir,
-                                                  raster::Colour background, QWidget* parent) {
+std::optional<MadeFromPicture> askMadeFromPicture(
+    platform::UserInterface& ui, platform::FileSystem& files, platform::FormRunner& forms,
+    platform::PictureDecoder& decoder, const std::string& homeDir, raster::Colour background,
+    document::PictureOrder& last, QWidget* parent) {
     const auto path =
         ui.openFileName({"New from Picture", document::pictureFilter(decoder), "", true});
     if (!path)
@@ -42,10 +40,11 @@ std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,
     const std::string name = document::fileNamePart(*path);
     const std::string extension = document::extensionOf(name);
     document::PictureChoices choices(picture, std::move(palettes),
-                                     name.substr(0, name.size() - extension.size()));
+                                     name.substr(0, name.size() - extension.size()), last);
     PictureForm form(choices, background, name, parent);
     if (forms.exec(form) != QDialog::Accepted || choices.fault())
         return std::nullopt;
+    last = choices.order();
     return MadeFromPicture{choices.set().kind, choices.images(), choices.fileBytes()};
 }
 

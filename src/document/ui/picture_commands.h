@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/picture_choices.h"
 #include "document/picture_making.h"
 #include "platform/file_system.h"
 #include "platform/qt/form_runner.h"
@@ -21,13 +22,12 @@ struct MadeFromPicture {
     std::vector<std::uint8_t> bytes;
 };
 
-// Asks for a picture and what to make of it in the New from picture form. None when the
-// user gives up, or the picture or the default palettes cannot be read (which is said).
-std::optional<MadeFromPicture> askMadeFromPicture(platform::UserInterface& ui,
-                                                  platform::FileSystem& files,
-                                                  platform::FormRunner& forms,
-                                                  platform::PictureDecoder& decoder,
-                                                  const std::string& homeDir,
-                                                  raster::Colour background, QWidget* parent);
+// Asks for a picture and what to make of it in the New from picture form, which starts from
+// `last` and leaves what was chosen there. None when the user gives up, or the picture or
+// the default palettes cannot be read (which is said).
+std::optional<MadeFromPicture> askMadeFromPicture(
+    platform::UserInterface& ui, platform::FileSystem& files, platform::FormRunner& forms,
+    platform::PictureDecoder& decoder, const std::string& homeDir, raster::Colour background,
+    document::PictureOrder& last, QWidget* parent);
 
 }  // namespace kelvo::ui

@@ -230,10 +230,14 @@ void PictureForm::choicesChanged() {
 void PictureForm::showResult() {
     showing_ = true;
     const document::PictureSet& set = choices_.set();
-    const bool own = choices_.order().choice == SetChoice::Own;
-    preset_->setCurrentIndex(int(choices_.order().choice));
+    const document::PictureOrder& order = choices_.order();
+    const bool own = order.choice == SetChoice::Own;
+    preset_->setCurrentIndex(int(order.choice));
+    dither_->setChecked(order.dithering == raster::Dithering::FloydSteinberg);
+    hotSpotX_->setValue(order.hotSpot.x);
+    hotSpotY_->setValue(order.hotSpot.y);
     // A preset shows its sizes and depths in the boxes, so that choosing one's own starts
-    // from them.
+    // from them; one's own set shows what it holds.
     if (!own) {
         for (std::size_t i = 0; i < sizes_.size(); ++i)
             sizes_[i]->setChecked(std::any_of(set.images.begin(), set.images.end(), [&](auto r) {
@@ -244,6 +248,14 @@ void PictureForm::showResult() {
                 return r.bitCount == document::kOfferedDepths[i];
             }));
         ownCursor_->setChecked(set.kind == document::Kind::Cursor);
+    } else {
+        for (std::size_t i = 0; i < sizes_.size(); ++i)
+            sizes_[i]->setChecked(std::ranges::count(order.ownSizes, document::kOfferedSizes[i]) !=
+                                  0);
+        for (std::size_t i = 0; i < depths_.size(); ++i)
+            depths_[i]->setChecked(
+                std::ranges::count(order.ownDepths, document::kOfferedDepths[i]) != 0);
+        ownCursor_->setChecked(order.ownKind == document::Kind::Cursor);
     }
     for (QCheckBox* check : sizes_) check->setEnabled(own);
     for (QCheckBox* check : depths_) check->setEnabled(own);
