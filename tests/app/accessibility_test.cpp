@@ -15,6 +15,7 @@
 #include "canvas/ui/view_widget.h"
 #include "document/ui/check_report_window.h"
 #include "document/ui/new_form.h"
+#include "document/ui/picture_form.h"
 #include "document/ui/theme_dialog.h"
 #include "frame_fixture.h"
 #include "raster/colour.h"
@@ -85,8 +86,12 @@ TEST_F(AccessibilityTest, EveryControlOfTheFrameAndItsWindowsHasANameAndADescrip
     EXPECT_EQ(nameless(doc->sideWindows().checkReport()), std::vector<std::string>{});
 
     ui::ThemeDialog theme(ui, files, home(), frame.get());
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&frame->newForm(), &frame->aboutBox(),
-                                                           &frame->textInputForm(), &theme}) {
+    document::PictureChoices choices(
+        std::make_shared<platform::RasterPicture>(raster::RgbaImage(64, 64, 0xFF336699)),
+        document::readDefaultPalettes(files, home()), "logo");
+    ui::PictureForm picture(choices, raster::kWhite, "logo.png", frame.get());
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             &frame->newForm(), &frame->aboutBox(), &frame->textInputForm(), &theme, &picture}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
         settle();

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -147,6 +148,8 @@ TEST_P(PictureKinds, BecomesAWindowsApplicationIcon) {
     EXPECT_EQ(imagesReadBack(home("made.ico")), kApplicationIcon);
     EXPECT_EQ(sizesByImageMagick(home(), "made.ico"),
               "16x16 24x24 32x32 48x48 256x256 16x16 32x32 48x48 16x16 32x32 48x48 ");
+    QImageReader qt(QString::fromStdString(home("made.ico")));
+    EXPECT_EQ(qt.imageCount(), int(kApplicationIcon.size()));
     ASSERT_EQ(documentCount(), 1);
     EXPECT_EQ(active()->session().document().fileName, home("made.ico"));
 }

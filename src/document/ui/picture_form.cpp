@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -113,6 +114,10 @@ void PictureForm::build(const std::string& pictureName) {
     scroll->setAccessibleName("Preview");
     scroll->setAccessibleDescription("Every image of the file at 1:1 over the background colour");
     scroll->setWidget(previews_);
+    scroll->horizontalScrollBar()->setAccessibleName("Preview scroll bar");
+    scroll->horizontalScrollBar()->setAccessibleDescription("Scrolls along the images");
+    scroll->verticalScrollBar()->setAccessibleName("Preview scroll bar");
+    scroll->verticalScrollBar()->setAccessibleDescription("Scrolls the images up and down");
     scroll->setWidgetResizable(true);
     // The largest image and its caption show without scrolling down.
     scroll->setMinimumHeight(document::kLargestMadeSize + 90);
@@ -127,6 +132,10 @@ void PictureForm::build(const std::string& pictureName) {
     findings_->setAccessibleName("Check");
     findings_->setAccessibleDescription("What the check finds in the file that is made");
     findings_->setMaximumHeight(90);
+    findings_->verticalScrollBar()->setAccessibleName("Check scroll bar");
+    findings_->verticalScrollBar()->setAccessibleDescription("Scrolls through the findings");
+    findings_->horizontalScrollBar()->setAccessibleName("Check scroll bar");
+    findings_->horizontalScrollBar()->setAccessibleDescription("Scrolls along the findings");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
