@@ -335,6 +335,34 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <source>Edit the previous image of the file</source>
         <translation>Das vorherige Bild der Datei bearbeiten</translation>
     </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Bild...</translation>
+    </message>
+    <message>
+        <source>Put a PNG, SVG or other picture into the image, scaled to it</source>
+        <translation>Ein PNG-, SVG- oder anderes Bild in das Bild setzen, auf seine Größe gebracht</translation>
+    </message>
+    <message>
+        <source>Write the image as a PNG picture, transparent where it is</source>
+        <translation>Das Bild als PNG-Bild schreiben, durchsichtig, wo es das ist</translation>
+    </message>
+    <message>
+        <source>&amp;All images...</source>
+        <translation>&amp;Alle Bilder...</translation>
+    </message>
+    <message>
+        <source>Write every image of the file as a PNG picture into a folder</source>
+        <translation>Jedes Bild der Datei als PNG-Bild in einen Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>New from &amp;picture...</source>
+        <translation>Neu aus &amp;Bild...</translation>
+    </message>
+    <message>
+        <source>Make an icon or cursor of several sizes from a PNG, SVG or other picture</source>
+        <translation>Ein Symbol oder einen Cursor in mehreren Größen aus einem PNG-, SVG- oder anderen Bild machen</translation>
+    </message>
 </context>
 <context>
     <name>CursorRoles</name>
@@ -498,6 +526,10 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
 This file no longer exists. It is taken off the recent files.</source>
         <translation>%1<byte value="xd"/>
 Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</translation>
+    </message>
+    <message>
+        <source>%1 is made. Its images are of sizes and depths the editor opens only with others beside them (32x32 at 16 or 256 colours, 48x48 at 256 colours), so it is not opened.</source>
+        <translation>%1 ist erstellt. Seine Bilder haben Größen und Farbtiefen, die der Editor nur mit anderen daneben öffnet (32x32 mit 16 oder 256 Farben, 48x48 mit 256 Farben), daher wird es nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1103,62 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>New from Picture</source>
+        <translation>Neu aus Bild</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExchange</name>
+    <message>
+        <source>Pictures (%1)|%2|All files|*</source>
+        <translation>Bilder (%1)|%2|Alle Dateien|*</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels and the image %2.<byte value="xd"/>
+Scale the picture to the image?</source>
+        <translation>Das Bild hat %1 Pixel, das Bild der Datei %2.<byte value="xd"/>
+Das Bild auf diese Größe bringen?</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (png)|*.png</source>
+        <translation>PNG-Bilder (png)|*.png</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export All Images</source>
+        <translation>Alle Bilder exportieren</translation>
+    </message>
+    <message>
+        <source>These files are in %1 already:%2<byte value="xd"/>
+Do you want to replace them?</source>
+        <translation>Diese Dateien gibt es in %1 schon:%2<byte value="xd"/>
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 picture is written to %2.</source>
+        <translation>%1 Bild ist nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are written to %2.</source>
+        <translation>%1 Bilder sind nach %2 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1811,165 @@ Pixel: %1</translation>
     <message>
         <source>%1, kept as it is|%2</source>
         <translation>%1, bleibt, wie es ist|%2</translation>
+    </message>
+</context>
+<context>
+    <name>kelvo::ui::PictureForm</name>
+    <message>
+        <source>Windows application icon</source>
+        <translation>Windows-Programmsymbol</translation>
+    </message>
+    <message>
+        <source>Favicon</source>
+        <translation>Favicon</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Sizes and depths of my own</source>
+        <translation>Eigene Größen und Farbtiefen</translation>
+    </message>
+    <message>
+        <source>%1x%1 %2-bit</source>
+        <translation>%1x%1 %2 Bit</translation>
+    </message>
+    <message>
+        <source>%1 PNG</source>
+        <translation>%1 PNG</translation>
+    </message>
+    <message>
+        <source>The image as the file will show it, at its own size</source>
+        <translation>Das Bild, wie die Datei es zeigen wird, in seiner eigenen Größe</translation>
+    </message>
+    <message>
+        <source>New from Picture</source>
+        <translation>Neu aus Bild</translation>
+    </message>
+    <message>
+        <source>Makes an icon or cursor of several sizes from a picture</source>
+        <translation>Macht ein Symbol oder einen Cursor in mehreren Größen aus einem Bild</translation>
+    </message>
+    <message>
+        <source>%1, %2x%3 pixels</source>
+        <translation>%1, %2x%3 Pixel</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>The sizes and depths the file is made with</source>
+        <translation>Die Größen und Farbtiefen, mit denen die Datei erstellt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Make:</source>
+        <translation>&amp;Erstellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Dither 256- and 16-colour images (Floyd-Steinberg)</source>
+        <translation>Bilder mit 256 und 16 Farben &amp;rastern (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Spreads each pixel&apos;s colour error over its neighbours</source>
+        <translation>Verteilt den Farbfehler jedes Pixels auf seine Nachbarn</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Every image of the file at 1:1 over the background colour</source>
+        <translation>Jedes Bild der Datei in 1:1 über der Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Preview scroll bar</source>
+        <translation>Bildlaufleiste der Vorschau</translation>
+    </message>
+    <message>
+        <source>Scrolls along the images</source>
+        <translation>Blättert an den Bildern entlang</translation>
+    </message>
+    <message>
+        <source>Scrolls the images up and down</source>
+        <translation>Blättert die Bilder auf und ab</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>What the check finds in the file that is made</source>
+        <translation>Was die Prüfung in der erstellten Datei findet</translation>
+    </message>
+    <message>
+        <source>Check scroll bar</source>
+        <translation>Bildlaufleiste der Prüfung</translation>
+    </message>
+    <message>
+        <source>Scrolls through the findings</source>
+        <translation>Blättert durch die Befunde</translation>
+    </message>
+    <message>
+        <source>Scrolls along the findings</source>
+        <translation>Blättert an den Befunden entlang</translation>
+    </message>
+    <message>
+        <source>Makes a new document of these images</source>
+        <translation>Macht ein neues Dokument aus diesen Bildern</translation>
+    </message>
+    <message>
+        <source>Makes nothing</source>
+        <translation>Macht nichts</translation>
+    </message>
+    <message>
+        <source>%1 by %1 pixels</source>
+        <translation>%1 mal %1 Pixel</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 Bit</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 Farben</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 Farben</translation>
+    </message>
+    <message>
+        <source>Images at %1 bits a pixel</source>
+        <translation>Bilder mit %1 Bit je Pixel</translation>
+    </message>
+    <message>
+        <source>C&amp;ursor</source>
+        <translation>C&amp;ursor</translation>
+    </message>
+    <message>
+        <source>Makes a cursor file, with a hot spot</source>
+        <translation>Macht eine Cursordatei, mit einem Hotspot</translation>
+    </message>
+    <message>
+        <source>Hot spot</source>
+        <translation>Hotspot</translation>
+    </message>
+    <message>
+        <source>The hot spot&apos;s column in the picture&apos;s own pixels</source>
+        <translation>Die Spalte des Hotspots in den eigenen Pixeln des Bildes</translation>
+    </message>
+    <message>
+        <source>The hot spot&apos;s row in the picture&apos;s own pixels</source>
+        <translation>Die Zeile des Hotspots in den eigenen Pixeln des Bildes</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,14 @@ void DocumentOpener::newFromPicture(QWidget& parent, raster::Colour background) 
         return;
     if (!std::any_of(made->images.begin(), made->images.end(), editedByTheEditor)) {
         ui_.message(MessageKind::Information,
-                    document::fileNamePart(*name) +
-                        " is made. Its images are of sizes and "
-                        "depths the editor opens only with others beside them (32x32 at 16 or 256 "
-                        "colours, 48x48 at 256 colours), so it is not opened.",
+                    raster::fillIn(QCoreApplication::translate(
+                                       "DocumentOpener",
+                                       "%1 is made. Its images are of sizes and depths the "
+                                       "editor opens only with others beside them (32x32 at 16 "
+                                       "or 256 colours, 48x48 at 256 colours), so it is not "
+                                       "opened.")
+                                       .toStdString(),
+                                   {document::fileNamePart(*name)}),
                     unsigned(Button::Ok));
         return;
     }

@@ -6,6 +6,7 @@
 #include "document/whole_file_save.h"
 #include "raster/palette_mapping.h"
 #include "raster/png_codec.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -13,8 +14,6 @@ using platform::Button;
 using platform::MessageKind;
 
 namespace {
-
-constexpr const char* kPngFilter = "PNG pictures (png)|*.png";
 
 // The document's name without its extension: "logo" for logo.ico.
 std::string baseName(const Document& doc) {
@@ -39,7 +38,8 @@ std::string pictureFilter(platform::PictureDecoder& decoder) {
         names += (names.empty() ? "" : ", ") + format;
         patterns += (patterns.empty() ? "*." : ";*.") + format;
     }
-    return "Pictures (" + names + ")|" + patterns + "|All files|*";
+    return raster::fillIn(raster::translate("PictureExchange", "Pictures (%1)|%2|All files|*"),
+                          {names, patterns});
 }
 
 void putPicture(Document& doc, const platform::Picture& picture) {
@@ -64,8 +64,8 @@ std::vector<ExportedPicture> exportedPictures(const Document& doc) {
 
 bool importPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
                        platform::PictureDecoder& decoder, Document& doc) {
-    const std::optional<std::string> path =
-        ui.openFileName({"Import Picture", pictureFilter(decoder), "", true});
+    const std::optional<std::string> path = ui.openFileName(
+        {raster::translate("PictureExchange", "Import Picture"), pictureFilter(decoder), "", true});
     if (!path)
         return false;
     std::unique_ptr<platform::Picture> picture;
@@ -77,11 +77,13 @@ bool importPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
     }
     const int size = doc.format.imageSize;
     if ((picture->width() != size || picture->height() != size) &&
-        ui.message(MessageKind::Confirm,
-                   "The picture is " + sizeText(picture->width(), picture->height()) +
-                       " pixels and the image " + sizeText(size, size) +
-                       ".\r\nScale the picture to the image?",
-                   Button::Yes | Button::No) != Button::Yes)
+        ui.message(
+            MessageKind::Confirm,
+            raster::fillIn(raster::translate("PictureExchange",
+                                             "The picture is %1 pixels and the image "
+                                             "%2.\r\nScale the picture to the image?"),
+                           {sizeText(picture->width(), picture->height()), sizeText(size, size)}),
+            Button::Yes | Button::No) != Button::Yes)
         return false;
     putPicture(doc, *picture);
     return true;
@@ -89,14 +91,19 @@ bool importPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
 
 void exportPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
                        const Document& doc, const std::string& backupFolder) {
-    const std::optional<std::string> chosen =
-        ui.saveFileName({"Export Picture", kPngFilter, baseName(doc) + ".png"});
+    const std::optional<std::string> chosen = ui.saveFileName(
+        {raster::translate("PictureExchange", "Export Picture"),
+         raster::translate("PictureExchange", "PNG pictures (png)|*.png"), baseName(doc) + ".png"});
     if (!chosen)
         return;
     const std::string path = withPngExtension(*chosen);
     // The dialog asked about the name typed; one with ".png" added is asked about here.
     if (path != *chosen && files.fileExists(path) &&
-        ui.message(MessageKind::Confirm, path + " already exists.\r\nDo you want to replace it?",
+        ui.message(MessageKind::Confirm,
+                   raster::fillIn(raster::translate("PictureExchange",
+                                                    "%1 already exists.\r\nDo you want to "
+                                                    "replace it?"),
+                                  {path}),
                    Button::Yes | Button::No) != Button::Yes)
         return;
     reportingErrors(ui, [&] {
@@ -107,7 +114,8 @@ void exportPictureFile(platform::UserInterface& ui, platform::FileSystem& files,
 void exportAllPictures(platform::UserInterface& ui, platform::FileSystem& files,
                        const Document& doc, const std::string& backupFolder) {
     const std::optional<std::string> folder =
-        ui.chooseFolder({"Export All Images", "", directoryPart(doc.fileName)});
+        ui.chooseFolder({raster::translate("PictureExchange", "Export All Images"), "",
+                         directoryPart(doc.fileName)});
     if (!folder)
         return;
     const std::vector<ExportedPicture> pictures = exportedPictures(doc);
@@ -116,19 +124,24 @@ void exportAllPictures(platform::UserInterface& ui, platform::FileSystem& files,
     for (const ExportedPicture& picture : pictures)
         if (files.fileExists(into + picture.fileName))
             existing += "\r\n" + picture.fileName;
-    if (!existing.empty() && ui.message(MessageKind::Confirm,
-                                        "These files are in " + *folder + " already:" + existing +
-                                            "\r\nDo you want to replace them?",
-                                        Button::Yes | Button::No) != Button::Yes)
+    if (!existing.empty() &&
+        ui.message(MessageKind::Confirm,
+                   raster::fillIn(raster::translate("PictureExchange",
+                                                    "These files are in %1 already:%2\r\nDo "
+                                                    "you want to replace them?"),
+                                  {*folder, existing}),
+                   Button::Yes | Button::No) != Button::Yes)
         return;
     reportingErrors(ui, [&] {
         for (const ExportedPicture& picture : pictures)
             saveWholeFile(files, into + picture.fileName, raster::encodePngRgba(picture.pixels),
                           backupFolder);
         ui.message(MessageKind::Information,
-                   std::to_string(pictures.size()) +
-                       (pictures.size() == 1 ? " picture is" : " pictures are") + " written to " +
-                       *folder + ".",
+                   raster::fillIn(
+                       pictures.size() == 1
+                           ? raster::translate("PictureExchange", "%1 picture is written to %2.")
+                           : raster::translate("PictureExchange", "%1 pictures are written to %2."),
+                       {std::to_string(pictures.size()), *folder}),
                    unsigned(Button::Ok));
     });
 }

@@ -1,5 +1,6 @@
 #include "document/ui/picture_commands.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "document/error_report.h"
@@ -18,8 +19,9 @@ std::optional<MadeFromPicture> askMadeFromPicture(
     platform::UserInterface& ui, platform::FileSystem& files, platform::FormRunner& forms,
     platform::PictureDecoder& decoder, const std::string& homeDir, raster::Colour background,
     document::PictureOrder& last, QWidget* parent) {
-    const auto path =
-        ui.openFileName({"New from Picture", document::pictureFilter(decoder), "", true});
+    const auto path = ui.openFileName(
+        {QCoreApplication::translate("PictureCommands", "New from Picture").toStdString(),
+         document::pictureFilter(decoder), "", true});
     if (!path)
         return std::nullopt;
     std::shared_ptr<const platform::Picture> picture;

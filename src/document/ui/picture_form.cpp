@@ -25,8 +25,11 @@ namespace {
 
 using document::SetChoice;
 
-constexpr const char* kChoiceNames[] = {"Windows application icon", "Favicon", "Cursor",
-                                        "Sizes and depths of my own"};
+constexpr const char* kChoiceNames[] = {
+    QT_TRANSLATE_NOOP("kelvo::ui::PictureForm", "Windows application icon"),
+    QT_TRANSLATE_NOOP("kelvo::ui::PictureForm", "Favicon"),
+    QT_TRANSLATE_NOOP("kelvo::ui::PictureForm", "Cursor"),
+    QT_TRANSLATE_NOOP("kelvo::ui::PictureForm", "Sizes and depths of my own")};
 
 QCheckBox* checkBox(const QString& caption, const QString& description, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
@@ -35,7 +38,7 @@ QCheckBox* checkBox(const QString& caption, const QString& description, QWidget*
 }
 
 QString imageCaption(const document::ImageRequest& r) {
-    return QString("%1x%1 %2-bit").arg(r.size).arg(r.bitCount);
+    return PictureForm::tr("%1x%1 %2-bit").arg(r.size).arg(r.bitCount);
 }
 
 // An image as it shows over the background: its alpha blends it into that colour.
@@ -57,10 +60,12 @@ QWidget* previewOf(const document::MadeImage& image, raster::Colour background) 
     picture->setObjectName("PreviewImage");
     picture->setPixmap(overBackground(image.pixels, background));
     picture->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-    const QString caption =
-        imageCaption(image.request) + (image.storedAsPng ? QString(" PNG") : QString());
+    const QString caption = image.storedAsPng
+                                ? PictureForm::tr("%1 PNG").arg(imageCaption(image.request))
+                                : imageCaption(image.request);
     picture->setAccessibleName(caption);
-    picture->setAccessibleDescription("The image as the file will show it, at its own size");
+    picture->setAccessibleDescription(
+        PictureForm::tr("The image as the file will show it, at its own size"));
     auto* label = new QLabel(caption);
     label->setAlignment(Qt::AlignHCenter);
     layout->addWidget(picture, 1);
@@ -74,9 +79,9 @@ PictureForm::PictureForm(document::PictureChoices& choices, raster::Colour backg
                          const std::string& pictureName, QWidget* parent)
     : QDialog(parent), choices_(choices), background_(background) {
     setObjectName("PictureForm");
-    setWindowTitle("New from Picture");
-    setAccessibleName("New from Picture");
-    setAccessibleDescription("Makes an icon or cursor of several sizes from a picture");
+    setWindowTitle(tr("New from Picture"));
+    setAccessibleName(tr("New from Picture"));
+    setAccessibleDescription(tr("Makes an icon or cursor of several sizes from a picture"));
     build(pictureName);
     resize(760, 680);
     showResult();
@@ -84,20 +89,20 @@ PictureForm::PictureForm(document::PictureChoices& choices, raster::Colour backg
 
 void PictureForm::build(const std::string& pictureName) {
     const platform::Picture& picture = choices_.picture();
-    auto* source = new QLabel(QString("%1, %2x%3 pixels")
+    auto* source = new QLabel(tr("%1, %2x%3 pixels")
                                   .arg(QString::fromStdString(pictureName))
                                   .arg(picture.width())
                                   .arg(picture.height()));
     source->setTextFormat(Qt::PlainText);
     preset_ = new QComboBox;
     preset_->setObjectName("PictureSet");
-    preset_->setAccessibleName("Make");
-    preset_->setAccessibleDescription("The sizes and depths the file is made with");
-    for (const char* name : kChoiceNames) preset_->addItem(name);
-    auto* make = new QLabel("&Make:");
+    preset_->setAccessibleName(tr("Make"));
+    preset_->setAccessibleDescription(tr("The sizes and depths the file is made with"));
+    for (const char* name : kChoiceNames) preset_->addItem(tr(name));
+    auto* make = new QLabel(tr("&Make:"));
     make->setBuddy(preset_);
-    dither_ = checkBox("&Dither 256- and 16-colour images (Floyd-Steinberg)",
-                       "Spreads each pixel's colour error over its neighbours", this);
+    dither_ = checkBox(tr("&Dither 256- and 16-colour images (Floyd-Steinberg)"),
+                       tr("Spreads each pixel's colour error over its neighbours"), this);
     dither_->setObjectName("Dither");
 
     auto* choicesRow = new QHBoxLayout;
@@ -111,13 +116,14 @@ void PictureForm::build(const std::string& pictureName) {
     previewRow_ = new QHBoxLayout(previews_);
     auto* scroll = new QScrollArea;
     scroll->setObjectName("Previews");
-    scroll->setAccessibleName("Preview");
-    scroll->setAccessibleDescription("Every image of the file at 1:1 over the background colour");
+    scroll->setAccessibleName(tr("Preview"));
+    scroll->setAccessibleDescription(
+        tr("Every image of the file at 1:1 over the background colour"));
     scroll->setWidget(previews_);
-    scroll->horizontalScrollBar()->setAccessibleName("Preview scroll bar");
-    scroll->horizontalScrollBar()->setAccessibleDescription("Scrolls along the images");
-    scroll->verticalScrollBar()->setAccessibleName("Preview scroll bar");
-    scroll->verticalScrollBar()->setAccessibleDescription("Scrolls the images up and down");
+    scroll->horizontalScrollBar()->setAccessibleName(tr("Preview scroll bar"));
+    scroll->horizontalScrollBar()->setAccessibleDescription(tr("Scrolls along the images"));
+    scroll->verticalScrollBar()->setAccessibleName(tr("Preview scroll bar"));
+    scroll->verticalScrollBar()->setAccessibleDescription(tr("Scrolls the images up and down"));
     scroll->setWidgetResizable(true);
     // The largest image and its caption show without scrolling down.
     scroll->setMinimumHeight(document::kLargestMadeSize + 90);
@@ -129,19 +135,19 @@ void PictureForm::build(const std::string& pictureName) {
     findings_ = new QPlainTextEdit;
     findings_->setObjectName("PictureCheck");
     findings_->setReadOnly(true);
-    findings_->setAccessibleName("Check");
-    findings_->setAccessibleDescription("What the check finds in the file that is made");
+    findings_->setAccessibleName(tr("Check"));
+    findings_->setAccessibleDescription(tr("What the check finds in the file that is made"));
     findings_->setMaximumHeight(90);
-    findings_->verticalScrollBar()->setAccessibleName("Check scroll bar");
-    findings_->verticalScrollBar()->setAccessibleDescription("Scrolls through the findings");
-    findings_->horizontalScrollBar()->setAccessibleName("Check scroll bar");
-    findings_->horizontalScrollBar()->setAccessibleDescription("Scrolls along the findings");
+    findings_->verticalScrollBar()->setAccessibleName(tr("Check scroll bar"));
+    findings_->verticalScrollBar()->setAccessibleDescription(tr("Scrolls through the findings"));
+    findings_->horizontalScrollBar()->setAccessibleName(tr("Check scroll bar"));
+    findings_->horizontalScrollBar()->setAccessibleDescription(tr("Scrolls along the findings"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName("PictureOk");
-    ok_->setAccessibleDescription("Makes a new document of these images");
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleDescription("Makes nothing");
+    ok_->setAccessibleDescription(tr("Makes a new document of these images"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleDescription(tr("Makes nothing"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -160,27 +166,28 @@ void PictureForm::build(const std::string& pictureName) {
 }
 
 QWidget* PictureForm::ownSetBox() {
-    auto* box = new QGroupBox("Sizes and depths of my own");
+    auto* box = new QGroupBox(tr("Sizes and depths of my own"));
     ownSet_ = box;
     auto* grid = new QGridLayout(box);
     int column = 0;
     for (const int size : document::kOfferedSizes) {
-        QCheckBox* check =
-            checkBox(QString::number(size), QString("%1 by %1 pixels").arg(size), box);
+        QCheckBox* check = checkBox(QString::number(size), tr("%1 by %1 pixels").arg(size), box);
         check->setObjectName(QString("Size%1").arg(size));
         grid->addWidget(check, 0, column++);
         sizes_.push_back(check);
     }
     column = 0;
     for (const int depth : document::kOfferedDepths) {
-        const QString caption = depth == 32 ? "32-bit" : depth == 8 ? "256 colours" : "16 colours";
-        QCheckBox* check = checkBox(caption, QString("Images at %1 bits a pixel").arg(depth), box);
+        const QString caption = depth == 32  ? tr("32-bit")
+                                : depth == 8 ? tr("256 colours")
+                                             : tr("16 colours");
+        QCheckBox* check = checkBox(caption, tr("Images at %1 bits a pixel").arg(depth), box);
         check->setObjectName(QString("Depth%1").arg(depth));
         grid->addWidget(check, 1, column, 1, 3);
         column += 3;
         depths_.push_back(check);
     }
-    ownCursor_ = checkBox("C&ursor", "Makes a cursor file, with a hot spot", box);
+    ownCursor_ = checkBox(tr("C&ursor"), tr("Makes a cursor file, with a hot spot"), box);
     ownCursor_->setObjectName("OwnCursor");
     grid->addWidget(ownCursor_, 1, column, 1, 2);
     for (QCheckBox* check : sizes_)
@@ -192,7 +199,7 @@ QWidget* PictureForm::ownSetBox() {
 }
 
 QWidget* PictureForm::hotSpotBox() {
-    auto* box = new QGroupBox("Hot spot");
+    auto* box = new QGroupBox(tr("Hot spot"));
     box->setObjectName("HotSpot");
     auto* grid = new QGridLayout(box);
     const platform::Picture& picture = choices_.picture();
@@ -202,11 +209,11 @@ QWidget* PictureForm::hotSpotBox() {
     hotSpotY_->setObjectName("HotSpotY");
     hotSpotX_->setRange(0, std::max(0, picture.width() - 1));
     hotSpotY_->setRange(0, std::max(0, picture.height() - 1));
-    hotSpotX_->setAccessibleDescription("The hot spot's column in the picture's own pixels");
-    hotSpotY_->setAccessibleDescription("The hot spot's row in the picture's own pixels");
-    auto* x = new QLabel("&X:");
+    hotSpotX_->setAccessibleDescription(tr("The hot spot's column in the picture's own pixels"));
+    hotSpotY_->setAccessibleDescription(tr("The hot spot's row in the picture's own pixels"));
+    auto* x = new QLabel(tr("&X:"));
     x->setBuddy(hotSpotX_);
-    auto* y = new QLabel("&Y:");
+    auto* y = new QLabel(tr("&Y:"));
     y->setBuddy(hotSpotY_);
     grid->addWidget(x, 0, 0);
     grid->addWidget(hotSpotX_, 0, 1);
