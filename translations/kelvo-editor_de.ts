@@ -528,8 +528,10 @@ This file no longer exists. It is taken off the recent files.</source>
 Diese Datei gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</translation>
     </message>
     <message>
-        <source>%1 is made. Its images are of sizes and depths the editor opens only with others beside them (32x32 at 16 or 256 colours, 48x48 at 256 colours), so it is not opened.</source>
-        <translation>%1 ist erstellt. Seine Bilder haben Größen und Farbtiefen, die der Editor nur mit anderen daneben öffnet (32x32 mit 16 oder 256 Farben, 48x48 mit 256 Farben), daher wird es nicht geöffnet.</translation>
+        <source>%1 holds no image of a size and depth the editor edits (32x32 at 16 or 256 colours, 48x48 at 256 colours), so it cannot be opened as a document.<byte value="xd"/>
+Save it to %2 now?</source>
+        <translation>%1 enthält kein Bild in einer Größe und Farbtiefe, die der Editor bearbeitet (32x32 mit 16 oder 256 Farben, 48x48 mit 256 Farben), daher kann es nicht als Dokument geöffnet werden.<byte value="xd"/>
+Jetzt unter %2 speichern?</translation>
     </message>
 </context>
 <context>

@@ -58,24 +58,24 @@ void DocumentOpener::newFromPicture(QWidget& parent, raster::Colour background) 
     const auto name = targets_.askFileToWrite(made->kind, document::WriteFor::NewDocument);
     if (!name)
         return;
-    const bool saved = document::reportingErrors(
-        ui_, [&] { document::saveWholeFile(files_, *name, made->bytes, temps_.backupFolder()); });
-    if (!saved)
-        return;
-    if (!std::any_of(made->images.begin(), made->images.end(), editedByTheEditor)) {
-        ui_.message(MessageKind::Information,
-                    raster::fillIn(QCoreApplication::translate(
-                                       "DocumentOpener",
-                                       "%1 is made. Its images are of sizes and depths the "
-                                       "editor opens only with others beside them (32x32 at 16 "
-                                       "or 256 colours, 48x48 at 256 colours), so it is not "
-                                       "opened.")
-                                       .toStdString(),
-                                   {document::fileNamePart(*name)}),
-                    unsigned(Button::Ok));
+    if (std::any_of(made->images.begin(), made->images.end(), editedByTheEditor)) {
+        windows_.create()->fileCommands().createMade(made->bytes, *name);
         return;
     }
-    windows_.create()->OpenFile(*name);
+    // A document holds an image the editor edits; this file can only be written.
+    if (ui_.message(MessageKind::Confirm,
+                    raster::fillIn(QCoreApplication::translate(
+                                       "DocumentOpener",
+                                       "%1 holds no image of a size and depth the editor edits "
+                                       "(32x32 at 16 or 256 colours, 48x48 at 256 colours), so "
+                                       "it cannot be opened as a document.\r\nSave it to %2 "
+                                       "now?")
+                                       .toStdString(),
+                                   {document::fileNamePart(*name), *name}),
+                    Button::Yes | Button::No) != Button::Yes)
+        return;
+    document::reportingErrors(
+        ui_, [&] { document::saveWholeFile(files_, *name, made->bytes, temps_.backupFolder()); });
 }
 
 void DocumentOpener::openDocument() {

@@ -32,7 +32,8 @@ class DocumentOpener {
 
     void newDocument();
     // File > New from picture...: the form (modal to `parent`) shows the images over
-    // `background`; they are written to the file the File New question names and opened.
+    // `background`; they become a new document named by the File New question, or where
+    // none of them is one the editor edits, are written to that file if the user agrees.
     void newFromPicture(QWidget& parent, raster::Colour background);
     void openDocument();
     // Opens every existing file in order; bare names are taken from the current directory.

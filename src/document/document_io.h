@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -59,6 +61,10 @@ enum class OpenOutcome {
 // \"fileform.dat\". Information reading error."); file failures throw platform::FileError.
 OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePool& temps,
                          const std::string& fileName);
+// The same for a file's bytes not written yet, as the document named `fileName`, which
+// must not be an animated cursor's.
+void openDocumentBytes(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                       const std::string& fileName, std::span<const std::uint8_t> bytes);
 
 // Writes the document to `newName` and makes it the document's file name: a document of
 // one image from fileform.dat's template as it always was, one of several as a family whose

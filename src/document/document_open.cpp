@@ -42,8 +42,14 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
     doc.format.kind = kindFromExtension(fileName);
     if (doc.format.kind == Kind::AnimatedCursor)
         return OpenOutcome::AnimatedCursor;
+    openDocumentBytes(doc, files, temps, fileName, readIconFileBytes(files, fileName));
+    return OpenOutcome::Opened;
+}
 
-    const std::vector<std::uint8_t> bytes = readIconFileBytes(files, fileName);
+void openDocumentBytes(Document& doc, platform::FileSystem& files, TempNamePool& temps,
+                       const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    doc.fileName = fileName;
+    doc.format.kind = kindFromExtension(fileName);
     // The image opened is the one the editor has always opened, refused as it always was;
     // every other image is read too, and anything damaged in them refuses the file.
     const IconImage image = parseIconFile(bytes, fileName);
@@ -68,7 +74,6 @@ OpenOutcome openDocument(Document& doc, platform::FileSystem& files, TempNamePoo
         familyImages(std::move(family), doc.format.kind, std::size_t(image.entryIndex), doc);
     doc.currentImage = std::size_t(image.entryIndex);
     doc.loading = false;
-    return OpenOutcome::Opened;
 }
 
 }  // namespace kelvo::document

@@ -30,6 +30,19 @@ bool DocumentSession::createNew(Kind kind, int detail, const std::string& fileNa
     });
 }
 
+bool DocumentSession::createMade(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+    const auto changing = changes_.scope();
+    // The user has agreed to replace what is there now.
+    onDisk_ = FileIdentity::of(services_.files, fileName);
+    if (!reportingErrors(services_.ui, [&] {
+            openDocumentBytes(doc_, services_.files, services_.temps, fileName, bytes);
+        }))
+        return false;
+    tempsImage_ = doc_.currentImage;
+    steps_.markChanged();
+    return true;
+}
+
 std::optional<OpenOutcome> DocumentSession::open(const std::string& fileName) {
     const auto changing = changes_.scope();
     // Looked at before it is read, so a change while it is read shows at the next save.

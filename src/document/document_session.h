@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "document/added_image.h"
@@ -58,6 +59,9 @@ class DocumentSession {
 
     // False when no document could be built.
     bool createNew(Kind kind, int detail, const std::string& fileName);
+    // A new document of the images of a file's `bytes` not written yet, named `fileName`:
+    // modified, as nothing of it is saved. False when none could be built.
+    bool createMade(std::span<const std::uint8_t> bytes, const std::string& fileName);
     // Empty when the file could not be opened; it goes first in the recent files.
     std::optional<OpenOutcome> open(const std::string& fileName);
     // Animated cursors are refused with a message.

@@ -98,8 +98,8 @@ class NewFromPictureTest : public FrameTest {
             return fill(form) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
     }
-    void trigger() {
-        frame->commands().action(ui::CommandId::NewFromPicture)->trigger();
+    void trigger(ui::CommandId id = ui::CommandId::NewFromPicture) {
+        frame->commands().action(id)->trigger();
         settle();
     }
     static void choose(QDialog& form, document::SetChoice choice) {
@@ -121,8 +121,8 @@ class PictureKinds : public NewFromPictureTest,
                      public ::testing::WithParamInterface<PictureCase> {};
 
 // Each picture becomes the eleven images of a Windows application icon, shown in the form
-// at their own sizes with the check of the file, and the file written and opened holds them
-// as our reader and ImageMagick read it.
+// at their own sizes with the check of the file, and a new document of them, not saved yet,
+// whose file holds them as our reader, ImageMagick and Qt read it.
 TEST_P(PictureKinds, BecomesAWindowsApplicationIcon) {
     KELVO_REQUIRE_PEER_TOOLS();
     const std::string picture = GetParam().make(*this);
@@ -132,8 +132,14 @@ TEST_P(PictureKinds, BecomesAWindowsApplicationIcon) {
         return true;
     });
     ui.answerSave(home("made.ico"));
-    ui.answerMessage(Button::Ok);  // the editor opens one image of several
     trigger();
+    ASSERT_EQ(documentCount(), 1);
+    const document::DocumentSession& session = active()->session();
+    EXPECT_EQ(session.document().fileName, home("made.ico"));
+    EXPECT_EQ(session.document().images.size(), kApplicationIcon.size());
+    EXPECT_TRUE(session.modified());
+    EXPECT_FALSE(std::filesystem::exists(home("made.ico")));
+    trigger(ui::CommandId::Save);
 
     ASSERT_EQ(shown.previews.size(), kApplicationIcon.size());
     for (std::size_t i = 0; i < kApplicationIcon.size(); ++i) {
@@ -150,8 +156,7 @@ TEST_P(PictureKinds, BecomesAWindowsApplicationIcon) {
               "16x16 24x24 32x32 48x48 256x256 16x16 32x32 48x48 16x16 32x32 48x48 ");
     QImageReader qt(QString::fromStdString(home("made.ico")));
     EXPECT_EQ(qt.imageCount(), int(kApplicationIcon.size()));
-    ASSERT_EQ(documentCount(), 1);
-    EXPECT_EQ(active()->session().document().fileName, home("made.ico"));
+    EXPECT_FALSE(session.modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +238,7 @@ TEST_F(NewFromPictureTest, OwnSetsFollowTheirBoxesAndSayWhatIsWrong) {
         return true;
     });
     ui.answerSave(home("own.ico"));
-    ui.answerMessage(Button::Ok);
+    ui.answerMessage(Button::Yes);
     trigger();
     EXPECT_EQ(none.fault, "No image is asked for.");
     EXPECT_FALSE(none.okEnabled);
@@ -244,9 +249,19 @@ TEST_F(NewFromPictureTest, OwnSetsFollowTheirBoxesAndSayWhatIsWrong) {
     EXPECT_FALSE(cursorAt8.okEnabled);
     EXPECT_EQ(imagesReadBack(home("own.ico")),
               (std::vector<std::string>{"20x20 8-bit", "64x64 8-bit"}));
-    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Information);
-    EXPECT_EQ(ui.lastQuestion().text.rfind("own.ico is made.", 0), 0u) << ui.lastQuestion().text;
+    EXPECT_EQ(ui.lastQuestion().kind, MessageKind::Confirm);
+    EXPECT_EQ(ui.lastQuestion().text,
+              "own.ico holds no image of a size and depth the editor edits (32x32 at 16 or 256 "
+              "colours, 48x48 at 256 colours), so it cannot be opened as a document.\r\nSave "
+              "it to " +
+                  home("own.ico") + " now?");
     EXPECT_EQ(documentCount(), 0);
+    // No writes nothing.
+    makeFrom(save("other.png", disc(32), "PNG"), [](QDialog&) { return true; });
+    ui.answerSave(home("other.ico"));
+    ui.answerMessage(Button::No);
+    trigger();
+    EXPECT_FALSE(std::filesystem::exists(home("other.ico")));
 }
 
 // The cursor preset's hot spot is given once in the picture's pixels and scaled to each size.
@@ -262,7 +277,7 @@ TEST_F(NewFromPictureTest, ACursorKeepsItsHotSpotAtEverySize) {
         return true;
     });
     ui.answerSave(home("arrow.cur"));
-    ui.answerMessage(Button::Ok);
+    ui.answerMessage(Button::Yes);
     trigger();
     EXPECT_EQ(check.rfind("arrow.cur: ", 0), 0u) << check;
     const document::IconFamily family =
@@ -290,7 +305,6 @@ TEST_F(NewFromPictureTest, TheFormStartsFromTheLastChoices) {
         return true;
     });
     ui.answerSave(home("own.ico"));
-    ui.answerMessage(Button::Ok);
     trigger();
     makeFrom(save("small.png", disc(16), "PNG"), [&](QDialog& form) {
         EXPECT_EQ(form.findChild<QComboBox*>("PictureSet")->currentIndex(),
@@ -305,7 +319,7 @@ TEST_F(NewFromPictureTest, TheFormStartsFromTheLastChoices) {
         return true;
     });
     ui.answerSave(home("small.cur"));
-    ui.answerMessage(Button::Ok);
+    ui.answerMessage(Button::No);
     trigger();
     makeFrom(save("tiny.png", disc(8), "PNG"), [&](QDialog& form) {
         EXPECT_EQ(form.findChild<QComboBox*>("PictureSet")->currentIndex(),
@@ -334,8 +348,8 @@ TEST_F(NewFromPictureTest, ThePreviewShowsTheFileOverTheBackground) {
         return true;
     });
     ui.answerSave(home("logo.ico"));
-    ui.answerMessage(Button::Ok);
     trigger();
+    trigger(ui::CommandId::Save);
     const document::IconFamily family =
         document::readIconFamily(bytesOf(home("logo.ico")), "logo.ico");
     const raster::RgbaImage& stored = family.images[3].picture->rgba;

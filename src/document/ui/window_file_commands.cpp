@@ -11,6 +11,13 @@ void WindowFileCommands::createNew(document::Kind kind, int detail, const std::s
         host_.closeWindow();
 }
 
+void WindowFileCommands::createMade(std::span<const std::uint8_t> bytes,
+                                    const std::string& fileName) {
+    host_.showCaption(document::documentCaption(document::kindFromExtension(fileName), fileName));
+    if (!session_.createMade(bytes, fileName))
+        host_.closeWindow();
+}
+
 void WindowFileCommands::open(const std::string& fileName) {
     host_.showCaption(document::documentCaption(document::kindFromExtension(fileName), fileName));
     const auto outcome = session_.open(fileName);

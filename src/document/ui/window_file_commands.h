@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "document/document.h"
@@ -33,6 +35,8 @@ class WindowFileCommands {
 
     // A window without its document serves nothing: it closes.
     void createNew(document::Kind kind, int detail, const std::string& fileName);
+    // The images of a file made in memory, as a new document named `fileName`.
+    void createMade(std::span<const std::uint8_t> bytes, const std::string& fileName);
     // A file that cannot be opened, or an animated cursor, is refused and the window closes
     // itself after the box.
     void open(const std::string& fileName);
