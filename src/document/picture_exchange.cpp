@@ -1,7 +1,11 @@
 #include "document/picture_exchange.h"
 
+#include <algorithm>
+
+#include "document/document_images.h"
 #include "document/error_report.h"
 #include "document/file_names.h"
+#include "document/icon_family.h"
 #include "document/picture_file.h"
 #include "document/whole_file_save.h"
 #include "raster/palette_mapping.h"
@@ -56,10 +60,32 @@ raster::RgbaImage imagePicture(const Document& doc) {
 }
 
 std::vector<ExportedPicture> exportedPictures(const Document& doc) {
+    std::vector<ExportedPicture> pictures;
+    const auto add = [&](int width, int height, int bitCount, raster::RgbaImage pixels) {
+        const std::string name =
+            baseName(doc) + "-" + sizeText(width, height) + "-" + std::to_string(bitCount);
+        // Two images of one size and depth each get a name of their own.
+        std::string fileName = name + ".png";
+        for (int n = 2; std::any_of(pictures.begin(), pictures.end(),
+                                    [&](const auto& p) { return p.fileName == fileName; });
+             ++n)
+            fileName = name + "-" + std::to_string(n) + ".png";
+        pictures.push_back({fileName, std::move(pixels)});
+    };
     const int size = doc.format.imageSize;
-    return {{baseName(doc) + "-" + sizeText(size, size) + "-" +
-                 std::to_string(doc.format.bitCount) + ".png",
-             imagePicture(doc)}};
+    for (std::size_t i = 0; i < imageCount(doc); ++i) {
+        if (i == doc.currentImage) {
+            add(size, size, doc.format.bitCount, imagePicture(doc));
+        } else if (const DocumentImage& image = doc.images[i]; image.editable()) {
+            const WholePicture& picture = image.state->picture;
+            add(picture.format.imageSize, picture.format.imageSize, picture.format.bitCount,
+                raster::toRgba(picture.colour, picture.mask));
+        } else if (image.stored->picture) {
+            const IconEntry& entry = image.stored->entry;
+            add(entry.width, entry.height, entry.bitCount, image.stored->picture->rgba);
+        }
+    }
+    return pictures;
 }
 
 bool importPictureFile(platform::UserInterface& ui, platform::FileSystem& files,

@@ -28,6 +28,8 @@ struct ExportedPicture {
     std::string fileName;
     raster::RgbaImage pixels;
 };
+// Every image of the document in its order; one the editor can only keep as stored and
+// cannot draw (compressed in a way it does not read) is left out.
 std::vector<ExportedPicture> exportedPictures(const Document& doc);
 
 // Image > Import picture...: asks for a picture, and where its size is not the image's,

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -160,6 +161,36 @@ TEST_F(PictureExchangeTest, ExportAllNamesEachPictureBySizeAndDepth) {
                                           "replace them?");
     std::ifstream kept(home("out/logo-32x32-4.png"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+}
+
+// Each image of a family goes to a PNG of its own, as the image shows.
+TEST_F(PictureExchangeTest, ExportAllWritesEveryImageOfAFamily) {
+    ui.answerOpen(save("halves.png", halves(512)));
+    ui.answerForm([](QDialog&) { return int(QDialog::Accepted); });
+    ui.answerSave(home("family.ico"));
+    trigger(ui::CommandId::NewFromPicture);
+    ASSERT_NE(active(), window);
+    std::filesystem::create_directory(home("pngs"));
+    ui.answerFolder(home("pngs"));
+    ui.answerMessage(Button::Ok);
+    trigger(ui::CommandId::ExportAllImages);
+    EXPECT_EQ(ui.lastQuestion().text, "11 pictures are written to " + home("pngs") + ".");
+    for (const auto& [name, side] : std::vector<std::pair<std::string, int>>{{"16x16-32", 16},
+                                                                             {"24x24-32", 24},
+                                                                             {"32x32-32", 32},
+                                                                             {"48x48-32", 48},
+                                                                             {"256x256-32", 256},
+                                                                             {"16x16-8", 16},
+                                                                             {"32x32-8", 32},
+                                                                             {"48x48-8", 48},
+                                                                             {"16x16-4", 16},
+                                                                             {"32x32-4", 32},
+                                                                             {"48x48-4", 48}}) {
+        const QImage written(QString::fromStdString(home("pngs/family-" + name + ".png")));
+        EXPECT_EQ(written.size(), QSize(side, side)) << name;
+        EXPECT_EQ(written.pixel(side / 4, side / 2), 0xFFFF0000u) << name;
+        EXPECT_EQ(qAlpha(written.pixel(side * 3 / 4, side / 2)), 0) << name;
+    }
 }
 
 // The picture commands share the Import and Export submenus with BMP.
