@@ -336,20 +336,12 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <translation>Das vorherige Bild der Datei bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Picture...</source>
-        <translation>&amp;Bild...</translation>
-    </message>
-    <message>
         <source>Put a PNG, SVG or other picture into the image, scaled to it</source>
         <translation>Ein PNG-, SVG- oder anderes Bild in das Bild setzen, auf seine Größe gebracht</translation>
     </message>
     <message>
         <source>Write the image as a PNG picture, transparent where it is</source>
         <translation>Das Bild als PNG-Bild schreiben, durchsichtig, wo es das ist</translation>
-    </message>
-    <message>
-        <source>&amp;All images...</source>
-        <translation>&amp;Alle Bilder...</translation>
     </message>
     <message>
         <source>Write every image of the file as a PNG picture into a folder</source>
@@ -362,6 +354,18 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
     <message>
         <source>Make an icon or cursor of several sizes from a PNG, SVG or other picture</source>
         <translation>Ein Symbol oder einen Cursor in mehreren Größen aus einem PNG-, SVG- oder anderen Bild machen</translation>
+    </message>
+    <message>
+        <source>&amp;Import picture...</source>
+        <translation>Bild &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export a&amp;ll images...</source>
+        <translation>A&amp;lle Bilder exportieren...</translation>
     </message>
 </context>
 <context>

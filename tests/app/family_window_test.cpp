@@ -302,7 +302,8 @@ TEST_F(FamilyWindowTest, TheImageMenuFollowsEdit) {
         if (!action->isSeparator())
             items << action->text();
     EXPECT_EQ(items,
-              QStringList({"&Add image...", "&Remove image", "&Next image", "&Previous image"}));
+              QStringList({"&Add image...", "&Remove image", "&Next image", "&Previous image",
+                           "&Import picture...", "&Export picture...", "Export a&ll images..."}));
     EXPECT_EQ(frame->commands().action(ui::CommandId::NextImage)->shortcut(),
               QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 }

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <fstream>
-#include <map>
 
 #include "frame_fixture.h"
 #include "peer_tools.h"
@@ -193,14 +192,21 @@ TEST_F(PictureExchangeTest, ExportAllWritesEveryImageOfAFamily) {
     }
 }
 
-// The picture commands share the Import and Export submenus with BMP.
-TEST_F(PictureExchangeTest, ImportAndExportEachHaveOneSubmenu) {
-    std::map<QString, QStringList> submenus;
+// The picture commands follow the images' own in the Image menu, and only there.
+TEST_F(PictureExchangeTest, ThePictureCommandsAreInTheImageMenu) {
+    QStringList image;
+    for (QAction* item : frame->menus().imageMenu()->actions())
+        if (!item->isSeparator())
+            image << item->text();
+    EXPECT_EQ(image.mid(image.size() - 3),
+              (QStringList{"&Import picture...", "&Export picture...", "Export a&ll images..."}));
+    QStringList file;
     for (QAction* item : frame->menus().documentFileMenu()->actions())
         if (item->menu())
-            for (QAction* inner : item->menu()->actions()) submenus[item->text()] << inner->text();
-    EXPECT_EQ(submenus["&Import"], (QStringList{"BMP", "&Picture..."}));
-    EXPECT_EQ(submenus["&Export"], (QStringList{"BMP", "&Picture...", "&All images..."}));
+            for (QAction* inner : item->menu()->actions()) file << inner->text();
+    EXPECT_EQ(file.filter("picture", Qt::CaseInsensitive), QStringList{});
+    EXPECT_EQ(file.filter("images", Qt::CaseInsensitive), QStringList{});
+    EXPECT_TRUE(file.contains("BMP"));
 }
 
 }  // namespace
