@@ -1298,6 +1298,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>remove image</source>
         <translation>Bild entfernen</translation>
     </message>
+    <message>
+        <source>import picture</source>
+        <translation>Bildimport</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCheck</name>

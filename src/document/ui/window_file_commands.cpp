@@ -63,7 +63,8 @@ void WindowFileCommands::exportXcursor() {
 void WindowFileCommands::importPicture(platform::PictureDecoder& decoder) {
     const auto changing = session_.changes().scope();
     selection_.commit();
-    session_.steps().record("import picture", [&] { session_.importPicture(decoder); });
+    session_.steps().record(QT_TRANSLATE_NOOP("Steps", "import picture"),
+                            [&] { session_.importPicture(decoder); });
 }
 
 bool WindowFileCommands::mayClose() {
