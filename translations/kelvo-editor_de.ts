@@ -1119,6 +1119,21 @@ Er läuft weiter, aber kein Symbol und kein Cursor kann geöffnet oder angelegt 
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1x%2 pixels; pictures of at most %3 pixels a side are read.</source>
+        <translation>Das Bild ist %1x%2 Pixel groß; gelesen werden Bilder mit höchstens %3 Pixeln je Seite.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or not a picture of a format that is read (%1).</source>
+        <translation>Die Datei ist beschädigt oder kein Bild eines lesbaren Formats (%1).</translation>
+    </message>
+    <message>
+        <source>The file is a damaged SVG drawing, or one of no size.</source>
+        <translation>Die Datei ist eine beschädigte SVG-Zeichnung oder eine ohne Größe.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExchange</name>
     <message>
         <source>Pictures (%1)|%2|All files|*</source>
@@ -1165,6 +1180,48 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>%1 pictures are written to %2.</source>
         <translation>%1 Bilder sind nach %2 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>It is larger than the %1 MB a picture file may have.</source>
+        <translation>Sie ist größer als die %1 MB, die eine Bilddatei haben darf.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMaking</name>
+    <message>
+        <source>%1x%1 at %2 bits</source>
+        <translation>%1x%1 mit %2 Bit</translation>
+    </message>
+    <message>
+        <source>No image is asked for.</source>
+        <translation>Es ist kein Bild gewählt.</translation>
+    </message>
+    <message>
+        <source>The size %1 is not one of 1 to %2.</source>
+        <translation>Die Größe %1 liegt nicht zwischen 1 und %2.</translation>
+    </message>
+    <message>
+        <source>The depth %1 is not one of 32, 8 and 4.</source>
+        <translation>Die Farbtiefe %1 ist nicht 32, 8 oder 4.</translation>
+    </message>
+    <message>
+        <source>Cursors are made at 32 bits only.</source>
+        <translation>Mauszeiger werden nur mit 32 Bit erstellt.</translation>
+    </message>
+    <message>
+        <source>The image %1 is asked for twice.</source>
+        <translation>Das Bild %1 ist zweimal gewählt.</translation>
+    </message>
+    <message>
+        <source>The hot spot (%1, %2) lies outside the picture, which is %3x%4 pixels.</source>
+        <translation>Der Hotspot (%1, %2) liegt außerhalb des Bildes, das %3x%4 Pixel groß ist.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "document/picture_file.h"
 
 #include "platform/file_error.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -10,12 +11,18 @@ std::vector<std::uint8_t> readPictureBytes(platform::FileSystem& files, const st
     std::unique_ptr<platform::ByteFile> file = files.openRead(path);
     const std::uint64_t size = file->size();
     if (size > kLargestPictureFileBytes)
-        throw platform::PictureError("It is larger than the " +
-                                     std::to_string(kLargestPictureFileBytes >> 20) +
-                                     " MB a picture file may have.");
+        throw platform::PictureError(raster::fillIn(
+            raster::translate("PictureFile",
+                              "It is larger than the %1 MB a picture file may have."),
+            {std::to_string(kLargestPictureFileBytes >> 20)}));
     std::vector<std::uint8_t> bytes = file->read(0, std::size_t(size));
     file->close();
     return bytes;
+}
+
+std::string unreadText(const std::string& path, const std::string& reason) {
+    return raster::fillIn(raster::translate("PictureFile", "Cannot read the picture \"%1\": %2"),
+                          {path, reason});
 }
 
 }  // namespace
@@ -26,9 +33,9 @@ std::unique_ptr<platform::Picture> readPicture(platform::FileSystem& files,
     try {
         return decoder.decode(readPictureBytes(files, path));
     } catch (const platform::FileError& e) {
-        throw platform::PictureError("Cannot read the picture \"" + path + "\": " + e.what());
+        throw platform::PictureError(unreadText(path, platform::shownFileErrorText(e)));
     } catch (const platform::PictureError& e) {
-        throw platform::PictureError("Cannot read the picture \"" + path + "\": " + e.what());
+        throw platform::PictureError(unreadText(path, e.what()));
     }
 }
 

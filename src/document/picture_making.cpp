@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/document_io.h"
 #include "raster/picture_scaling.h"
+#include "raster/translation.h"
 
 namespace kelvo::document {
 
@@ -21,8 +22,8 @@ bool isDepth(int bitCount) {
 }
 
 std::string requestText(ImageRequest r) {
-    return std::to_string(r.size) + "x" + std::to_string(r.size) + " at " +
-           std::to_string(r.bitCount) + " bits";
+    return raster::fillIn(raster::translate("PictureMaking", "%1x%1 at %2 bits"),
+                          {std::to_string(r.size), std::to_string(r.bitCount)});
 }
 
 // The image of `request` from the picture as drawn at its size, with its hot spot.
@@ -91,17 +92,22 @@ std::vector<ImageRequest> imagesOf(const std::vector<int>& sizes, const std::vec
 
 std::optional<std::string> pictureSetFault(const PictureSet& set) {
     if (set.images.empty())
-        return "No image is asked for.";
+        return raster::translate("PictureMaking", "No image is asked for.");
     for (auto i = set.images.begin(); i != set.images.end(); ++i) {
         if (i->size < 1 || i->size > kLargestMadeSize)
-            return "The size " + std::to_string(i->size) + " is not one of 1 to " +
-                   std::to_string(kLargestMadeSize) + ".";
+            return raster::fillIn(
+                raster::translate("PictureMaking", "The size %1 is not one of 1 to %2."),
+                {std::to_string(i->size), std::to_string(kLargestMadeSize)});
         if (!isDepth(i->bitCount))
-            return "The depth " + std::to_string(i->bitCount) + " is not one of 32, 8 and 4.";
+            return raster::fillIn(
+                raster::translate("PictureMaking", "The depth %1 is not one of 32, 8 and 4."),
+                {std::to_string(i->bitCount)});
         if (set.kind == Kind::Cursor && i->bitCount != 32)
-            return "Cursors are made at 32 bits only.";
+            return raster::translate("PictureMaking", "Cursors are made at 32 bits only.");
         if (std::find(set.images.begin(), i, *i) != i)
-            return "The image " + requestText(*i) + " is asked for twice.";
+            return raster::fillIn(
+                raster::translate("PictureMaking", "The image %1 is asked for twice."),
+                {requestText(*i)});
     }
     return std::nullopt;
 }
@@ -111,9 +117,11 @@ std::optional<std::string> hotSpotFault(const platform::Picture& picture, const 
     if (set.kind != Kind::Cursor ||
         raster::Rect::sized(0, 0, picture.width(), picture.height()).contains(spot))
         return std::nullopt;
-    return "The hot spot (" + std::to_string(spot.x) + ", " + std::to_string(spot.y) +
-           ") lies outside the picture, which is " + std::to_string(picture.width()) + "x" +
-           std::to_string(picture.height()) + " pixels.";
+    return raster::fillIn(
+        raster::translate("PictureMaking",
+                          "The hot spot (%1, %2) lies outside the picture, which is %3x%4 pixels."),
+        {std::to_string(spot.x), std::to_string(spot.y), std::to_string(picture.width()),
+         std::to_string(picture.height())});
 }
 
 DefaultPalettes readDefaultPalettes(platform::FileSystem& files, const std::string& homeDir) {

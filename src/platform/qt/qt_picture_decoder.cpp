@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "raster/picture_scaling.h"
+#include "raster/translation.h"
 
 namespace kelvo::platform {
 
@@ -19,9 +20,11 @@ constexpr int kDecoderAllocationMegabytes =
     int(std::int64_t(kLargestPictureSide) * kLargestPictureSide * 8 >> 20);
 
 std::string tooLarge(QSize size) {
-    return "The picture is " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-           " pixels; pictures of at most " + std::to_string(kLargestPictureSide) +
-           " pixels a side are read.";
+    return raster::fillIn(raster::translate("PictureDecoder",
+                                            "The picture is %1x%2 pixels; pictures of at most %3 "
+                                            "pixels a side are read."),
+                          {std::to_string(size.width()), std::to_string(size.height()),
+                           std::to_string(kLargestPictureSide)});
 }
 
 bool withinLimit(QSize size) {
@@ -62,8 +65,11 @@ QImage readRaster(QBuffer& buffer) {
     QImage image = reader.read();
     QImageReader::setAllocationLimit(previousLimit);
     if (image.isNull())
-        throw PictureError("The file is damaged or not a picture of a format that is read (" +
-                           reader.errorString().toStdString() + ").");
+        throw PictureError(raster::fillIn(
+            raster::translate(
+                "PictureDecoder",
+                "The file is damaged or not a picture of a format that is read (%1)."),
+            {reader.errorString().toStdString()}));
     if (!withinLimit(image.size()))
         throw PictureError(tooLarge(image.size()));
     if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
@@ -95,7 +101,8 @@ std::unique_ptr<Picture> QtPictureDecoder::decode(std::vector<std::uint8_t> byte
                 gui_ = std::make_unique<OffscreenGui>();
             auto drawing = std::make_unique<SvgPicture>(data);
             if (!drawing->valid())
-                throw PictureError("The file is a damaged SVG drawing, or one of no size.");
+                throw PictureError(raster::translate(
+                    "PictureDecoder", "The file is a damaged SVG drawing, or one of no size."));
             return drawing;
         }
         image = readRaster(buffer);
