@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/document_opener.h"
+#include "document/detail.h"
 #include "document/ui/child_form.h"
 #include "document/ui/clipboard_commands.h"
 #include "document/ui/image_commands.h"
@@ -41,6 +42,12 @@ bool withSeveralImages(const CommandState& s) {
 }
 bool withOtherImageToEdit(const CommandState& s) {
     return s.document && s.editableImages > 1;
+}
+bool belowLargestZoom(const CommandState& s) {
+    return s.document && s.zoom < document::kLargestZoom;
+}
+bool aboveSmallestZoom(const CommandState& s) {
+    return s.document && s.zoom > document::kSmallestZoom;
 }
 
 constexpr CommandRow kCommands[] = {
@@ -252,6 +259,21 @@ constexpr CommandRow kCommands[] = {
                                "Write every image of the file as a PNG picture into a folder"),
      .enabled = withDocument,
      .run = [](const CommandContext& c) { c.active->session().exportAllImages(); }},
+    // Ctrl+= is Ctrl++ without Shift on keyboards that put + above =.
+    {.id = ZoomIn,
+     .menu = View,
+     .caption = "Zoom &In",
+     .hint = "Show the image larger, a step at a time",
+     .keys = {QKeySequence::ZoomIn, {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
+     .enabled = belowLargestZoom,
+     .run = [](const CommandContext& c) { c.active->zoomView(1); }},
+    {.id = ZoomOut,
+     .menu = View,
+     .caption = "Zoom &Out",
+     .hint = "Show the image smaller, a step at a time",
+     .keys = {QKeySequence::ZoomOut, {Qt::CTRL | Qt::Key_Minus}},
+     .enabled = aboveSmallestZoom,
+     .run = [](const CommandContext& c) { c.active->zoomView(-1); }},
 };
 
 }  // namespace

@@ -49,7 +49,9 @@ enum class CommandId {
     AddImage,
     RemoveImage,
     NextImage,
-    PreviousImage
+    PreviousImage,
+    ZoomIn,
+    ZoomOut
 };
 
 // What the commands' enabled states and texts are computed from, gathered from the active
@@ -67,6 +69,7 @@ struct CommandState {
     std::string redoName;
     std::size_t images = 0;          // the images of the document
     std::size_t editableImages = 0;  // those the editor edits, which can become current
+    int zoom = 0;                    // the view's pixels per image pixel
 };
 
 // What a command runs on: the frame's services and the active document window, with its
@@ -81,7 +84,7 @@ struct CommandContext {
     TChildForm* active;
 };
 
-enum class CommandMenu { File, Edit, Image };
+enum class CommandMenu { File, Edit, View, Image };
 
 // A command's keys: the desktop's standard ones, and the usual others beside them so that
 // every desktop offers them (Ctrl+W, Ctrl+Q, Ctrl+Y, Ctrl+Shift+Z). The menus show the first.

@@ -35,6 +35,9 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
     }
     editMenu_ = new QMenu(tr("&Edit"), frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
+    viewMenu_ = new QMenu("&View", frame);
+    setHint(viewMenu_->menuAction(), "How the image is shown");
+    commands.fill(viewMenu_, CommandMenu::View, false);
     imageMenu_ = new QMenu(tr("&Image"), frame);
     setHint(imageMenu_->menuAction(), tr("The images of the file: each size and depth"));
     commands.fill(imageMenu_, CommandMenu::Image, false);
@@ -59,7 +62,7 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
 void FrameMenus::merge(TChildForm* active) {
     QList<QMenu*> menus;
     if (active)
-        menus = {documentFileMenu_, editMenu_, imageMenu_, windowMenu_, helpMenu_};
+        menus = {documentFileMenu_, editMenu_, viewMenu_, imageMenu_, windowMenu_, helpMenu_};
     else
         menus = {fileMenu_, windowMenu_, helpMenu_};
     QList<QAction*> wanted;

@@ -14,8 +14,8 @@ class DocumentWindows;
 class TChildForm;
 
 // The frame's menu bar: its own File menu, or while a document is active the document's File,
-// Edit and Image menus in its place, followed by Window (which lists the open documents) and
-// Help. The File, Edit and Image menus hold the shared commands.
+// Edit, View and Image menus in its place, followed by Window (which lists the open
+// documents) and Help. The File, Edit, View and Image menus hold the shared commands.
 class FrameMenus : public QObject {
     Q_OBJECT
   public:
@@ -27,6 +27,7 @@ class FrameMenus : public QObject {
     QMenu* fileMenu() const { return fileMenu_; }
     QMenu* documentFileMenu() const { return documentFileMenu_; }
     QMenu* editMenu() const { return editMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
     QMenu* imageMenu() const { return imageMenu_; }
     QMenu* windowMenu() const { return windowMenu_; }
     RecentMenu* recentMenu() const { return recentMenu_; }
@@ -42,6 +43,7 @@ class FrameMenus : public QObject {
     QMenu* fileMenu_ = nullptr;
     QMenu* documentFileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QMenu* imageMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

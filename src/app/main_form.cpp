@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/about_box.h"
 #include "app/bottom_strip.h"
@@ -97,8 +99,14 @@ void TMainForm::buildLayout() {
     layout->addWidget(strip_);
     setCentralWidget(central);
     status_ = std::make_unique<StatusPanels>(statusBar());
-    documents_ = new DocumentWindows(mdiArea_, platform_.files,
-                                     [this] { return new TChildForm(*environment_); });
+    documents_ = new DocumentWindows(mdiArea_, platform_.files, [this] {
+        auto* window = new TChildForm(*environment_);
+        connect(window, &TChildForm::zoomWheeled, this, [this](int steps) {
+            QAction* zoom = commands_->action(steps > 0 ? CommandId::ZoomIn : CommandId::ZoomOut);
+            for (int i = 0; i < std::abs(steps) && zoom->isEnabled(); ++i) zoom->trigger();
+        });
+        return window;
+    });
     menus_ = new FrameMenus(this, *documents_, *commands_);
     // The outline blinks on the active window only.
     connect(&outlineBlink_, &OutlineBlink::ticked, this, [this](raster::Colour colour) {
@@ -201,7 +209,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // A stroke's moves or a selection's drag change nothing the commands read.
 void TMainForm::FollowCommands::documentChanged(const document::Changes& changes) {
     using enum document::Change;
-    if (changes.hasAny({Loaded, Modified, Steps, Images}))
+    if (changes.hasAny({Loaded, Modified, Steps, Images, Format}))
         frame_.UpdateMenuItems();
 }
 
@@ -228,6 +236,7 @@ void TMainForm::UpdateMenuItems() {
         state.editableImages = std::size_t(
             std::count_if(doc.images.begin(), doc.images.end(),
                           [](const document::DocumentImage& image) { return image.editable(); }));
+        state.zoom = doc.format.zoom;
     }
     commands_->update(state);
 }

@@ -57,16 +57,17 @@ raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
     return cells;
 }
 
-void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom) {
+void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom, bool grid) {
     raster::Bitmap& target = view.bitmap();
     const int size = target.width();
     const std::uint32_t black = target.stored(raster::kBlack);
     std::vector<std::uint32_t> line(static_cast<std::size_t>(size));
     for (int y = 0; y < size; ++y) {
         std::uint32_t* out = target.colours().data() + std::size_t(y) * std::size_t(size);
-        if (y % zoom == 0 || y == size - 1)
-            cellRuns(cells, y / zoom, zoom, target, y < size - 1, line);
-        if (y % zoom == 0) {
+        const bool cellTop = y % zoom == 0;
+        if (cellTop || (grid && y == size - 1))
+            cellRuns(cells, y / zoom, zoom, target, grid && y < size - 1, line);
+        if (grid && cellTop) {
             std::fill_n(out, size - 1, black);
             out[size - 1] = line[std::size_t(size - 1)];
         } else {

@@ -29,9 +29,9 @@ raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
                             const TextOverlay* text);
 
 // The view of `cells` (a 24-bit composite from compose) enlarged `zoom` times into the
-// view's bitmap, one colour a cell, in one pass: black lines lie on the first column and
-// row of every cell, each stopping short of its end, so the view's last row and column
-// hold none. The view is cells.width() * zoom square; its pen and current point stay.
-void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom);
+// view's bitmap, one colour a cell, in one pass. With `grid`, black lines lie on the first
+// column and row of every cell, each stopping short of its end, so the view's last row and
+// column hold none. The view is cells.width() * zoom square; its pen and current point stay.
+void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom, bool grid = true);
 
 }  // namespace kelvo::canvas

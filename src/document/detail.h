@@ -21,6 +21,15 @@ struct DetailInfo {
 };
 
 inline constexpr int kDetailCount = 3;
+
+// The view's zoom goes in whole steps between these; its cells carry grid lines from
+// kGridZoom up, where a line still leaves most of a cell to its colour.
+inline constexpr int kSmallestZoom = 1;
+inline constexpr int kLargestZoom = 32;
+inline constexpr int kGridZoom = 4;
+constexpr bool showsGrid(int zoom) {
+    return zoom >= kGridZoom;
+}
 const DetailInfo& detailInfo(int detail);
 
 // The detail of an image `width` pixels wide at `bitCount` bits, if it is one of the three.

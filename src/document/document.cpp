@@ -11,6 +11,11 @@ void Format::setDetail(int d) {
     bitCount = info.bitCount;
 }
 
+void Format::setZoom(int z) {
+    zoom = z;
+    viewSize = imageSize * z;
+}
+
 std::vector<raster::Colour> paletteColours(const PaletteBytes& bytes, std::uint8_t bitCount) {
     const std::size_t count = std::size_t(1) << bitCount;
     std::vector<raster::Colour> colours(count);

@@ -25,6 +25,8 @@ struct Format {
     std::uint8_t bitCount = 0;
 
     void setDetail(int d);
+    // Another zoom for the same image: the view grows or shrinks with it.
+    void setZoom(int z);
     friend bool operator==(const Format&, const Format&) = default;
 };
 

@@ -205,9 +205,10 @@ void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const rast
     StretchedCells once;
     const StretchedCells& stretched =
         cells.stretched.zoom == zoom ? cells.stretched : (once = stretchCells(cells, zoom));
-    AreaComposition composition(
-        picture, area, view, cells, stretched, place,
-        gridLines(picture.width(), picture.height(), format.viewSize, grid));
+    const GridLines lines = document::showsGrid(zoom) ? gridLines(picture.width(), picture.height(),
+                                                                  format.viewSize, grid)
+                                                      : GridLines{};
+    AreaComposition composition(picture, area, view, cells, stretched, place, lines);
     // Counted along rather than divided: divisions a row showed in the cost of a drag.
     int cellRow = area.top / zoom, inCell = area.top % zoom;
     for (int y = area.top; y < area.bottom; ++y) {

@@ -43,7 +43,8 @@ StretchedCells stretchCells(const SelectionCells& cells, int zoom);
 // The selection as it lies over the view at `place` (view pixels): the view's pixels under
 // it, AND its mask stretched, OR its colour stretched, then the grid in black. Only `area`
 // of `picture` is written; `picture` is a 32-bit bitmap of the selection's size times
-// zoom. The parts lying outside the view start black; they are never seen.
+// zoom. The parts lying outside the view start black; they are never seen. Below the
+// zoom that shows the grid, the picture has no lines.
 void composeSelectionArea(raster::Bitmap& picture, raster::Rect area, const raster::Bitmap& view,
                           const SelectionCells& cells, raster::Point place,
                           const document::Format& format, SelectionGrid grid);

@@ -105,7 +105,7 @@ TEST_F(SaveTest, SaveAsForcesTheExtensionAndMovesTheTemporaryFiles) {
     settle();
     QStringList menus;
     for (QAction* action : frame->menuBar()->actions()) menus << action->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Image", "&Window", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Image", "&Window", "&Help"}));
 }
 
 TEST_F(SaveTest, SaveAsRefusesTheDocumentsOwnPathAndAsksBeforeReplacing) {

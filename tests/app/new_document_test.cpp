@@ -229,7 +229,7 @@ TEST_F(FileNewTest, TheDocumentMenusTakeThePlaceOfTheFramesFileMenu) {
     newDocument(0, 0, home("m.ico"));
     QStringList titles;
     for (QAction* action : frame->menuBar()->actions()) titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Image", "&Window", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Image", "&Window", "&Help"}));
     EXPECT_EQ(frame->menuBar()->actions()[0]->menu(), frame->menus().documentFileMenu());
 }
 

@@ -34,7 +34,7 @@ Bitmap blitComposition(const Bitmap& view, const FloatingSelection& s,
                     ? (x % zoom == 0 && x < std::min(w, size) && y < std::min(h, size - 1)) ||
                           (y % zoom == 0 && y < std::min(h, size) && x < std::min(w, size - 1))
                     : (x % zoom == 0 && y < h - 1) || (y % zoom == 0 && x < w - 1);
-            if (line)
+            if (line && document::showsGrid(zoom))
                 picture.setPixel(x, y, kBlack);
         }
     }
@@ -214,6 +214,25 @@ TEST(SelectionPicture, EveryAreaIsWhatTheBlitsMakeThereForEveryFormatAndStretch)
                                 ", stretched at " + std::to_string(stretchedAt));
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(SelectionPicture, AtEveryZoomIsWhatTheBlitsMakeWithTheGridFromZoomFourUp) {
+    for (const int zoom : {1, 2, 3, 4, 16}) {
+        document::Format format;
+        format.setDetail(2);
+        format.setZoom(zoom);
+        const Bitmap view = coordinateView(format.viewSize, 32);
+        for (const FloatingSelection& selection :
+             {patterned(3, 2, 6, 5, true), patterned(44, -2, 6, 7, false)}) {
+            for (const SelectionGrid grid : {SelectionGrid::View, SelectionGrid::Drag}) {
+                SelectionCells cells = selectionCells(selection);
+                cells.stretched = stretchCells(cells, zoom);
+                expectAreasComposedAsWanted(blitComposition(view, selection, format, grid), view,
+                                            selection, cells, format, grid,
+                                            "zoom " + std::to_string(zoom) + ", " + gridName(grid));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -129,6 +130,15 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     controller_->release(shiftHeld(event));
     refresh();
+}
+
+void ViewWidget::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit zoomTurned(event->angleDelta().y());
 }
 
 }  // namespace kelvo::ui

@@ -29,12 +29,15 @@ class ViewWidget : public QWidget {
   signals:
     // The picture changed within `area`: composed again, or marked by a tool.
     void refreshed(QRect area);
+    // The wheel turned `angle` eighths of a degree with Ctrl held: the user asks for a zoom.
+    void zoomTurned(int angle);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     // Paints what `area` of the screen shows, pixel by device pixel.

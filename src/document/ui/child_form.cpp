@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "canvas/ui/view_widget.h"
 #include "document/ui/image_strip.h"
@@ -40,6 +42,7 @@ TChildForm::TChildForm(const DocumentEnvironment& env, QWidget* parent)
     connect(strip_, &ImageStrip::refused, this, [this](const QString& why) {
         env_.status.setStatusPanel(StatusPanel::Hint, why.toStdString());
     });
+    connect(view_, &ViewWidget::zoomTurned, this, &TChildForm::turnZoomWheel);
     // The left button paints black, the right one transparent.
     paints_.rightColor = env_.editor.backColor;
     view_->setEnabled(false);
@@ -92,6 +95,36 @@ void TChildForm::removeImage() {
     session_.removeImage();
 }
 
+// A press held is ended first: its marks on the view are at the old zoom.
+void TChildForm::zoomView(int steps) {
+    const int zoom =
+        std::clamp(doc_.format.zoom + steps, document::kSmallestZoom, document::kLargestZoom);
+    if (doc_.loading || zoom == doc_.format.zoom)
+        return;
+    const auto changing = session_.changes().scope();
+    controller_.endHeldPress();
+    doc_.format.setZoom(zoom);
+}
+
+// The view asks itself; a wheel turned over the floating selection comes here from its image.
+void TChildForm::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    turnZoomWheel(event->angleDelta().y());
+}
+
+void TChildForm::turnZoomWheel(int angle) {
+    constexpr int kNotch = 120;  // eighths of a degree
+    wheelAngle_ += angle;
+    const int steps = wheelAngle_ / kNotch;
+    wheelAngle_ -= steps * kNotch;
+    if (steps != 0)
+        emit zoomWheeled(steps);
+}
+
 void TChildForm::chooseSelectTool() {
     env_.tools.putSelectButtonDown();
     UpdateToolCursor();
@@ -136,6 +169,7 @@ void TChildForm::sizeView() {
     viewPicture_.setBitmap(raster::Bitmap(size, size, 32));
     view_->setZoom(doc_.format.zoom);
     view_->setGeometry(0, 0, size, size);
+    selection_.followZoom();
 }
 
 void TChildForm::sizeWindow() {

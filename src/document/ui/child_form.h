@@ -48,6 +48,8 @@ class TChildForm : public QWidget,
     void RedrawView(canvas::Redraw how) { display_.redraw(how); }
     void UpdatePreview() { display_.showPreviewAndPanels(); }
     void UpdateToolCursor();
+    // The view's zoom `steps` whole steps larger (or smaller), within the zoom's bounds.
+    void zoomView(int steps);
     void CommitSelection() override { selection_.commit(); }
     // The images: another made current, one added or the current one removed, each with the
     // floating selection and a pending text stamped into the image first.
@@ -76,9 +78,12 @@ class TChildForm : public QWidget,
     void closed(TChildForm* form);
     // The client area changed size: the window's frame follows.
     void viewSized();
+    // The wheel turned with Ctrl held: `steps` notches away from the user (or towards).
+    void zoomWheeled(int steps);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     // TextTarget
@@ -114,6 +119,8 @@ class TChildForm : public QWidget,
     void sizeWindow();
     // What is being made goes into the image before the image changes.
     void stampPending();
+    // Whole notches of the wheel with Ctrl held ask for as many zoom steps.
+    void turnZoomWheel(int angle);
 
     // FileCommandsHost
     void showCaption(const std::string& caption) override;
@@ -135,6 +142,8 @@ class TChildForm : public QWidget,
     SideWindows side_;
     DocumentDisplay display_;
     WindowFileCommands fileCommands_;
+    // What the wheel turned short of a whole notch, so that fine wheels zoom too.
+    int wheelAngle_ = 0;
 };
 
 }  // namespace kelvo::ui

@@ -49,7 +49,8 @@ void DocumentDisplay::redraw(canvas::Redraw how) {
     if (doc_.loading)
         return;
     const raster::Bitmap cells = composeCells();
-    canvas::composeView(picture_, cells, doc_.format.zoom);
+    const int zoom = doc_.format.zoom;
+    canvas::composeView(picture_, cells, zoom, document::showsGrid(zoom));
     if (how == canvas::Redraw::ViewAndPanels)
         showPreviewAndPanels(cells);
     view_.refresh();

@@ -210,6 +210,14 @@ void SelectionController::drag(QPoint at) {
     changes_.note(document::Change::Selection);
 }
 
+void SelectionController::followZoom() {
+    if (!floats() || cells_.stretched.zoom == doc_.format.zoom)
+        return;
+    cells_.stretched = selection::stretchCells(cells_, doc_.format.zoom);
+    composedGrid_.reset();
+    place(selection::SelectionGrid::View);
+}
+
 // An opaque selection's picture does not depend on what lies under it: moved with the same
 // grid, only the outline drawn on it since is composed away.
 void SelectionController::place(selection::SelectionGrid grid) {

@@ -92,6 +92,8 @@ class SelectionController {
     // The view changed under the selection (composed on a new background, say): a selection
     // that lets it through shows it again.
     void followView();
+    // The view took another zoom: a floating selection is shown at it.
+    void followZoom();
 
     void grasp(QPoint at);
     void drag(QPoint at);
