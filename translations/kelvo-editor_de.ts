@@ -123,6 +123,13 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
     </message>
 </context>
 <context>
+    <name>ColourDialog</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
     <name>Colours</name>
     <message>
         <source>Red</source>
@@ -1727,6 +1734,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Background swatch: %1</source>
         <translation>Hintergrundfeld: %1</translation>
+    </message>
+    <message>
+        <source>, alpha %1</source>
+        <translation>, Alpha %1</translation>
     </message>
 </context>
 <context>

@@ -42,18 +42,25 @@ void paintPanel(QLabel* panel, raster::Colour colour, const QString& caption) {
     panel->setText(caption);
 }
 
-// Read out as what the button paints: a colour, or transparent pixels.
+// Read out as what the button paints: a colour, or transparent pixels. A colour short of
+// opaque (on images of 32 bits) shows over the background with its alpha as its caption.
 void showPaint(QLabel* panel, const QString& button, raster::Colour colour, bool isBack,
-               raster::Colour backColor) {
-    paintPanel(panel, isBack ? backColor : colour, isBack ? "B" : "");
-    panel->setAccessibleName(
+               std::uint8_t alpha, raster::Colour backColor) {
+    const bool opaque = isBack || alpha == 0xFF;
+    const raster::Colour shown =
+        isBack ? backColor : raster::blendOver(raster::argb(colour, alpha), backColor);
+    paintPanel(panel, shown, isBack ? "B" : opaque ? "" : QString::number(alpha));
+    QString name =
         isBack
             ? QCoreApplication::translate("kelvo::ui::BottomStrip", "%1: transparent").arg(button)
             : QCoreApplication::translate("kelvo::ui::BottomStrip", "%1: R=%2, G=%3, B=%4")
                   .arg(button)
                   .arg(raster::redOf(colour))
                   .arg(raster::greenOf(colour))
-                  .arg(raster::blueOf(colour)));
+                  .arg(raster::blueOf(colour));
+    if (!opaque)
+        name += QCoreApplication::translate("kelvo::ui::BottomStrip", ", alpha %1").arg(alpha);
+    panel->setAccessibleName(name);
 }
 
 }  // namespace
@@ -74,8 +81,10 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
     preview_->setAccessibleDescription(tr("The image at its own size"));
     fColorPanel_ = colourPanel(this, "FColorPanel", {76, 8, 32, 22}, tr("Left color|"));
     bColorPanel_ = colourPanel(this, "BColorPanel", {76, 34, 32, 22}, tr("Right color|"));
-    for (QLabel* panel : {fColorPanel_, bColorPanel_})
+    for (QLabel* panel : {fColorPanel_, bColorPanel_}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->installEventFilter(this);
+    }
     fColorPanel_->setAccessibleName(tr("Left color"));
     bColorPanel_->setAccessibleName(tr("Right color"));
     fColorPanel_->setAccessibleDescription(tr("What the left mouse button paints"));
@@ -107,8 +116,10 @@ BottomStrip::BottomStrip(const QCursor& picker, QWidget* parent) : QFrame(parent
 }
 
 void BottomStrip::showPaints(const colours::Paints& paints, raster::Colour backColor) {
-    showPaint(fColorPanel_, tr("Left color"), paints.leftColor, paints.leftIsBack, backColor);
-    showPaint(bColorPanel_, tr("Right color"), paints.rightColor, paints.rightIsBack, backColor);
+    showPaint(fColorPanel_, tr("Left color"), paints.leftColor, paints.leftIsBack, paints.leftAlpha,
+              backColor);
+    showPaint(bColorPanel_, tr("Right color"), paints.rightColor, paints.rightIsBack,
+              paints.rightAlpha, backColor);
 }
 
 void BottomStrip::showPreview(const raster::Bitmap& preview) {
@@ -145,6 +156,12 @@ bool BottomStrip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == backColorPanel_ && event->type() == QEvent::MouseButtonRelease) {
         if (const auto button = mouseButtonOf(static_cast<QMouseEvent*>(event)->button()))
             emit backColorPanelReleased(*button);
+        return true;
+    }
+    if ((watched == fColorPanel_ || watched == bColorPanel_) &&
+        event->type() == QEvent::MouseButtonDblClick) {
+        emit paintPanelDoubleClicked(watched == fColorPanel_ ? colours::MouseButton::Left
+                                                             : colours::MouseButton::Right);
         return true;
     }
     return QFrame::eventFilter(watched, event);

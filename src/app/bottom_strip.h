@@ -34,6 +34,8 @@ class BottomStrip : public QFrame, public DocumentStrip {
 
   signals:
     void backColorPanelReleased(colours::MouseButton button);
+    // A paint panel was double-clicked: the user asks for any colour for that button.
+    void paintPanelDoubleClicked(colours::MouseButton button);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,17 +11,20 @@
 namespace kelvo::ui {
 
 ColourControls::ColourControls(BottomStrip& strip, BackColorCombo& combo, DocumentWindows& windows,
-                               canvas::EditorState& editor, std::function<void()> redrawText)
+                               canvas::EditorState& editor, platform::UserInterface& ui,
+                               std::function<void()> redrawText)
     : QObject(&strip),
       strip_(strip),
       windows_(windows),
       editor_(editor),
+      ui_(ui),
       redrawText_(std::move(redrawText)) {
     PaletteGridView* grid = strip.palImage();
     connect(grid, &PaletteGridView::hovered, this, &ColourControls::showPaletteHint);
     connect(grid, &PaletteGridView::released, this, &ColourControls::takePaletteColour);
     connect(&strip, &BottomStrip::backColorPanelReleased, this,
             &ColourControls::takeBackgroundPaint);
+    connect(&strip, &BottomStrip::paintPanelDoubleClicked, this, &ColourControls::askPaintColour);
     connect(&combo, &QComboBox::currentIndexChanged, this, &ColourControls::changeBackColor);
 }
 
@@ -48,9 +51,11 @@ void ColourControls::takePaletteColour(colours::MouseButton button, int x, int y
     if (button == colours::MouseButton::Left) {
         paints.leftColor = *colour;
         paints.leftIsBack = false;
+        paints.leftAlpha = 0xFF;
     } else {
         paints.rightColor = *colour;
         paints.rightIsBack = false;
+        paints.rightAlpha = 0xFF;
     }
     document->session().changes().note(document::Change::Paints);
     if (editor_.textActive)
@@ -70,6 +75,23 @@ void ColourControls::takeBackgroundPaint(colours::MouseButton button) {
         paints.rightIsBack = true;
     }
     document->session().changes().note(document::Change::Paints);
+}
+
+void ColourControls::askPaintColour(colours::MouseButton button) {
+    TChildForm* document = windows_.active();
+    if (!document || document->document().loading)
+        return;
+    const int bits = document->document().picToUse.bitmap().bitCount();
+    if (bits < 24)
+        return;
+    colours::Paints& paints = document->paints();
+    const auto chosen = ui_.chooseColour({colours::paintArgb(paints, button), bits == 32});
+    if (!chosen || windows_.active() != document)
+        return;
+    colours::choosePaint(paints, button, *chosen);
+    document->session().changes().note(document::Change::Paints);
+    if (editor_.textActive)
+        redrawText_();
 }
 
 void ColourControls::changeBackColor(int index) {

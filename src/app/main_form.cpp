@@ -148,7 +148,7 @@ void TMainForm::connectCommands() {
                                                *status_, *strip_, *text_, followCommands_,
                                                outlineBlink_});
     colourControls_ = new ColourControls(*strip_, *toolBar_->backColorCombo(), *documents_, editor_,
-                                         [this] { text_->RenderText(); });
+                                         platform_.ui, [this] { text_->RenderText(); });
     connect(toolBar_, &ToolBar::toolClicked, this, [this] { SelectTool(); });
     connect(menus_, &FrameMenus::helpAbout, this, [this] { showAboutBox(); });
     connect(documents_, &DocumentWindows::activated, this, [this](TChildForm* active) {

@@ -7,6 +7,7 @@
 
 #include "raster/bitmap.h"
 #include "raster/geometry.h"
+#include "raster/rgba_image.h"
 
 namespace kelvo::platform {
 
@@ -42,6 +43,13 @@ struct FontSpec {
     bool strikeOut = false;
     raster::Colour colour = raster::kBlack;
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// What a colour dialog starts from and offers.
+struct ColourRequest {
+    raster::Argb current = 0xFF000000;
+    bool withAlpha = false;  // the dialog offers the colour's alpha too
+    friend bool operator==(const ColourRequest&, const ColourRequest&) = default;
 };
 
 // What the clipboard offers to Paste.
@@ -89,6 +97,8 @@ class UserInterface {
     // An existing folder; the request's file name is the folder offered at start.
     virtual std::optional<std::string> chooseFolder(const FileDialogRequest& request) = 0;
     virtual std::optional<FontSpec> chooseFont(const FontSpec& current) = 0;
+    // Any colour, and with the request's alpha its alpha; none when cancelled.
+    virtual std::optional<raster::Argb> chooseColour(const ColourRequest& request) = 0;
     virtual Clipboard& clipboard() = 0;
     virtual TextRasteriser& textRasteriser() = 0;
 };

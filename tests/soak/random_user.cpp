@@ -75,6 +75,14 @@ std::optional<std::string> RandomUser::chooseFolder(const platform::FileDialogRe
     return below(6) == 0 ? folder_ + "/missing" : folder_;
 }
 
+std::optional<raster::Argb> RandomUser::chooseColour(const platform::ColourRequest& request) {
+    if (below(3) == 0)
+        return std::nullopt;
+    const raster::Argb colour = raster::Argb(below(1 << 24));
+    const raster::Argb alpha = request.withAlpha ? raster::Argb(below(256)) : 0xFFu;
+    return alpha << 24 | colour;
+}
+
 std::optional<platform::FontSpec> RandomUser::chooseFont(const platform::FontSpec& current) {
     if (below(3) == 0)
         return std::nullopt;

@@ -30,6 +30,7 @@ class RandomUser final : public platform::UserInterface, public platform::FormRu
     std::vector<std::string> openFileNames(const platform::FileDialogRequest& request) override;
     std::optional<std::string> chooseFolder(const platform::FileDialogRequest& request) override;
     std::optional<platform::FontSpec> chooseFont(const platform::FontSpec& current) override;
+    std::optional<raster::Argb> chooseColour(const platform::ColourRequest& request) override;
     platform::Clipboard& clipboard() override { return clipboard_; }
     platform::TextRasteriser& textRasteriser() override { return rasteriser_; }
     int exec(QDialog& dialog) override;

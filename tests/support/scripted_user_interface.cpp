@@ -27,6 +27,8 @@ const char* typeName(Question::Type type) {
             return "save dialog";
         case Question::Type::Font:
             return "font dialog";
+        case Question::Type::Colour:
+            return "colour dialog";
         case Question::Type::Form:
             return "form";
     }
@@ -70,6 +72,12 @@ void ScriptedUserInterface::answerOpenFiles(std::vector<std::string> fileNames) 
 void ScriptedUserInterface::answerFolder(std::optional<std::string> folder) {
     Answer answer{Question::Type::Folder};
     answer.fileName = std::move(folder);
+    answers_.push_back(std::move(answer));
+}
+
+void ScriptedUserInterface::answerColour(std::optional<raster::Argb> colour) {
+    Answer answer{Question::Type::Colour};
+    answer.colour = colour;
     answers_.push_back(std::move(answer));
 }
 
@@ -158,6 +166,13 @@ std::optional<FontSpec> ScriptedUserInterface::chooseFont(const FontSpec& curren
     question.font = current;
     auto answer = ask(std::move(question));
     return answer ? answer->font : std::nullopt;
+}
+
+std::optional<raster::Argb> ScriptedUserInterface::chooseColour(const ColourRequest& request) {
+    Question question = questionOf(Question::Type::Colour, "Color");
+    question.colour = request;
+    auto answer = ask(std::move(question));
+    return answer ? answer->colour : std::nullopt;
 }
 
 int ScriptedUserInterface::runForm(QDialog& dialog) {

@@ -14,14 +14,15 @@ namespace kelvo::platform {
 
 // One thing the program asked the user.
 struct Question {
-    enum class Type { Message, OpenFile, OpenFiles, Folder, SaveFile, Font, Form };
+    enum class Type { Message, OpenFile, OpenFiles, Folder, SaveFile, Font, Colour, Form };
     Type type = Type::Message;
     MessageKind kind = MessageKind::Information;
     std::string title;  // the box's title, the dialog's or the form's caption
     std::string text;
     Buttons buttons = 0;
     FileDialogRequest request;
-    FontSpec font;  // the font a font dialog started with
+    FontSpec font;         // the font a font dialog started with
+    ColourRequest colour;  // what a colour dialog started with and offered
 };
 
 // Answers the program's questions from a script the test writes beforehand, in order, and
@@ -38,6 +39,7 @@ class ScriptedUserInterface final : public UserInterface {
     void answerOpenFiles(std::vector<std::string> fileNames);
     void answerFolder(std::optional<std::string> folder);
     void answerFont(std::optional<FontSpec> font);
+    void answerColour(std::optional<raster::Argb> colour);
     // The function may set the form's controls; it returns QDialog::Accepted or Rejected.
     void answerForm(std::function<int(QDialog&)> fill);
 
@@ -52,6 +54,7 @@ class ScriptedUserInterface final : public UserInterface {
     std::vector<std::string> openFileNames(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
+    std::optional<raster::Argb> chooseColour(const ColourRequest& request) override;
     Clipboard& clipboard() override { return clipboard_; }
     TextRasteriser& textRasteriser() override { return rasteriser_; }
     MemoryClipboard& memoryClipboard() { return clipboard_; }
@@ -67,6 +70,7 @@ class ScriptedUserInterface final : public UserInterface {
         std::optional<std::string> fileName;
         std::vector<std::string> fileNames;
         std::optional<FontSpec> font;
+        std::optional<raster::Argb> colour;
         std::function<int(QDialog&)> fill;
         std::function<void()> whileShown;
     };

@@ -1,5 +1,8 @@
 #include "platform/qt/qt_user_interface.h"
 
+#include <QColorDialog>
+#include <QCoreApplication>
+
 #include "platform/qt/file_dialog.h"
 #include "platform/qt/font_dialog.h"
 #include "platform/qt/message_box.h"
@@ -28,6 +31,18 @@ std::optional<std::string> QtUserInterface::chooseFolder(const FileDialogRequest
 
 std::optional<FontSpec> QtUserInterface::chooseFont(const FontSpec& current) {
     return runFontDialog(parent_, current);
+}
+
+std::optional<raster::Argb> QtUserInterface::chooseColour(const ColourRequest& request) {
+    QColorDialog::ColorDialogOptions options;
+    if (request.withAlpha)
+        options |= QColorDialog::ShowAlphaChannel;
+    const QColor chosen =
+        QColorDialog::getColor(QColor::fromRgba(request.current), parent_,
+                               QCoreApplication::translate("ColourDialog", "Color"), options);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return raster::Argb(request.withAlpha ? chosen.rgba() : chosen.rgb());
 }
 
 }  // namespace kelvo::platform

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace kelvo::platform {
 
-// The desktop's own message boxes, file and font dialogs, clipboard and text drawing.
+// The desktop's own message boxes, file, font and colour dialogs, clipboard and text drawing.
 class QtUserInterface final : public UserInterface {
   public:
     explicit QtUserInterface(QWidget* dialogParent = nullptr) : parent_(dialogParent) {}
@@ -21,6 +21,7 @@ class QtUserInterface final : public UserInterface {
     std::vector<std::string> openFileNames(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFolder(const FileDialogRequest& request) override;
     std::optional<FontSpec> chooseFont(const FontSpec& current) override;
+    std::optional<raster::Argb> chooseColour(const ColourRequest& request) override;
     Clipboard& clipboard() override { return clipboard_; }
     TextRasteriser& textRasteriser() override { return rasteriser_; }
 
