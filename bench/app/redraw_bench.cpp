@@ -301,6 +301,40 @@ void UndoAfter1000StrokesThroughTheWindow(benchmark::State& state) {
 }
 BENCHMARK(UndoAfter1000StrokesThroughTheWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The largest image, 256 x 256 at 32 bits with pixels of every alpha, in a window of its own
+// at zoom 2. The document opens no such file yet, so its image is set in place, in one
+// change, as opening one will leave it. Made last: it becomes the active window.
+ui::TChildForm* largestImageWindow() {
+    constexpr int kSize = 256;
+    ui::TChildForm* window = editor().frame->documents().create();
+    window->CreateNew(document::Kind::Icon, 0, (editor().home / "largest.ico").string());
+    document::Document& doc = window->document();
+    const auto changing = window->session().changes().scope();
+    doc.format.imageSize = kSize;
+    doc.format.bitCount = 32;
+    doc.format.setZoom(2);
+    raster::Bitmap colour(kSize, kSize, 32);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            colour.setPixel(x, y, raster::rgb(std::uint8_t(x), std::uint8_t(y), 0x80),
+                            std::uint8_t(x ^ y));
+    doc.picToUse.setBitmap(std::move(colour));
+    doc.picMask.setBitmap(raster::Bitmap(kSize, kSize, 1));
+    return window;
+}
+
+void RedrawViewOnlyOfTheLargestImage(benchmark::State& state) {
+    ui::TChildForm* window = largestImageWindow();
+    const raster::Bitmap& view = window->viewPicture().bitmap();
+    bench::sideBySide(
+        state, [&] { window->RedrawView(canvas::Redraw::ViewOnly); },
+        [&] {
+            bench::memsetOf(const_cast<raster::Colour*>(view.colours().data()),
+                            view.colours().size() * sizeof(raster::Colour));
+        });
+}
+BENCHMARK(RedrawViewOnlyOfTheLargestImage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

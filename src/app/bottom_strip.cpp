@@ -8,6 +8,7 @@
 
 #include "colours/background_colours.h"
 #include "colours/ui/palette_grid_view.h"
+#include "raster/alpha_blend.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/hints.h"
 #include "widgets/mouse_buttons.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "raster/alpha_blend.h"
 #include "raster/blit.h"
 
 namespace kelvo::canvas {
@@ -15,27 +16,73 @@ void overlayText(raster::Bitmap& target, const TextOverlay& text) {
     raster::stretch(target, text.colour, raster::Rop::Or);
 }
 
-// One row of cells as runs of `zoom` words, with or without the grid's column stores.
-void cellRuns(const raster::Bitmap& cells, int cy, int zoom, const raster::Bitmap& form,
-              bool columnLines, std::vector<std::uint32_t>& line) {
-    const raster::Colour* row =
-        cells.colours().data() + std::size_t(cy) * std::size_t(cells.width());
-    const std::uint32_t black = form.stored(raster::kBlack);
-    for (int cx = 0; cx < cells.width(); ++cx) {
-        std::uint32_t* run = line.data() + std::size_t(cx) * std::size_t(zoom);
-        std::fill_n(run, zoom, form.stored(row[cx]));
-        if (columnLines)
-            run[0] = black;
+// Each cell's word in `out`, stored as `form` stores it, `Zoom` times (or `zoom` times).
+template <int Zoom>
+void stretchWords(const std::uint32_t* row, int count, const raster::Bitmap& cells,
+                  const raster::Bitmap& form, int zoom, std::uint32_t* out) {
+    const int times = Zoom > 0 ? Zoom : zoom;
+    const bool same = cells.isScreen() == form.isScreen();
+    for (int cx = 0; cx < count; ++cx) {
+        const std::uint32_t word = same ? row[cx] : form.stored(cells.colourOfStored(row[cx]));
+        for (int i = 0; i < times; ++i) out[cx * times + i] = word;
     }
+}
+
+// One row of cells as runs of `zoom` words, with or without the grid's column stores. The
+// smallest zooms, where a large image's view spends its time, have loops of their own.
+void cellRuns(const raster::Bitmap& cells, int cy, int zoom, const raster::Bitmap& form,
+              bool columnLines, std::uint32_t* line) {
+    const std::uint32_t* row =
+        cells.colours().data() + std::size_t(cy) * std::size_t(cells.width());
+    const int count = cells.width();
+    switch (zoom) {
+        case 1:
+            stretchWords<1>(row, count, cells, form, zoom, line);
+            break;
+        case 2:
+            stretchWords<2>(row, count, cells, form, zoom, line);
+            break;
+        case 3:
+            stretchWords<3>(row, count, cells, form, zoom, line);
+            break;
+        default:
+            stretchWords<0>(row, count, cells, form, zoom, line);
+    }
+    if (!columnLines)
+        return;
+    const std::uint32_t black = form.stored(raster::kBlack);
+    for (int cx = 0; cx < count; ++cx) line[std::size_t(cx) * std::size_t(zoom)] = black;
+}
+
+// Each target pixel is the source pixel it enlarges (or the first of those it shrinks), over
+// `back`; a target of the source's size and of screen words is blended a row at a time.
+void blendOnto(raster::Bitmap& target, const raster::Bitmap& source, raster::Colour back) {
+    const int w = target.width(), h = target.height();
+    if (target.isScreen() && w == source.width() && h == source.height()) {
+        raster::blendRowOver(source.colours().data(), target.colours().data(),
+                             source.colours().size(), back);
+        return;
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            target.setPixel(
+                x, y,
+                raster::blendOver(source.argbPixel(x * source.width() / w, y * source.height() / h),
+                                  back));
 }
 
 }  // namespace
 
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text) {
-    target.fill(back);
-    raster::stretch(target, doc.picMask.bitmap(), raster::Rop::And);
-    raster::stretch(target, doc.picToUse.bitmap(), raster::Rop::Or);
+    const raster::Bitmap& colour = doc.picToUse.bitmap();
+    if (colour.isScreen()) {
+        blendOnto(target, colour, back);
+    } else {
+        target.fill(back);
+        raster::stretch(target, doc.picMask.bitmap(), raster::Rop::And);
+        raster::stretch(target, colour, raster::Rop::Or);
+    }
     if (text)
         overlayText(target, *text);
 }
@@ -52,7 +99,7 @@ raster::Bitmap composePicture(const raster::Bitmap& colour, const raster::Bitmap
 raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
                             const TextOverlay* text) {
     const int size = doc.format.imageSize;
-    raster::Bitmap cells(size, size, 24);
+    raster::Bitmap cells(size, size, doc.picToUse.bitmap().isScreen() ? 32 : 24);
     compose(cells, doc, back, text);
     return cells;
 }
@@ -60,16 +107,28 @@ raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
 void composeView(raster::Canvas& view, const raster::Bitmap& cells, int zoom, bool grid) {
     raster::Bitmap& target = view.bitmap();
     const int size = target.width();
+    const std::size_t rowWords = std::size_t(size);
+    // Without the grid a cell's first row is made in place and the others copy it.
+    if (!grid) {
+        for (int y = 0; y < size; ++y) {
+            std::uint32_t* out = target.colours().data() + std::size_t(y) * rowWords;
+            if (y % zoom == 0)
+                cellRuns(cells, y / zoom, zoom, target, false, out);
+            else
+                std::memcpy(out, out - rowWords, rowWords * sizeof *out);
+        }
+        return;
+    }
     const std::uint32_t black = target.stored(raster::kBlack);
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(size));
+    std::vector<std::uint32_t> line(rowWords);
     for (int y = 0; y < size; ++y) {
-        std::uint32_t* out = target.colours().data() + std::size_t(y) * std::size_t(size);
+        std::uint32_t* out = target.colours().data() + std::size_t(y) * rowWords;
         const bool cellTop = y % zoom == 0;
-        if (cellTop || (grid && y == size - 1))
-            cellRuns(cells, y / zoom, zoom, target, grid && y < size - 1, line);
-        if (grid && cellTop) {
+        if (cellTop || y == size - 1)
+            cellRuns(cells, y / zoom, zoom, target, y < size - 1, line.data());
+        if (cellTop) {
             std::fill_n(out, size - 1, black);
-            out[size - 1] = line[std::size_t(size - 1)];
+            out[size - 1] = line[rowWords - 1];
         } else {
             std::memcpy(out, line.data(), line.size() * sizeof line[0]);
         }

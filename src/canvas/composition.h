@@ -14,8 +14,9 @@ struct TextOverlay {
 };
 
 // The composite of the document over `back`, stretched to `target` (imageSize square for
-// the preview and the view's cells, 24 bits): every cell is (back AND mask) OR
-// colour, then, with a text pending, AND its shape OR its colour. No grid.
+// the preview and the view's cells, 24 bits): every cell is (back AND mask) OR colour, or
+// for an image of 32 bits its colour laid over `back` by its alpha; then, with a text
+// pending, AND its shape OR its colour. No grid.
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text);
 
@@ -24,11 +25,12 @@ raster::Bitmap composePicture(const raster::Bitmap& colour, const raster::Bitmap
                               raster::Colour back);
 
 // The document at 1:1 over `back`, with a pending text: the preview, and the view's cells
-// before their enlargement.
+// before their enlargement; 24 bits, or screen words for an image of 32 bits, which are
+// blended straight into them.
 raster::Bitmap composeCells(const document::Document& doc, raster::Colour back,
                             const TextOverlay* text);
 
-// The view of `cells` (a 24-bit composite from compose) enlarged `zoom` times into the
+// The view of `cells` (a composite from compose) enlarged `zoom` times into the
 // view's bitmap, one colour a cell, in one pass. With `grid`, black lines lie on the first
 // column and row of every cell, each stopping short of its end, so the view's last row and
 // column hold none. The view is cells.width() * zoom square; its pen and current point stay.

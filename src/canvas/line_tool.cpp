@@ -10,9 +10,10 @@ namespace kelvo::canvas {
 namespace {
 
 // One-pixel lines stop short of their end, so the end cell is set on its own.
-void drawLine(raster::Canvas& pic, raster::Point start, raster::Point end, raster::Colour c) {
-    pic.pen() = raster::Pen{c, raster::PenMode::Copy, 1};
-    pic.setPixel(end, c);
+void drawLine(raster::Canvas& pic, raster::Point start, raster::Point end, raster::Colour c,
+              std::uint8_t alpha = 0xFF) {
+    pic.pen() = raster::Pen{c, raster::PenMode::Copy, 1, alpha};
+    pic.setPixel(end, c, alpha);
     pic.moveTo(start);
     pic.lineTo(end);
 }
@@ -41,7 +42,7 @@ class LineTool final : public BandTool {
         ctx.host.setViewHint(hint());
         findEnd(ctx.mouse, shift);
         const colours::PaintValues paint = *heldPaint(ctx);
-        drawLine(ctx.doc.picToUse, start_, end_, paint.colour);
+        drawLine(ctx.doc.picToUse, start_, end_, paint.colour, paint.alpha);
         drawLine(ctx.doc.picMask, start_, end_, paint.mask);
     }
 

@@ -17,7 +17,8 @@ void startColour(raster::Canvas& pic, raster::Point cell, const Paint& paint) {
     if (!paint)
         return;
     pic.pen().colour = paint->colour;
-    pic.setPixel(cell, paint->colour);
+    pic.pen().alpha = paint->alpha;
+    pic.setPixel(cell, paint->colour, paint->alpha);
 }
 
 // The mask pen writes white or black whatever its colour, so the stroke needs no colour.
@@ -80,7 +81,7 @@ class PencilTool final : public Tool {
         const raster::Point cell = downCell(ctx.mouse);
         raster::Canvas& pic = ctx.doc.picToUse;
         pic.lineTo(cell);
-        pic.setPixel(cell, pic.pen().colour);
+        pic.setPixel(cell, pic.pen().colour, pic.pen().alpha);
         raster::Canvas& mask = ctx.doc.picMask;
         mask.lineTo(cell);
         const bool white = mask.pen().mode == raster::PenMode::White;

@@ -34,6 +34,11 @@ class PickerTool final : public Tool {
         if (!held(ctx.mouse) || !pic.bitmap().contains(cell.x, cell.y))
             return;
         const bool left = ctx.mouse.leftDown;
+        if (pic.bitmap().isScreen()) {
+            const auto button = left ? colours::MouseButton::Left : colours::MouseButton::Right;
+            colours::choosePaint(ctx.paints, button, pic.bitmap().argbPixel(cell.x, cell.y));
+            return;
+        }
         bool& isBack = left ? ctx.paints.leftIsBack : ctx.paints.rightIsBack;
         raster::Colour& colour = left ? ctx.paints.leftColor : ctx.paints.rightColor;
         isBack = ctx.doc.picMask.pixel(cell) == raster::kWhite;

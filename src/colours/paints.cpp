@@ -1,12 +1,15 @@
 #include "colours/paints.h"
 
+#include "raster/alpha_blend.h"
+
 namespace kelvo::colours {
 
 PaintValues paintValues(raster::Colour colour, bool isBack, raster::Colour backColor,
                         std::uint8_t alpha) {
     if (isBack)
         return {raster::kBlack, raster::kWhite, backColor, 0};
-    return {colour, raster::kBlack, colour, alpha};
+    return {colour, raster::kBlack, raster::blendOver(raster::argb(colour, alpha), backColor),
+            alpha};
 }
 
 PaintValues leftPaint(const Paints& paints, raster::Colour backColor) {

@@ -19,8 +19,8 @@ struct Paints {
 };
 
 // What a paint writes: into the colour bitmap, into the mask (black opaque, white
-// transparent) and into the view; on images of 32 bits `alpha` with the colour, 0 for
-// transparent.
+// transparent) and into the view (its colour over the background); on images of 32 bits
+// `alpha` with the colour, 0 for transparent.
 struct PaintValues {
     raster::Colour colour;
     raster::Colour mask;

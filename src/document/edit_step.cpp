@@ -1,6 +1,7 @@
 #include "document/edit_step.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/document_images.h"
 
@@ -18,36 +19,54 @@ bool sameLayout(const WholePicture& a, const Document& doc) {
            a.mask.height() == mask.height() && a.mask.palette() == mask.palette();
 }
 
-// The bounds of the pixels where `a` and `b` (same size) differ.
+// The bytes of a row's pixels: an index each in a palette bitmap, a stored word otherwise.
+std::size_t pixelBytes(const raster::Bitmap& b) {
+    return b.isPalette() ? 1 : sizeof(raster::Colour);
+}
+const std::uint8_t* rowBytes(const raster::Bitmap& b, int y) {
+    const std::size_t first = std::size_t(y) * std::size_t(b.width());
+    return b.isPalette() ? b.indices().data() + first
+                         : reinterpret_cast<const std::uint8_t*>(b.colours().data() + first);
+}
+std::uint8_t* rowBytes(raster::Bitmap& b, int y) {
+    return const_cast<std::uint8_t*>(rowBytes(std::as_const(b), y));
+}
+
+// The bounds of the pixels where `a` and `b` (same size and depth) differ.
 raster::Rect differingBounds(const raster::Bitmap& a, const raster::Bitmap& b) {
     raster::Rect bounds;
-    const int width = a.width();
+    const std::size_t pixel = pixelBytes(a);
+    const std::size_t width = std::size_t(a.width()) * pixel;
     for (int y = 0; y < a.height(); ++y) {
-        const auto row = a.indices().begin() + std::ptrdiff_t(y) * width;
-        const auto other = b.indices().begin() + std::ptrdiff_t(y) * width;
-        const auto first = std::mismatch(row, row + width, other).first;
+        const std::uint8_t* row = rowBytes(a, y);
+        const std::uint8_t* other = rowBytes(b, y);
+        const std::uint8_t* first = std::mismatch(row, row + width, other).first;
         if (first == row + width)
             continue;
-        int last = width;
+        std::size_t last = width;
         while (row[last - 1] == other[last - 1]) --last;
-        bounds = bounds.united({int(first - row), y, last, y + 1});
+        bounds = bounds.united(
+            {int(std::size_t(first - row) / pixel), y, int((last + pixel - 1) / pixel), y + 1});
     }
     return bounds;
 }
 
 void appendRect(std::vector<std::uint8_t>& out, const raster::Bitmap& bitmap, raster::Rect r) {
+    const std::size_t pixel = pixelBytes(bitmap);
     for (int y = r.top; y < r.bottom; ++y) {
-        const auto row = bitmap.indices().begin() + std::ptrdiff_t(y) * bitmap.width();
-        out.insert(out.end(), row + r.left, row + r.right);
+        const std::uint8_t* row = rowBytes(bitmap, y);
+        out.insert(out.end(), row + std::size_t(r.left) * pixel,
+                   row + std::size_t(r.right) * pixel);
     }
 }
 
 // Writes a rectangle's rows from `from` into `bitmap`; returns where they ended.
 const std::uint8_t* writeRect(raster::Bitmap& bitmap, raster::Rect r, const std::uint8_t* from) {
+    const std::size_t pixel = pixelBytes(bitmap);
+    const std::size_t length = std::size_t(r.width()) * pixel;
     for (int y = r.top; y < r.bottom; ++y) {
-        const auto row = bitmap.indices().begin() + std::ptrdiff_t(y) * bitmap.width();
-        std::copy_n(from, r.width(), row + r.left);
-        from += r.width();
+        std::copy_n(from, length, rowBytes(bitmap, y) + std::size_t(r.left) * pixel);
+        from += length;
     }
     return from;
 }

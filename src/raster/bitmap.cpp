@@ -56,13 +56,19 @@ Colour Bitmap::pixel(int x, int y) const {
     return i < palette_.size() ? palette_[i] : kBlack;
 }
 
-void Bitmap::setPixel(int x, int y, Colour c) {
+void Bitmap::setPixel(int x, int y, Colour c, std::uint8_t alpha) {
     if (!contains(x, y))
         return;
     if (isPalette())
         indices_[offset(x, y)] = indexFor(c);
     else
-        colours_[offset(x, y)] = stored(c);
+        colours_[offset(x, y)] = stored(c, alpha);
+}
+
+Argb Bitmap::argbPixel(int x, int y) const {
+    if (!contains(x, y))
+        return 0;
+    return isScreen() ? colours_[offset(x, y)] : argb(pixel(x, y), 0xFF);
 }
 
 std::uint8_t Bitmap::indexFor(Colour c) const {
@@ -76,7 +82,7 @@ std::uint8_t Bitmap::indexFor(Colour c) const {
     return lastIndex_;
 }
 
-void Bitmap::fill(Rect r, Colour c) {
+void Bitmap::fill(Rect r, Colour c, std::uint8_t alpha) {
     r = r.intersected(bounds());
     if (r.empty())
         return;
@@ -90,7 +96,7 @@ void Bitmap::fill(Rect r, Colour c) {
         if (isPalette())
             std::fill_n(indices_.begin() + std::ptrdiff_t(from), length, index);
         else
-            fillColours(colours_.data() + from, length, stored(c));
+            fillColours(colours_.data() + from, length, stored(c, alpha));
     }
 }
 

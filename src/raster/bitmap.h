@@ -5,13 +5,17 @@
 
 #include "raster/colour.h"
 #include "raster/geometry.h"
+#include "raster/rgba_image.h"
 
 namespace kelvo::raster {
 
 // A bitmap of 1, 4 or 8 bits per pixel with a colour table, or of 24 or 32 bits per pixel.
 // Palette bitmaps keep one index per pixel in memory; the packing of the bit depth only
-// matters in files (see bmp_codec.h). A 32-bit bitmap holds the same colours as a 24-bit
-// one, stored as screen words (colour.h), so a view can show it as it is.
+// matters in files (see bmp_codec.h). A 32-bit bitmap holds its colours with an alpha each,
+// as 0xAARRGGBB words (Argb, rgba_image.h): the words of screens and of Qt's images, so a
+// view, opaque throughout, is shown as it is, and an icon's image keeps its alpha. Colours
+// stored without an alpha are opaque; raster operations (blit.h) make opaque words.
+// One type for both keeps every pen, line and fill working on an icon's 32-bit image.
 class Bitmap {
   public:
     Bitmap() = default;
@@ -33,8 +37,11 @@ class Bitmap {
     // The pixel's colour (its palette entry's colour); kInvalidColour outside the bitmap.
     Colour pixel(int x, int y) const;
     // Stores a colour, clipped. Palette bitmaps store the nearest entry (exact for entries
-    // of the palette); one-bit bitmaps store 1 exactly where the colour is white.
-    void setPixel(int x, int y, Colour c);
+    // of the palette); one-bit bitmaps store 1 exactly where the colour is white. Only a
+    // 32-bit bitmap keeps `alpha`.
+    void setPixel(int x, int y, Colour c, std::uint8_t alpha = 0xFF);
+    // The pixel with its alpha: opaque below 32 bits; 0 outside the bitmap.
+    Argb argbPixel(int x, int y) const;
 
     // Palette bitmaps only: the stored index.
     std::uint8_t index(int x, int y) const { return indices_[offset(x, y)]; }
@@ -42,7 +49,7 @@ class Bitmap {
     // The index that storing `c` would write.
     std::uint8_t indexFor(Colour c) const;
 
-    void fill(Rect r, Colour c);
+    void fill(Rect r, Colour c, std::uint8_t alpha = 0xFF);
     void fill(Colour c) { fill(bounds(), c); }
     // New size, keeping the top-left part; new pixels are index 0 or black.
     void resize(int width, int height);
@@ -54,9 +61,11 @@ class Bitmap {
     const std::vector<Colour>& colours() const { return colours_; }
     std::vector<Colour>& colours() { return colours_; }
     // The stored word of a colour in colours(), and the colour of a stored word.
-    std::uint32_t stored(Colour c) const { return isScreen() ? screenWord(c) : c & kWhite; }
+    std::uint32_t stored(Colour c, std::uint8_t alpha = 0xFF) const {
+        return isScreen() ? argb(c, alpha) : c & kWhite;
+    }
     Colour colourOfStored(std::uint32_t w) const { return isScreen() ? colourOf(w) : w; }
-    // The bits every stored word has set beyond the colour's 24.
+    // The bits beyond the colour's 24 that an opaque stored word has set.
     std::uint32_t fixedBits() const { return isScreen() ? kOpaque : 0; }
 
     // Same size, depth, palette and pixels.

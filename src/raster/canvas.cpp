@@ -14,11 +14,11 @@ Colour penColour(const Pen& pen) {
 
 void applyPen(Bitmap& b, const Pen& pen, int x, int y) {
     if (pen.mode != PenMode::Not)
-        b.setPixel(x, y, penColour(pen));
+        b.setPixel(x, y, penColour(pen), pen.alpha);
     else if (b.bitCount() == 1)
         b.setIndex(x, y, b.index(x, y) ? 0 : 1);
     else
-        b.setPixel(x, y, ~b.pixel(x, y) & kWhite);
+        b.setPixel(x, y, ~b.pixel(x, y) & kWhite, alphaOf(b.argbPixel(x, y)));
 }
 
 // One run of a row with the pen's mode decided once, straight on the pixel store.
@@ -28,12 +28,11 @@ void applyPenToRun(Bitmap& b, const Pen& pen, const RowSpan& s) {
     if (pen.mode == PenMode::Not && b.bitCount() == 1) {
         for (std::size_t i = from; i < to; ++i) b.indices()[i] = b.indices()[i] ? 0 : 1;
     } else if (pen.mode == PenMode::Not && !b.isPalette()) {
-        const std::uint32_t fixed = b.fixedBits();
-        for (std::size_t i = from; i < to; ++i) b.colours()[i] = (~b.colours()[i] & kWhite) | fixed;
+        for (std::size_t i = from; i < to; ++i) b.colours()[i] ^= kWhite;
     } else if (pen.mode == PenMode::Not) {
         for (int x = s.left; x < s.right; ++x) applyPen(b, pen, x, s.y);
     } else {
-        b.fill({s.left, s.y, s.right, s.y + 1}, penColour(pen));
+        b.fill({s.left, s.y, s.right, s.y + 1}, penColour(pen), pen.alpha);
     }
 }
 
@@ -97,7 +96,7 @@ void Canvas::straightLineTo(Point p) {
         for (int y = clipped.top; y < clipped.bottom; ++y)
             applyPenToRun(bitmap_, pen_, {y, clipped.left, clipped.right});
     } else {
-        bitmap_.fill(clipped, penColour(pen_));
+        bitmap_.fill(clipped, penColour(pen_), pen_.alpha);
     }
     markDirty(clipped);
 }
@@ -116,10 +115,10 @@ void Canvas::plot(Point p) {
     markDirty(Rect::sized(p.x, p.y, 1, 1));
 }
 
-void Canvas::setPixel(Point p, Colour c) {
+void Canvas::setPixel(Point p, Colour c, std::uint8_t alpha) {
     if (!bitmap_.contains(p.x, p.y))
         return;
-    bitmap_.setPixel(p.x, p.y, c);
+    bitmap_.setPixel(p.x, p.y, c, alpha);
     markDirty(Rect::sized(p.x, p.y, 1, 1));
 }
 

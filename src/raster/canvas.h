@@ -15,10 +15,13 @@ enum class PenMode {
     White,  // the pixel becomes white, whatever the pen colour
 };
 
+// On a 32-bit bitmap the Copy, Black and White modes store `alpha` with the colour, and Not
+// keeps each pixel's alpha.
 struct Pen {
     Colour colour = kBlack;
     PenMode mode = PenMode::Copy;
     int width = 1;
+    std::uint8_t alpha = 0xFF;
 };
 
 // A bitmap with the drawing state that persists between calls: the pen and the current
@@ -48,7 +51,7 @@ class Canvas {
     // Pen mode applied to one pixel (clipped).
     void plot(Point p);
     // Colour stored as by Bitmap::setPixel (clipped).
-    void setPixel(Point p, Colour c);
+    void setPixel(Point p, Colour c, std::uint8_t alpha = 0xFF);
     Colour pixel(Point p) const { return bitmap_.pixel(p.x, p.y); }
 
     // The bounds of what was drawn, and forgets it.

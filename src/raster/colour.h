@@ -25,8 +25,8 @@ constexpr std::uint8_t blueOf(Colour c) {
     return std::uint8_t((c >> 16) & 0xFF);
 }
 
-// What a 32-bit bitmap stores for a colour: 0xFFRRGGBB, the order that screens and Qt's
-// RGB32 images take, so such a bitmap is shown without a conversion.
+// What a 32-bit bitmap stores for an opaque colour: 0xFFRRGGBB, the order that screens and
+// Qt's RGB32 images take, so such a bitmap is shown without a conversion.
 using ScreenWord = std::uint32_t;
 inline constexpr ScreenWord kOpaque = 0xFF000000;
 

@@ -22,16 +22,6 @@ constexpr Colour colourOfArgb(Argb p) {
     return colourOf(p);
 }
 
-// The pixel laid over an opaque colour by its alpha, rounded to the nearest.
-constexpr Colour blendOver(Argb p, Colour back) {
-    const unsigned a = alphaOf(p);
-    const Colour front = colourOfArgb(p);
-    const auto mix = [a](unsigned f, unsigned b) { return (f * a + b * (255 - a) + 127) / 255; };
-    return rgb(std::uint8_t(mix(redOf(front), redOf(back))),
-               std::uint8_t(mix(greenOf(front), greenOf(back))),
-               std::uint8_t(mix(blueOf(front), blueOf(back))));
-}
-
 // A picture of any size with 8 bits of alpha per pixel, rows from the top, no padding.
 struct RgbaImage {
     RgbaImage() = default;

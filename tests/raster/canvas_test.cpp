@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "raster/alpha_blend.h"
 #include "raster/canvas.h"
 #include "raster/rasterise.h"
 #include "raster_samples.h"
@@ -193,6 +194,60 @@ TEST(CanvasScreenWords, AnInvertingBandKeepsEveryWordOpaqueAndRemovesItselfWhenD
     EXPECT_GT(inverted, 400);
     c.polyline(band);
     EXPECT_EQ(c.bitmap(), picture);
+}
+
+// An icon's 32-bit image: every pen stores its alpha with its colour, and inverting keeps
+// each pixel's own alpha. Below 32 bits the alpha is not kept.
+TEST(CanvasAlpha, EveryPenStoresItsAlphaAt32BitsAndInvertingKeepsThePixels) {
+    constexpr std::uint8_t kHalf = 0x80;
+    for (const int width : {1, 3}) {
+        SCOPED_TRACE(width);
+        Canvas c(Bitmap(16, 16, 32));
+        c.bitmap().fill(c.bitmap().bounds(), kWhite, 0);
+        c.pen() = {kRed, PenMode::Copy, width, kHalf};
+        c.plot({1, 1});
+        c.moveTo({2, 4});
+        c.lineTo({12, 4});  // straight
+        c.moveTo({2, 6});
+        c.lineTo({12, 11});  // slanted
+        c.setPixel({15, 15}, kRed, 7);
+        for (const Point p : {Point{1, 1}, {2, 4}, {11, 4}, {2, 6}, {4, 7}})
+            EXPECT_EQ(c.bitmap().argbPixel(p.x, p.y), argb(kRed, kHalf)) << p.x << "," << p.y;
+        EXPECT_EQ(c.bitmap().argbPixel(15, 15), argb(kRed, 7));
+        EXPECT_EQ(c.bitmap().argbPixel(0, 15), argb(kWhite, 0));
+
+        c.pen() = {kBlack, PenMode::Not, width};
+        c.moveTo({0, 4});
+        c.lineTo({15, 4});
+        EXPECT_EQ(c.bitmap().argbPixel(5, 4), argb(~kRed & kWhite, kHalf));
+        EXPECT_EQ(c.bitmap().argbPixel(14, 4), argb(kBlack, 0));
+    }
+    Canvas rgb24(Bitmap(4, 4, 24));
+    rgb24.pen() = {kRed, PenMode::Copy, 1, kHalf};
+    rgb24.plot({1, 1});
+    EXPECT_EQ(rgb24.bitmap().argbPixel(1, 1), argb(kRed, 0xFF));
+    EXPECT_EQ(rgb24.bitmap().colours()[5], kRed);
+}
+
+TEST(CanvasAlpha, ColoursBlendOverTheBackgroundByTheirAlpha) {
+    EXPECT_EQ(blendOver(argb(kRed, 0xFF), kWhite), kRed);
+    EXPECT_EQ(blendOver(argb(kRed, 0), rgb(1, 2, 3)), rgb(1, 2, 3));
+    EXPECT_EQ(blendOver(argb(kRed, 0x80), kWhite), rgb(0xFF, 0x7F, 0x7F));
+    EXPECT_EQ(blendOver(argb(rgb(0, 0, 200), 51), rgb(0, 100, 0)), rgb(0, 80, 40));
+}
+
+// A row blended at once is what each of its pixels blended alone is, for every alpha.
+TEST(CanvasAlpha, ARowBlendsAsEachPixelDoes) {
+    std::vector<Argb> row;
+    for (unsigned a = 0; a < 256; ++a)
+        for (const Colour c : {kBlack, kWhite, kRed, rgb(1, 128, 254), rgb(200, 7, 99)})
+            row.push_back(argb(c, std::uint8_t(a)));
+    for (const Colour back : {kWhite, kBlack, rgb(0, 255, 0), rgb(128, 64, 3)}) {
+        std::vector<ScreenWord> out(row.size());
+        blendRowOver(row.data(), out.data(), row.size(), back);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            ASSERT_EQ(out[i], screenWord(blendOver(row[i], back))) << i << " over " << back;
+    }
 }
 
 TEST(CanvasPolyline, AThinFigureIncludesEverySegmentStartOnce) {
