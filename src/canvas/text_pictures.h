@@ -19,7 +19,9 @@ void renderTextPictures(TextPictures& pictures, platform::TextRasteriser& raster
                         const platform::FontSpec& font, const std::string& text,
                         raster::Point origin, int imageSize, raster::Colour paint);
 
-// Stamps the text into the document: its pixels take the paint, or become transparent.
-void applyTextPictures(document::Document& doc, const TextPictures& pictures, bool transparent);
+// Stamps the text into the document: its pixels take the paint, or become transparent. On an
+// image of 32 bits they take the paint's `alpha` (0 when transparent), the others keep theirs.
+void applyTextPictures(document::Document& doc, const TextPictures& pictures, bool transparent,
+                       std::uint8_t alpha = 0xFF);
 
 }  // namespace kelvo::canvas

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "raster/alpha_blend.h"
 #include "raster/blit.h"
 
 namespace kelvo::selection {
@@ -9,9 +10,16 @@ namespace kelvo::selection {
 raster::Bitmap documentPreview(const document::Document& doc, raster::Colour back) {
     const int size = doc.format.imageSize;
     raster::Bitmap preview(size, size, 24);
+    const raster::Bitmap& colour = doc.picToUse.bitmap();
+    if (colour.isScreen()) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                preview.setPixel(x, y, raster::blendOver(colour.argbPixel(x, y), back));
+        return preview;
+    }
     preview.fill(back);
     raster::blit(preview, {0, 0}, doc.picMask.bitmap(), raster::Rop::And);
-    raster::blit(preview, {0, 0}, doc.picToUse.bitmap(), raster::Rop::Or);
+    raster::blit(preview, {0, 0}, colour, raster::Rop::Or);
     return preview;
 }
 
@@ -44,7 +52,7 @@ void overlaySelection(raster::Bitmap& preview, const SelectionCells& cells, rast
 raster::Bitmap previewWithSelection(const document::Document& doc,
                                     const FloatingSelection& selection, raster::Colour back) {
     raster::Bitmap preview = documentPreview(doc, back);
-    overlaySelection(preview, selectionCells(selection), {selection.selX, selection.selY});
+    overlaySelection(preview, selectionCells(selection, back), {selection.selX, selection.selY});
     return preview;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "raster/alpha_blend.h"
 #include "raster/row_ops.h"
 
 namespace kelvo::selection {
@@ -161,7 +162,7 @@ class AreaComposition {
 
 }  // namespace
 
-SelectionCells selectionCells(const FloatingSelection& selection) {
+SelectionCells selectionCells(const FloatingSelection& selection, raster::Colour back) {
     SelectionCells cells;
     cells.width = selection.width();
     cells.height = selection.height();
@@ -172,7 +173,8 @@ SelectionCells selectionCells(const FloatingSelection& selection) {
         for (int x = 0; x < cells.width; ++x) {
             const bool through = selection.mask.pixel(x, y) == raster::kWhite;
             cells.keep.push_back(through ? kKeepView : raster::kOpaque);
-            cells.add.push_back(raster::screenWord(selection.colour.pixel(x, y)));
+            cells.add.push_back(raster::screenWord(raster::blendOver(
+                selection.colour.argbPixel(x, y), through ? raster::kBlack : back)));
             cells.opaque = cells.opaque && !through;
         }
     }

@@ -37,7 +37,10 @@ struct SelectionCells {
     // Empty until stretchCells; composing at another zoom stretches them for the once.
     StretchedCells stretched;
 };
-SelectionCells selectionCells(const FloatingSelection& selection);
+// A pixel of a 32-bit selection short of opaque shows laid over `back`, as it will be when
+// stamped.
+SelectionCells selectionCells(const FloatingSelection& selection,
+                              raster::Colour back = raster::kWhite);
 StretchedCells stretchCells(const SelectionCells& cells, int zoom);
 
 // The selection as it lies over the view at `place` (view pixels): the view's pixels under

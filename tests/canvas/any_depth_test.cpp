@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/composition.h"
+#include "canvas/text_pictures.h"
 #include "colours/paints.h"
 #include "raster/alpha_blend.h"
 #include "tool_desk.h"
@@ -49,6 +50,30 @@ TEST(AnyDepthComposition, ThirtyTwoBitsBlendByAlphaAndTwentyFourUseTheMask) {
     EXPECT_EQ(rgb.pixel(1, 0), raster::rgb(1, 2, 3));
     EXPECT_EQ(rgb.pixel(2, 0), kGreen | kBlue);
     EXPECT_EQ(rgb.pixel(0, 0), kGreen);
+}
+
+// A text on an image of 32 bits: its pixels take the paint with its alpha, or alpha 0 for
+// the transparent paint; every other pixel keeps its own.
+TEST(AnyDepthText, TheTextsPixelsTakeThePaintsAlphaAndTheOthersKeepTheirs) {
+    ToolDesk desk(0);
+    holdImage(desk, 16, 32, 4);
+    raster::Bitmap& image = desk.doc.picToUse.bitmap();
+    image.setPixel(9, 9, kBlue, 0x40);
+    TextPictures pictures{raster::Bitmap(16, 16, 24), raster::Bitmap(16, 16, 24)};
+    pictures.shape.fill(raster::kWhite);
+    pictures.shape.setPixel(2, 3, raster::kBlack);
+    pictures.colour.setPixel(2, 3, kRed);
+
+    applyTextPictures(desk.doc, pictures, false, kHalf);
+    EXPECT_EQ(image.argbPixel(2, 3), raster::argb(kRed, kHalf));
+    EXPECT_EQ(desk.doc.picMask.pixel({2, 3}), raster::kBlack);
+    EXPECT_EQ(image.argbPixel(9, 9), raster::argb(kBlue, 0x40));
+    EXPECT_EQ(image.argbPixel(0, 0), 0u);
+
+    applyTextPictures(desk.doc, pictures, true, kHalf);
+    EXPECT_EQ(image.argbPixel(2, 3), 0u);
+    EXPECT_EQ(desk.doc.picMask.pixel({2, 3}), raster::kWhite);
+    EXPECT_EQ(image.argbPixel(9, 9), raster::argb(kBlue, 0x40));
 }
 
 struct DepthCase {

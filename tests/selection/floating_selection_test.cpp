@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "selection/drag_preview.h"
 #include "selection/selection_block.h"
 #include "selection/selection_geometry.h"
 #include "selection/selection_picture.h"
@@ -113,6 +114,47 @@ struct SnapCase {
     int zoom;
     int snapped;
 };
+
+// An icon's 32-bit image: the selection keeps each pixel's alpha from the lift to the stamp,
+// leaves transparent pixels of alpha 0 behind, and shows a pixel short of opaque over the
+// background, as it will be once stamped.
+TEST(AlphaSelection, KeepsEveryAlphaFromTheLiftToTheStampAndShowsItOverTheBackground) {
+    document::Document doc;
+    doc.format.imageSize = 16;
+    doc.format.bitCount = 32;
+    doc.format.setZoom(4);
+    Bitmap colour(16, 16, 32);
+    colour.fill(colour.bounds(), kBlack, 0);
+    colour.setPixel(3, 4, kRed, 0x80);
+    colour.setPixel(4, 4, kBlue, 0xFF);
+    doc.picToUse = raster::Canvas(colour);
+    doc.picMask = raster::Canvas(Bitmap(16, 16, 1));
+    doc.picMask.bitmap().fill(kWhite);
+    doc.picMask.bitmap().setPixel(3, 4, kBlack);
+    doc.picMask.bitmap().setPixel(4, 4, kBlack);
+
+    FloatingSelection lifted = liftBlock(doc, Rect::sized(3, 4, 15, 2));
+    EXPECT_EQ(lifted.colour.argbPixel(0, 0), raster::argb(kRed, 0x80));
+    EXPECT_EQ(lifted.colour.argbPixel(1, 0), raster::argb(kBlue, 0xFF));
+    EXPECT_EQ(lifted.colour.argbPixel(14, 1), 0u);  // beyond the image
+    EXPECT_EQ(doc.picToUse.bitmap().argbPixel(3, 4), 0u);
+
+    const SelectionCells cells = selectionCells(lifted, kWhite);
+    EXPECT_EQ(cells.add[0], raster::screenWord(raster::rgb(0xFF, 0x7F, 0x7F)));
+    EXPECT_EQ(cells.keep[0], raster::kOpaque);
+    EXPECT_EQ(cells.add[1], raster::screenWord(kBlue));
+    EXPECT_EQ(cells.add[2], raster::screenWord(kBlack));  // lets the view through
+    EXPECT_FALSE(cells.opaque);
+    EXPECT_EQ(previewWithSelection(doc, lifted, kGreen).pixel(3, 4), raster::rgb(0x80, 0x7F, 0));
+
+    lifted.selX = 0;
+    lifted.selY = 0;
+    stampSelection(doc, lifted);
+    EXPECT_EQ(doc.picToUse.bitmap().argbPixel(0, 0), raster::argb(kRed, 0x80));
+    EXPECT_EQ(doc.picToUse.bitmap().argbPixel(1, 0), raster::argb(kBlue, 0xFF));
+    EXPECT_EQ(doc.picToUse.bitmap().argbPixel(2, 0), 0u);
+    EXPECT_EQ(doc.picMask.pixel({0, 0}), kBlack);
+}
 
 TEST(SnapToCell, TruncatesTowardZero) {
     const SnapCase cases[] = {{0, 10, 0},    {9, 10, 0},  {10, 10, 10},   {27, 10, 20},

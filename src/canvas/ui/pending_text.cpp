@@ -51,8 +51,10 @@ void PendingText::applyText() {
     if (!target || pictures_.shape.width() == 0)
         return;
     const bool transparent = target->textPaints().leftIsBack;
-    target->stampText(
-        [&](document::Document& doc) { canvas::applyTextPictures(doc, pictures_, transparent); });
+    const std::uint8_t alpha = target->textPaints().leftAlpha;
+    target->stampText([&](document::Document& doc) {
+        canvas::applyTextPictures(doc, pictures_, transparent, alpha);
+    });
 }
 
 void PendingText::stampNow() {

@@ -51,8 +51,7 @@ void SelectionController::floatSelection(selection::FloatingSelection floating,
     document::Transaction step = steps_.begin(std::move(stepName));
     findingBlock_.reset();
     state_.floating = std::move(floating);
-    cells_ = selection::selectionCells(state_.floating);
-    cells_.stretched = selection::stretchCells(cells_, doc_.format.zoom);
+    makeCells();
     composedGrid_.reset();
     place(selection::SelectionGrid::View);
     state_.grasping = false;
@@ -175,11 +174,25 @@ void SelectionController::showOutline(raster::Colour colour) {
 }
 
 // The outline drawn since is drawn again, so the blink keeps its rhythm.
+void SelectionController::makeCells() {
+    cellsBack_ = host_.backColor();
+    cells_ = selection::selectionCells(state_.floating, cellsBack_);
+    cells_.stretched = selection::stretchCells(cells_, doc_.format.zoom);
+}
+
+// A 32-bit selection's pixels short of opaque show over the background, which may be another.
 void SelectionController::followView() {
-    if (!floats() || cells_.opaque || !composedGrid_)
+    if (!floats() || !composedGrid_)
         return;
+    const selection::SelectionGrid grid = *composedGrid_;
+    if (state_.floating.colour.isScreen() && host_.backColor() != cellsBack_) {
+        makeCells();
+        composedGrid_.reset();
+    } else if (cells_.opaque) {
+        return;
+    }
     const bool outlined = outlineDrawn_;
-    place(*composedGrid_);
+    place(grid);
     if (outlined)
         showOutline(blink_.colour());
 }

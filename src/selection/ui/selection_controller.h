@@ -101,6 +101,8 @@ class SelectionController {
 
   private:
     bool findingFloats() const;
+    // The floating selection's cells over the background of now, stretched at the zoom.
+    void makeCells();
     bool putBackFinding();
     // The picture at the selection's place with `grid`, composed only where it changed.
     void place(selection::SelectionGrid grid);
@@ -114,6 +116,7 @@ class SelectionController {
     SelectionImage* image_;
     selection::SelectionState state_;
     selection::SelectionCells cells_;
+    raster::Colour cellsBack_ = raster::kWhite;  // the background the cells were made over
     selection::DragPreview dragPreview_;
     // The grid of the picture as composed, none until the selection's first placing.
     std::optional<selection::SelectionGrid> composedGrid_;
