@@ -20,6 +20,9 @@ bool isOwnCopy(const raster::Bitmap& picture, const raster::Bitmap& own,
 }
 
 bool matchesDocumentPalette(const raster::Bitmap& picture, const document::Document& doc) {
+    // An image without a palette takes every colour as it is.
+    if (doc.format.bitCount > 8)
+        return true;
     if (picture.bitCount() != doc.format.bitCount)
         return false;
     // As a bitmap file would hold it: 2^bits entries, the missing ones zero.
@@ -37,15 +40,29 @@ bool matchesDocumentPalette(const raster::Bitmap& picture, const document::Docum
     return true;
 }
 
+raster::Bitmap pictureForImage(const raster::Bitmap& picture, int imageBits) {
+    if (!picture.isScreen() || imageBits == 32)
+        return picture;
+    raster::Bitmap colours(picture.width(), picture.height(), 24);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) colours.setPixel(x, y, picture.pixel(x, y));
+    return colours;
+}
+
 FloatingSelection pastedSelection(const raster::Bitmap& picture, const raster::Bitmap* ownMask) {
     FloatingSelection pasted;
     pasted.colour = picture;
     if (ownMask) {
         pasted.mask = *ownMask;
-    } else {
-        pasted.mask = raster::Bitmap(picture.width(), picture.height(), 1);
-        pasted.mask.fill(raster::kBlack);
+        return pasted;
     }
+    pasted.mask = raster::Bitmap(picture.width(), picture.height(), 1);
+    pasted.mask.fill(raster::kBlack);
+    if (picture.isScreen())
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (raster::alphaOf(picture.argbPixel(x, y)) == 0)
+                    pasted.mask.setPixel(x, y, raster::kWhite);
     return pasted;
 }
 

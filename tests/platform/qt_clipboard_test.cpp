@@ -105,6 +105,35 @@ TEST(QtClipboard, AnotherProgramsPictureBecomesTrueColour) {
     EXPECT_EQ(pasted->pixel(1, 1), rgb(0, 0, 255));
 }
 
+// A picture of 32 bits goes with its alpha, also as PNG for other programs, and comes back
+// with it; another program's PNG with transparent pixels keeps them.
+TEST(QtClipboard, APictureWithAlphaGoesAsPngAndComesBackWithIt) {
+    QtClipboard clipboard;
+    Bitmap copied(3, 2, 32);
+    copied.setPixel(0, 0, rgb(200, 10, 10), 0x80);
+    copied.setPixel(1, 0, rgb(1, 2, 3), 0);
+    copied.setPixel(2, 1, rgb(4, 5, 6), 0xFF);
+    clipboard.setBitmap(copied);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat("image/png"));
+    const QImage png =
+        QImage::fromData(data->data("image/png"), "png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(png.pixel(0, 0), qRgba(200, 10, 10, 0x80));
+    EXPECT_EQ(qAlpha(png.pixel(1, 0)), 0);
+    std::optional<Bitmap> pasted = clipboard.picture(100).bitmap;
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_TRUE(*pasted == copied);
+
+    offerPng(png);
+    QtClipboard reader;
+    pasted = reader.picture(100).bitmap;
+    ASSERT_TRUE(pasted.has_value());
+    EXPECT_EQ(pasted->bitCount(), 32);
+    EXPECT_EQ(pasted->argbPixel(0, 0), raster::argb(rgb(200, 10, 10), 0x80));
+    EXPECT_EQ(raster::alphaOf(pasted->argbPixel(1, 0)), 0);
+    EXPECT_EQ(pasted->argbPixel(2, 1), raster::argb(rgb(4, 5, 6), 0xFF));
+}
+
 TEST(QtClipboard, AnotherProgramsLargePictureIsRefusedBySize) {
     offerPng(QImage(101, 3, QImage::Format_RGB32));
     QtClipboard clipboard;

@@ -81,5 +81,34 @@ TEST(PastedSelection, TakesTheOwnMaskOrIsFullyOpaqueAtTheTopLeft) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(other.mask.pixel(x, y), raster::kBlack);
 }
 
+// A picture with alpha: an image of 32 bits keeps it, its pixels of alpha 0 transparent; the
+// others take its colours alone, as they take any picture.
+TEST(PastedSelection, APictureWithAlphaKeepsItOnImagesOf32BitsAlone) {
+    Bitmap withAlpha(3, 1, 32);
+    withAlpha.setPixel(0, 0, 0x0000FF, 0x80);
+    withAlpha.setPixel(1, 0, 0x00FF00, 0);
+    withAlpha.setPixel(2, 0, 0xFF0000, 0xFF);
+    const FloatingSelection kept = pastedSelection(pictureForImage(withAlpha, 32), nullptr);
+    EXPECT_EQ(kept.colour, withAlpha);
+    EXPECT_EQ(kept.mask.pixel(0, 0), raster::kBlack);
+    EXPECT_EQ(kept.mask.pixel(1, 0), raster::kWhite);
+    EXPECT_EQ(kept.mask.pixel(2, 0), raster::kBlack);
+    for (const int bits : {4, 8, 24}) {
+        const Bitmap colours = pictureForImage(withAlpha, bits);
+        EXPECT_EQ(colours.bitCount(), 24);
+        EXPECT_EQ(colours.pixel(1, 0), 0x00FF00u);
+        const FloatingSelection opaque = pastedSelection(colours, nullptr);
+        EXPECT_EQ(opaque.mask.pixel(1, 0), raster::kBlack);
+    }
+    const Bitmap rgb = picture(2, 2, 0x123456);
+    EXPECT_EQ(pictureForImage(rgb, 32), rgb);
+
+    // Images without a palette take any picture's colours as they are: no palette to match.
+    document::Document image;
+    image.format.bitCount = 32;
+    EXPECT_TRUE(matchesDocumentPalette(withAlpha, image));
+    EXPECT_TRUE(matchesDocumentPalette(rgb, image));
+}
+
 }  // namespace
 }  // namespace kelvo::selection

@@ -49,8 +49,7 @@ void pasteClipboard(TChildForm& window) {
             unsigned(Button::Ok));
         return;
     }
-    const std::optional<raster::Bitmap>& picture = offered.bitmap;
-    if (!picture) {
+    if (!offered.bitmap) {
         env.services.ui.message(
             MessageKind::Error,
             QCoreApplication::translate("ClipboardCommands", "The clipboard holds no picture.")
@@ -58,9 +57,11 @@ void pasteClipboard(TChildForm& window) {
             unsigned(Button::Ok));
         return;
     }
+    const raster::Bitmap picture =
+        selection::pictureForImage(*offered.bitmap, window.document().picToUse.bitmap().bitCount());
     const selection::OwnCopy& own = env.ownCopy;
-    const bool ownCopy = selection::isOwnCopy(*picture, own.colour, randomBelow);
-    if (!selection::matchesDocumentPalette(*picture, window.document()))
+    const bool ownCopy = selection::isOwnCopy(picture, own.colour, randomBelow);
+    if (!selection::matchesDocumentPalette(picture, window.document()))
         env.services.ui.message(
             MessageKind::Warning,
             QCoreApplication::translate("ClipboardCommands",
@@ -70,7 +71,7 @@ void pasteClipboard(TChildForm& window) {
             unsigned(Button::Ok));
     // The paste's step runs until the selection is stamped.
     window.selectionController().floatSelection(
-        selection::pastedSelection(*picture, ownCopy ? &own.mask : nullptr),
+        selection::pastedSelection(picture, ownCopy ? &own.mask : nullptr),
         QT_TRANSLATE_NOOP("Steps", "paste"));
     // A picture put over the image is a change, wherever it is stamped.
     window.session().steps().markChanged();

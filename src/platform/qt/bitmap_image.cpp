@@ -28,7 +28,19 @@ void toRgb32(QRgb* __restrict line, const Colour* __restrict source, std::size_t
     for (std::size_t x = 0; x < n; ++x) line[x] = raster::screenWord(source[x]);
 }
 
+// A 32-bit bitmap's words are an ARGB32 image's, its alpha with them.
+QImage alphaImage(const Bitmap& bitmap) {
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_ARGB32);
+    const auto width = static_cast<std::size_t>(bitmap.width());
+    for (int y = 0; y < bitmap.height(); ++y)
+        std::memcpy(image.scanLine(y), bitmap.colours().data() + std::size_t(y) * width,
+                    width * sizeof(raster::Argb));
+    return image;
+}
+
 QImage trueColourImage(const Bitmap& bitmap) {
+    if (bitmap.isScreen())
+        return alphaImage(bitmap);
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
     // The bits taken once: every scanLine() would see again whether the image is shared.
     uchar* bits = image.bits();
@@ -81,6 +93,29 @@ Bitmap trueColourBitmap(const QImage& image) {
     return bitmap;
 }
 
+// Some pixel is short of opaque.
+bool seeThrough(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (std::any_of(line, line + argb.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return true;
+    }
+    return false;
+}
+
+Bitmap alphaBitmap(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Bitmap bitmap(argb.width(), argb.height(), 32);
+    const auto width = static_cast<std::size_t>(bitmap.width());
+    for (int y = 0; y < argb.height(); ++y)
+        std::memcpy(bitmap.colours().data() + std::size_t(y) * width, argb.constScanLine(y),
+                    width * sizeof(raster::Argb));
+    return bitmap;
+}
+
 bool isIndexed(QImage::Format format) {
     return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
            format == QImage::Format_MonoLSB;
@@ -98,7 +133,7 @@ Bitmap fromQImage(const QImage& image) {
         if (indicesInTable(indexed))
             return paletteBitmap(indexed);
     }
-    return trueColourBitmap(image);
+    return seeThrough(image) ? alphaBitmap(image) : trueColourBitmap(image);
 }
 
 }  // namespace kelvo::platform

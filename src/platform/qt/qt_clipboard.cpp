@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -57,9 +58,18 @@ ClipboardPicture QtClipboard::picture(int largestSide) {
     return {fromQImage(image), false};
 }
 
+// A picture with alpha goes as PNG too, which other programs read with its alpha.
 void QtClipboard::setBitmap(const raster::Bitmap& bitmap) {
     auto* data = new QMimeData;
-    data->setImageData(toQImage(bitmap));
+    const QImage image = toQImage(bitmap);
+    data->setImageData(image);
+    if (bitmap.isScreen()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        data->setData("image/png", png);
+    }
     own_ = data;
     QGuiApplication::clipboard()->setMimeData(data);
 }
