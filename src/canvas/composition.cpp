@@ -16,6 +16,23 @@ void overlayText(raster::Bitmap& target, const TextOverlay& text) {
     raster::stretch(target, text.colour, raster::Rop::Or);
 }
 
+// The text's pixels as stamping leaves them on an image of 32 bits, with the paint's alpha.
+void overlayTextWithAlpha(raster::Bitmap& target, const raster::Bitmap& image,
+                          const TextOverlay& text, raster::Colour back) {
+    const int w = target.width(), h = target.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int sx = x * image.width() / w, sy = y * image.height() / h;
+            const raster::Colour shape = text.shape.pixel(sx, sy);
+            if (shape == raster::kWhite)
+                continue;
+            const raster::Colour stamped =
+                (image.pixel(sx, sy) & shape) | text.colour.pixel(sx, sy);
+            target.setPixel(x, y, raster::blendOver(raster::argb(stamped, text.alpha), back));
+        }
+    }
+}
+
 // Each cell's word in `out`, stored as `form` stores it, `Zoom` times (or `zoom` times).
 template <int Zoom>
 void stretchWords(const std::uint32_t* row, int count, const raster::Bitmap& cells,
@@ -83,7 +100,9 @@ void compose(raster::Bitmap& target, const document::Document& doc, raster::Colo
         raster::stretch(target, doc.picMask.bitmap(), raster::Rop::And);
         raster::stretch(target, colour, raster::Rop::Or);
     }
-    if (text)
+    if (text && colour.isScreen() && text->alpha != 0xFF)
+        overlayTextWithAlpha(target, colour, *text, back);
+    else if (text)
         overlayText(target, *text);
 }
 

@@ -7,16 +7,19 @@
 namespace kelvo::canvas {
 
 // A pending text's two work pictures, imageSize square at 24 bits: the text shape (black
-// on white) and its colour (the paint on the text's pixels, black elsewhere).
+// on white) and its colour (the paint on the text's pixels, black elsewhere); and the
+// paint's alpha, which an image of 32 bits will take with it.
 struct TextOverlay {
     const raster::Bitmap& shape;
     const raster::Bitmap& colour;
+    std::uint8_t alpha = 0xFF;
 };
 
 // The composite of the document over `back`, stretched to `target` (imageSize square for
 // the preview and the view's cells, 24 bits): every cell is (back AND mask) OR colour, or
 // for an image of 32 bits its colour laid over `back` by its alpha; then, with a text
-// pending, AND its shape OR its colour. No grid.
+// pending, AND its shape OR its colour (on an image of 32 bits, its pixels as stamping will
+// leave them, laid over `back`). No grid.
 void compose(raster::Bitmap& target, const document::Document& doc, raster::Colour back,
              const TextOverlay* text);
 

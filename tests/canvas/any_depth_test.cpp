@@ -70,6 +70,13 @@ TEST(AnyDepthText, TheTextsPixelsTakeThePaintsAlphaAndTheOthersKeepTheirs) {
     EXPECT_EQ(image.argbPixel(9, 9), raster::argb(kBlue, 0x40));
     EXPECT_EQ(image.argbPixel(0, 0), 0u);
 
+    // Pending, the text shows as stamping will leave it, over the background.
+    desk.doc.picToUse.bitmap().setPixel(2, 3, kBlue, 0xFF);
+    const TextOverlay pending{pictures.shape, pictures.colour, kHalf};
+    const raster::Bitmap cells = composeCells(desk.doc, raster::kWhite, &pending);
+    EXPECT_EQ(cells.pixel(2, 3), raster::blendOver(raster::argb(kRed, kHalf), raster::kWhite));
+    EXPECT_EQ(cells.pixel(9, 9), raster::blendOver(raster::argb(kBlue, 0x40), raster::kWhite));
+
     applyTextPictures(desk.doc, pictures, true, kHalf);
     EXPECT_EQ(image.argbPixel(2, 3), 0u);
     EXPECT_EQ(desk.doc.picMask.pixel({2, 3}), raster::kWhite);

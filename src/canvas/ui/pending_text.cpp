@@ -39,6 +39,7 @@ void PendingText::RenderText() {
         return;
     const colours::Paints& paints = target->textPaints();
     const raster::Colour paint = paints.leftIsBack ? editor_.backColor : paints.leftColor;
+    overlay_.alpha = paints.leftIsBack ? 0xFF : paints.leftAlpha;
     canvas::renderTextPictures(pictures_, ui_.textRasteriser(), form_.textFont(), form_.text(),
                                {editor_.textX, editor_.textY},
                                target->textDocument().format.imageSize, paint);
