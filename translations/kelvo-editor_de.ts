@@ -374,6 +374,22 @@ Bitte ein Bild mit 32x32 (16 Farben), 32x32 (256 Farben) oder 48x48 (256 Farben)
         <source>Export a&amp;ll images...</source>
         <translation>A&amp;lle Bilder exportieren...</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Show the image larger, a step at a time</source>
+        <translation>Zeigt das Bild Schritt für Schritt größer</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Show the image smaller, a step at a time</source>
+        <translation>Zeigt das Bild Schritt für Schritt kleiner</translation>
+    </message>
 </context>
 <context>
     <name>CursorRoles</name>
@@ -1889,6 +1905,14 @@ Pixel: %1</translation>
     <message>
         <source>%1, kept as it is|%2</source>
         <translation>%1, bleibt, wie es ist|%2</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>How the image is shown</source>
+        <translation>Wie das Bild gezeigt wird</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,8 @@ FrameMenus::FrameMenus(QMainWindow* frame, DocumentWindows& windows, Commands& c
     }
     editMenu_ = new QMenu(tr("&Edit"), frame);
     commands.fill(editMenu_, CommandMenu::Edit, false);
-    viewMenu_ = new QMenu("&View", frame);
-    setHint(viewMenu_->menuAction(), "How the image is shown");
+    viewMenu_ = new QMenu(tr("&View"), frame);
+    setHint(viewMenu_->menuAction(), tr("How the image is shown"));
     commands.fill(viewMenu_, CommandMenu::View, false);
     imageMenu_ = new QMenu(tr("&Image"), frame);
     setHint(imageMenu_->menuAction(), tr("The images of the file: each size and depth"));
