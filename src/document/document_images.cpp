@@ -143,6 +143,13 @@ const ImageState& stateNow(const Document& doc, std::size_t index, ImageState& c
     return current;
 }
 
+// The zoom is how the image is shown, not what it holds.
+bool sameAsRead(ImageState now, const ImageState& original) {
+    now.picture.format.zoom = original.picture.format.zoom;
+    now.picture.format.viewSize = original.picture.format.viewSize;
+    return now == original;
+}
+
 }  // namespace
 
 bool imageEdited(const Document& doc, std::size_t index) {
@@ -150,7 +157,8 @@ bool imageEdited(const Document& doc, std::size_t index) {
     if (!image.editable())
         return false;
     ImageState current;
-    return !image.original || !image.stored || stateNow(doc, index, current) != *image.original;
+    return !image.original || !image.stored ||
+           !sameAsRead(stateNow(doc, index, current), *image.original);
 }
 
 std::vector<FamilyEntry> familyEntries(const Document& doc) {

@@ -139,6 +139,20 @@ TEST_F(DocumentFamilyTest, ASaveWithoutChangesKeepsEveryImageByteForByte) {
     EXPECT_EQ(readBytes(home.file("copy.ico")), file);
 }
 
+// The zoom is how an image is shown: zoomed, it is kept as it was stored.
+TEST_F(DocumentFamilyTest, AZoomedImageIsNoEditedOneAndKeepsItsBytes) {
+    const Bytes file = familyFile(Kind::Icon, mixedImages());
+    open("family.ico", file);
+    ASSERT_TRUE(session_->showImage(2));
+    doc().format.setZoom(3);
+    ASSERT_TRUE(session_->showImage(1));
+    EXPECT_FALSE(imageEdited(doc(), 2));
+    doc().format.setZoom(20);
+    EXPECT_FALSE(imageEdited(doc(), 1));
+    ASSERT_TRUE(session_->save(home.file("copy.ico")));
+    EXPECT_EQ(readBytes(home.file("copy.ico")), file);
+}
+
 TEST_F(DocumentFamilyTest, AnEditedImageIsWrittenAnewAndOnlyByThePixelChanged) {
     open("family.ico", familyFile(Kind::Icon, mixedImages()));
     const std::vector<IconEntry> before = savedEntries("family.ico");
