@@ -1871,6 +1871,14 @@ Pixel: %1</translation>
         <source>The images of the file: each size and depth</source>
         <translation>Die Bilder der Datei: jede Größe und Farbtiefe</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>How the image is shown</source>
+        <translation>Wie das Bild gezeigt wird</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::ui::ImageStrip</name>
@@ -1905,14 +1913,6 @@ Pixel: %1</translation>
     <message>
         <source>%1, kept as it is|%2</source>
         <translation>%1, bleibt, wie es ist|%2</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>How the image is shown</source>
-        <translation>Wie das Bild gezeigt wird</translation>
     </message>
 </context>
 <context>
