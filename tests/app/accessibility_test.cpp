@@ -13,6 +13,7 @@
 #include "canvas/ui/text_input_form.h"
 #include "canvas/ui/try_cursor_window.h"
 #include "canvas/ui/view_widget.h"
+#include "document/ui/add_image_form.h"
 #include "document/ui/check_report_window.h"
 #include "document/ui/new_form.h"
 #include "document/ui/picture_form.h"
@@ -98,6 +99,23 @@ TEST_F(AccessibilityTest, EveryControlOfTheFrameAndItsWindowsHasANameAndADescrip
         EXPECT_EQ(nameless(dialog), std::vector<std::string>{});
         dialog->hide();
     }
+}
+
+// A second image brings the Add image form and the image strip, read like every other control.
+TEST_F(AccessibilityTest, TheAddImageFormAndTheImageStripAreNamed) {
+    std::vector<std::string> formFaults{"not shown"};
+    ui.answerForm([&formFaults](QDialog& dialog) {
+        dialog.show();
+        settle();
+        formFaults = nameless(&dialog);
+        static_cast<ui::TAddImageForm&>(dialog).setDetail(0);
+        return int(QDialog::Accepted);
+    });
+    frame->commands().action(ui::CommandId::AddImage)->trigger();
+    settle();
+    EXPECT_EQ(formFaults, std::vector<std::string>{});
+    ASSERT_EQ(doc->document().images.size(), 2u);
+    EXPECT_EQ(nameless(frame.get()), std::vector<std::string>{});
 }
 
 TEST_F(AccessibilityTest, ToolButtonsAreNamedByTheirTools) {
