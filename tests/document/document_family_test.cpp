@@ -10,6 +10,7 @@
 #include "document/icon_family.h"
 #include "family_samples.h"
 #include "faulty_file_system.h"
+#include "memory_settings.h"
 #include "raster/bmp_codec.h"
 #include "scripted_user_interface.h"
 #include "temp_home.h"
@@ -26,19 +27,7 @@ using kelvo::test_support::writeBytes;
 using test_support::editedImage;
 using test_support::familyFile;
 
-class MemorySettings final : public platform::SettingsStore {
-  public:
-    std::vector<std::string> stringList(const std::string& key) const override {
-        const auto found = lists_.find(key);
-        return found == lists_.end() ? std::vector<std::string>{} : found->second;
-    }
-    void setStringList(const std::string& key, const std::vector<std::string>& values) override {
-        lists_[key] = values;
-    }
-
-  private:
-    std::map<std::string, std::vector<std::string>> lists_;
-};
+using platform::MemorySettings;
 
 class NoOtherDocuments final : public OpenDocuments {
   public:

@@ -12,6 +12,7 @@
 #include "document/file_names.h"
 #include "faulty_file_system.h"
 #include "in_child_process.h"
+#include "memory_settings.h"
 #include "platform/file_error.h"
 #include "scripted_user_interface.h"
 #include "temp_home.h"
@@ -23,19 +24,7 @@ using platform::Button;
 using platform::MessageKind;
 using test_support::TempHome;
 
-class MemorySettings final : public platform::SettingsStore {
-  public:
-    std::vector<std::string> stringList(const std::string& key) const override {
-        const auto found = lists_.find(key);
-        return found == lists_.end() ? std::vector<std::string>{} : found->second;
-    }
-    void setStringList(const std::string& key, const std::vector<std::string>& values) override {
-        lists_[key] = values;
-    }
-
-  private:
-    std::map<std::string, std::vector<std::string>> lists_;
-};
+using platform::MemorySettings;
 
 class NamedOpenDocuments final : public OpenDocuments {
   public:

@@ -3,21 +3,12 @@
 #include <map>
 
 #include "document/recent_files.h"
+#include "memory_settings.h"
 
 namespace kelvo::document {
 namespace {
 
-class MemorySettings : public platform::SettingsStore {
-  public:
-    std::vector<std::string> stringList(const std::string& key) const override {
-        const auto found = lists.find(key);
-        return found == lists.end() ? std::vector<std::string>{} : found->second;
-    }
-    void setStringList(const std::string& key, const std::vector<std::string>& values) override {
-        lists[key] = values;
-    }
-    std::map<std::string, std::vector<std::string>> lists;
-};
+using platform::MemorySettings;
 
 using Names = std::vector<std::string>;
 
