@@ -188,44 +188,53 @@ void besideReference(benchmark::State& state, Operation&& operation, Reference&&
     state.counters["ratio"] = f / r;
 }
 
-void OpenBesidePillow(benchmark::State& state) {
+// A saved document of `detail`, fresh copies of it to open, and the places an installed
+// editor keeps its temporary bitmaps.
+class OpenRow {
+  public:
+    explicit OpenRow(int detail)
+        : path(savedAt(detail)),
+          copies(home, path, kBatch * (kRounds + 1)),
+          temps(installedPlaces(files, home, copies.folder())) {}
+
+    // CPU microseconds for opening and closing a batch of fresh copies.
+    double openBatchMicroseconds() {
+        return cpuMicroseconds([&] {
+            for (int i = 0; i < kBatch; ++i) openAndClose(files, temps, copies.next());
+        });
+    }
+
     BenchHome home;
     platform::PosixFileSystem files;
-    document::TempNamePool saving(home.path());
-    const std::string path = home.file("bench.cur");
-    savedDocument(files, saving, int(state.range(0)), path);
-    FreshCopies copies(home, path, kBatch * (kRounds + 1));
-    document::TempNamePool temps = installedPlaces(files, home, copies.folder());
+    document::TempNamePool saving{home.path()};
+    const std::string path;
+    FreshCopies copies;
+    document::TempNamePool temps;
+
+  private:
+    std::string savedAt(int detail) {
+        const std::string saved = home.file("bench.cur");
+        savedDocument(files, saving, detail, saved);
+        return saved;
+    }
+};
+
+void OpenBesidePillow(benchmark::State& state) {
+    OpenRow row(int(state.range(0)));
     besideReference(
-        state,
-        [&] {
-            return cpuMicroseconds([&] {
-                for (int i = 0; i < kBatch; ++i) openAndClose(files, temps, copies.next());
-            });
-        },
-        [&] { return pillowMicroseconds("open", copies.folder()); });
+        state, [&] { return row.openBatchMicroseconds(); },
+        [&] { return pillowMicroseconds("open", row.copies.folder()); });
 }
 
 void OpenBesideItsSystemCalls(benchmark::State& state) {
-    BenchHome home;
-    platform::PosixFileSystem files;
-    document::TempNamePool saving(home.path());
-    const std::string path = home.file("bench.cur");
-    savedDocument(files, saving, int(state.range(0)), path);
-    FreshCopies copies(home, path, kBatch * (kRounds + 1));
-    document::TempNamePool temps = installedPlaces(files, home, copies.folder());
-    const std::vector<std::size_t> sizes = tempBitmapSizes(files, temps, path);
+    OpenRow row(int(state.range(0)));
+    const std::vector<std::size_t> sizes = tempBitmapSizes(row.files, row.temps, row.path);
     besideReference(
-        state,
-        [&] {
-            return cpuMicroseconds([&] {
-                for (int i = 0; i < kBatch; ++i) openAndClose(files, temps, copies.next());
-            });
-        },
+        state, [&] { return row.openBatchMicroseconds(); },
         [&] {
             return cpuMicroseconds([&] {
                        for (int i = 0; i < kBatch; ++i)
-                           openSystemCalls(path, temps.folder(), sizes);
+                           openSystemCalls(row.path, row.temps.folder(), sizes);
                    }) /
                    kBatch;
         });
